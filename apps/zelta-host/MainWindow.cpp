@@ -1,0 +1,73 @@
+#include "MainWindow.h"
+
+#include "HostSession.h"
+
+#include "platform/Errors.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace zelta::host {
+
+MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(parent), session_(session)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("ZELTA - Sistemas Corporativos"));
+    resize(900, 600);
+
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    QAction* sair = arquivo->addAction(QStringLiteral("&Sair"));
+    connect(sair, &QAction::triggered, this, &QWidget::close);
+
+    financeiro_ = menuBar()->addMenu(QStringLiteral("&Financeiro"));
+    financeiro_->setObjectName(QStringLiteral("MenuFinanceiro"));
+
+    QMenu* sessao = menuBar()->addMenu(QStringLiteral("&Sessão"));
+    QAction* religar = sessao->addAction(QStringLiteral("&Religar biblioteca"));
+    religar->setObjectName(QStringLiteral("ReligarBiblioteca"));
+    connect(religar, &QAction::triggered, this, [this] { rebind(session_.language()); });
+    QMenu* idioma = sessao->addMenu(QStringLiteral("&Idioma"));
+    auto* group = new QActionGroup(this);
+    const char* names[] = {"Português", "Español", "English"};
+    for (int language = 1; language <= 3; ++language) {
+        QAction* a = idioma->addAction(QString::fromUtf8(names[language - 1]));
+        a->setCheckable(true);
+        a->setChecked(language == session_.language());
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, language] { rebind(language); });
+    }
+
+    setCentralWidget(new QLabel(QStringLiteral("ZELTA Financeiro"), this));
+    updateStatus();
+}
+
+void MainWindow::callPlugin(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const SilentAbort&) {
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, QStringLiteral("Erro"), errorText(e));
+    }
+}
+
+void MainWindow::rebind(int language)
+{
+    callPlugin([&] { session_.bind(language); });
+    updateStatus();
+}
+
+void MainWindow::updateStatus()
+{
+    static const char* names[] = {"Português", "Español", "English"};
+    statusBar()->showMessage(QStringLiteral("Banco: %1   Usuário: %2   Empresa: %3   Idioma: %4")
+                                 .arg(session_.location(), session_.user())
+                                 .arg(session_.company())
+                                 .arg(QString::fromUtf8(names[qBound(1, session_.language(), 3) - 1])));
+}
+
+} // namespace zelta::host

@@ -1,0 +1,118 @@
+#include "data/U_ZELTA.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+
+namespace zelta::fin {
+
+QString NomeDaEmpresa(double codigoEmpresa)
+{
+    if (codigoEmpresa <= 0)
+        return QStringLiteral("<Todas>");
+    auto q = newQuery({QStringLiteral("select RAZAO_SOCIAL NOME from ZELTA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
+    q->paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
+    q->open();
+    if (q->isEmpty())
+        return {};
+    QString nome = q->fieldByName(QStringLiteral("NOME")).asString();
+    // Only a to z become capitals; accented letters stay as they are.
+    for (QChar& c : nome)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return nome;
+}
+
+QImage LogotipoEmpresa()
+{
+    try {
+        auto q = newQuery({QStringLiteral("SELECT LOGOTIPO FROM ZELTA_FIS.EMPRESA"),
+                           QStringLiteral(" WHERE CODIGO_EMPRESA = ") + dialect().routine(QStringLiteral("ZELTA.PKG_ZELTA.GET_EMPRESA"))});
+        q->open();
+        if (q->isEmpty() || q->fieldByName(QStringLiteral("LOGOTIPO")).isNull())
+            return {};
+        QImage logo;
+        logo.loadFromData(q->fieldByName(QStringLiteral("LOGOTIPO")).asBytes());
+        return logo;
+    } catch (...) {
+        return {};
+    }
+}
+
+QVariant BuscaValor(const QString& tabela, const QString& campo, const QString& campoChave, const QString& condicao,
+                    const QVariant& valorChave)
+{
+    QStringList sql{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ")
+                    + campoChave + QStringLiteral(" = :1")};
+    if (!condicao.isEmpty())
+        sql << QStringLiteral("AND (") + condicao + QLatin1Char(')');
+    auto q = newQuery(sql);
+    q->paramByName(QStringLiteral("1")).setAsString(valueToText(valorChave));
+    q->open();
+    if (q->isEmpty())
+        return {};
+    return q->field(0).value();
+}
+
+QVariant ValorConfiguracao(const QString& campo)
+{
+    auto q = newQuery({QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ZELTA.CONFIG_ZELTA")});
+    q->open();
+    if (q->isEmpty())
+        return {};
+    return q->fieldByName(campo).value();
+}
+
+QVariant EmpresaAtual()
+{
+    auto q = newQuery({QStringLiteral("select ") + dialect().routine(QStringLiteral("ZELTA.PKG_ZELTA.Get_Empresa"))
+                       + QStringLiteral(" EMPRESA from dual")});
+    q->open();
+    return QVariant(int(q->fieldByName(QStringLiteral("EMPRESA")).asInteger()));
+}
+
+double ProximoSequencial(const QString& sequence)
+{
+    const QString name = sequence.trimmed();
+    try {
+        auto q = newQuery({dialect().nextValueQuery()});
+        q->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(name);
+        q->open();
+        if (q->isEmpty() || q->fieldByName(QStringLiteral("SEQUENCIAL")).isNull())
+            throw Error(QString());
+        return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+    } catch (const std::exception&) {
+        throw Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    }
+}
+
+QDateTime DataHoraServidor()
+{
+    auto q = newQuery({QStringLiteral("SELECT ") + dialect().serverClock() + QStringLiteral(" \"Data\" FROM DUAL")});
+    q->open();
+    return q->fieldByName(QStringLiteral("Data")).asDateTime();
+}
+
+bool RegistroAlterado(Dataset* query)
+{
+    if (!query || !query->active() || query->recNo() < 0)
+        return false;
+    const Dataset::State state = query->state();
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const Field& f = query->field(i);
+        if (f.dataType() == FieldType::Blob || f.dataType() == FieldType::Memo) {
+            if (f.blobModified())
+                return true;
+            continue;
+        }
+        if (state == Dataset::State::Edit && f.asString() != valueToText(f.oldValue()))
+            return true;
+        if (state == Dataset::State::Insert && !f.isNull())
+            return true;
+    }
+    return false;
+}
+
+QString Espacos(int n) { return n > 0 ? QString(n, QLatin1Char(' ')) : QString(); }
+
+} // namespace zelta::fin

@@ -1,0 +1,121 @@
+#include "host/Library.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "errors/U_Erro.h"
+#include "platform/Errors.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/Format.h"
+#include "platform/ui/Language.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QWidget>
+
+namespace zelta::fin {
+
+namespace {
+LibraryState state = LibraryState::Unloaded;
+LibraryApplication* application = nullptr;
+
+template <typename T>
+void release(T*& global)
+{
+    T* object = global;
+    global = nullptr; // the library-wide variable is cleared first
+    delete object;
+}
+} // namespace
+
+LibraryApplication* LibraryApplication::instance()
+{
+    if (!application) {
+        application = new LibraryApplication;
+        application->setObjectName(QStringLiteral("LibraryApplication"));
+    }
+    return application;
+}
+
+QWidget* LibraryApplication::applicationWindow()
+{
+    if (!window_) {
+        window_ = new QWidget;
+        window_->setObjectName(QStringLiteral("ZeltaFinApplicationWindow"));
+        window_->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return window_;
+}
+
+LibraryState libraryState() { return state; }
+
+void libraryStartup()
+{
+    if (state == LibraryState::Loaded || state == LibraryState::Bound)
+        return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return; // completed by the first export, once the host has its application
+    LibraryApplication* app = LibraryApplication::instance();
+    F_Erro = new TF_Erro(app->applicationWindow());
+    DataModule_Library = new TDataModule_Library(app);
+    setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
+    state = LibraryState::Loaded;
+}
+
+void requireUsable()
+{
+    if (state == LibraryState::Released)
+        throw Error(QStringLiteral("A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada."));
+    if (state == LibraryState::Unloaded)
+        libraryStartup();
+    if (state == LibraryState::Unloaded)
+        throw Error(QStringLiteral("A biblioteca ZELTA Financeiro precisa de uma aplicação Qt com interface gráfica."));
+}
+
+void dbSync(const QSqlDatabase* hostConnection)
+{
+    requireUsable();
+    if (!hostConnection || !hostConnection->isOpen())
+        throw Error(QStringLiteral("DBSync: a conexão do host não está aberta."));
+    LibraryApplication::instance()->applicationWindow();
+    setExceptionHandler([](QObject* sender, const std::exception& e) {
+        if (F_Erro)
+            F_Erro->Translate(sender, e);
+    });
+    Database* db = DataModule_Library->Database1;
+    db->closeDatasets();
+    db->disconnect();
+    db->adopt(*hostConnection);
+    const QString text = DataModule_Library->readSessionParameters();
+    db->disconnect();
+    db->setParams(text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    db->adopt(*hostConnection);
+    bool ok = false;
+    const int language = db->param(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    LanguageDispatcher::instance().setLanguage(ok ? language : LanguageDispatcher::Portuguese);
+    state = LibraryState::Bound;
+}
+
+void libExit()
+{
+    requireUsable();
+    release(F_Erro);
+    setExceptionHandler({});
+    release(DataModule_Library);
+    state = LibraryState::Released;
+}
+
+void libraryUnload()
+{
+    if (state == LibraryState::Loaded || state == LibraryState::Bound) {
+        release(F_Erro);
+        release(DataModule_Library);
+        setExceptionHandler({});
+    }
+    if (application) {
+        delete application->applicationWindow();
+        delete application;
+        application = nullptr;
+    }
+    state = LibraryState::Unloaded;
+}
+
+} // namespace zelta::fin

@@ -1,0 +1,44 @@
+#pragma once
+// Errors of the platform: an error with a text for the user, a database error
+// that also carries the statement that failed, and the silent abort that ends
+// an operation after its own message was shown.
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace zelta {
+
+class Error : public std::exception {
+public:
+    explicit Error(QString text);
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString text_;
+    QByteArray utf8_;
+};
+
+// A failure reported by the database: text is the server's own message, sql
+// the statement that ran.
+class DatabaseError : public Error {
+public:
+    DatabaseError(QString text, QString sql);
+    const QString& sql() const { return sql_; }
+
+private:
+    QString sql_;
+};
+
+// Ends an operation without any message; exception handlers never show it.
+class SilentAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return ""; }
+};
+
+[[noreturn]] void abortSilently();
+
+// Text of any exception, for handlers that receive std::exception.
+QString errorText(const std::exception& e);
+
+} // namespace zelta

@@ -1,0 +1,179 @@
+#include "platform/dataset/Database.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace zelta {
+
+namespace {
+
+QList<Database*>& registry()
+{
+    static QList<Database*> list;
+    return list;
+}
+
+// Connections (by Qt connection name) with a transaction open.
+QSet<QString>& openTransactions()
+{
+    static QSet<QString> set;
+    return set;
+}
+
+} // namespace
+
+void throwDatabaseError(const QSqlError& error, const QString& sql)
+{
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.driverText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    throw DatabaseError(text, sql);
+}
+
+Database::Database(const QString& databaseName, QObject* parent) : QObject(parent), name_(databaseName)
+{
+    registry().append(this);
+}
+
+Database::~Database()
+{
+    closeDatasets();
+    disconnect();
+    registry().removeAll(this);
+}
+
+Database* Database::find(const QString& databaseName)
+{
+    const QList<Database*>& list = registry();
+    for (auto it = list.crbegin(); it != list.crend(); ++it)
+        if ((*it)->name_.compare(databaseName, Qt::CaseInsensitive) == 0)
+            return *it;
+    return nullptr;
+}
+
+Database& Database::byName(const QString& databaseName)
+{
+    Database* db = find(databaseName);
+    if (!db)
+        throw Error(QStringLiteral("Banco de dados não encontrado: ") + databaseName);
+    return *db;
+}
+
+void Database::setParams(const QStringList& params)
+{
+    if (connected())
+        throw Error(QStringLiteral("Não é possível alterar os parâmetros de um banco de dados conectado."));
+    params_ = params;
+}
+
+QString Database::param(const QString& name) const { return paramOf(params_, name); }
+
+QString Database::paramOf(const QStringList& params, const QString& name)
+{
+    for (const QString& line : params) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        const QString key = eq < 0 ? line : line.left(eq);
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return eq < 0 ? QString() : line.mid(eq + 1);
+    }
+    return {};
+}
+
+void Database::adopt(const QSqlDatabase& connection)
+{
+    disconnect();
+    connection_ = connection;
+    mode_ = Mode::Adopted;
+}
+
+void Database::disconnect()
+{
+    if (mode_ == Mode::Own) {
+        const QString name = ownConnectionName_;
+        openTransactions().remove(name);
+        connection_.close();
+        connection_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+    } else {
+        connection_ = QSqlDatabase();
+    }
+    ownConnectionName_.clear();
+    mode_ = Mode::NotConnected;
+}
+
+QSqlDatabase Database::connection()
+{
+    if (mode_ != Mode::NotConnected)
+        return connection_;
+    if (!connector)
+        throw Error(QStringLiteral("O banco de dados %1 não está conectado.").arg(name_));
+    connection_ = connector(params_);
+    ownConnectionName_ = connection_.connectionName();
+    mode_ = Mode::Own;
+    if (afterConnect)
+        afterConnect(*this);
+    return connection_;
+}
+
+const SqlDialect& Database::dialect() { return SqlDialect::forConnection(connection()); }
+
+void Database::startTransaction()
+{
+    QSqlDatabase db = connection();
+    if (inTransaction())
+        throw Error(QStringLiteral("Já existe uma transação ativa no banco de dados %1.").arg(name_));
+    if (!db.transaction())
+        throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
+    openTransactions().insert(db.connectionName());
+}
+
+void Database::commit()
+{
+    QSqlDatabase db = connection();
+    if (!db.commit())
+        throwDatabaseError(db.lastError(), QStringLiteral("COMMIT"));
+    openTransactions().remove(db.connectionName());
+}
+
+void Database::rollback()
+{
+    QSqlDatabase db = connection();
+    openTransactions().remove(db.connectionName());
+    if (!db.rollback())
+        throwDatabaseError(db.lastError(), QStringLiteral("ROLLBACK"));
+}
+
+bool Database::inTransaction() const
+{
+    return mode_ != Mode::NotConnected && openTransactions().contains(connection_.connectionName());
+}
+
+void Database::registerDataset(Dataset* dataset)
+{
+    for (const auto& p : datasets_)
+        if (p == dataset)
+            return;
+    datasets_.append(dataset);
+}
+
+void Database::unregisterDataset(Dataset* dataset)
+{
+    datasets_.removeIf([dataset](const QPointer<Dataset>& p) { return p.isNull() || p == dataset; });
+}
+
+void Database::closeDatasets()
+{
+    const auto copy = datasets_;
+    for (const auto& p : copy)
+        if (p && p->active())
+            p->close();
+}
+
+} // namespace zelta

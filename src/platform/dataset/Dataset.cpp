@@ -1,0 +1,812 @@
+#include "platform/dataset/Dataset.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Database.h"
+#include "platform/dataset/SqlParams.h"
+#include "platform/ui/Format.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+
+namespace zelta {
+
+namespace {
+
+// Prepares a statement, binds its parameters by name and executes it.
+void prepareBindExec(QSqlQuery& q, const QString& sql, const SqlDialect& dialect,
+                     const std::function<QVariant(const QString&)>& valueOf)
+{
+    const PositionalSql ps = toPositional(sql);
+    if (!q.prepare(ps.text))
+        throwDatabaseError(q.lastError(), sql);
+    for (const QString& name : ps.names)
+        q.addBindValue(dialect.toDatabase(valueOf(name)));
+    if (!q.exec())
+        throwDatabaseError(q.lastError(), sql);
+}
+
+} // namespace
+
+// ================================================================ Field
+
+Field::Field(Dataset* dataset, int index, QString name, FieldType type)
+    : dataset_(dataset), index_(index), name_(std::move(name)), type_(type)
+{
+}
+
+QVariant Field::value() const
+{
+    const auto* row = dataset_->currentRowPtr();
+    return row ? row->values.value(index_) : QVariant();
+}
+
+QVariant Field::oldValue() const
+{
+    const auto* row = dataset_->currentRowPtr();
+    return row ? row->original.value(index_) : QVariant();
+}
+
+bool Field::isNull() const { return value().isNull(); }
+
+QString Field::asString() const { return valueToText(value()); }
+
+double Field::asFloat() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return 0.0;
+    if (v.metaType().id() == QMetaType::QString)
+        return v.toString().trimmed().toDouble();
+    return v.toDouble();
+}
+
+qint64 Field::asInteger() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return 0;
+    if (v.metaType().id() == QMetaType::Double)
+        return qRound64(v.toDouble());
+    if (v.metaType().id() == QMetaType::QString) {
+        bool ok = false;
+        const qint64 i = v.toString().trimmed().toLongLong(&ok);
+        return ok ? i : qRound64(v.toString().trimmed().toDouble());
+    }
+    return v.toLongLong();
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    return parseDateTime(v.toString());
+}
+
+QByteArray Field::asBytes() const
+{
+    const QVariant v = value();
+    if (v.metaType().id() == QMetaType::QString)
+        return v.toString().toUtf8();
+    return v.toByteArray();
+}
+
+QString Field::displayText() const
+{
+    const QVariant v = value();
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return formatDateTime(v.toDateTime());
+    return valueToText(v);
+}
+
+void Field::setValue(const QVariant& value) { dataset_->setFieldValue(index_, value); }
+
+bool Field::blobModified() const
+{
+    const auto* row = dataset_->currentRowPtr();
+    return row && row->blobModified.size() > index_ && row->blobModified.testBit(index_);
+}
+
+void Param::setValue(const QVariant& v)
+{
+    value = v;
+    if (dataType == FieldType::Unknown && !v.isNull())
+        dataType = typeOfValue(v);
+}
+
+// ================================================================ Dataset
+
+Dataset::Dataset(QObject* parent) : QObject(parent) {}
+
+Dataset::~Dataset()
+{
+    if (openedOn_)
+        openedOn_->unregisterDataset(this);
+}
+
+Database& Dataset::database() const
+{
+    if (openedOn_ && active())
+        return *openedOn_;
+    return Database::byName(databaseName_);
+}
+
+QString Dataset::sqlText() const
+{
+    QString text;
+    for (const QString& line : sql_)
+        text += line + QLatin1Char('\n');
+    return text;
+}
+
+void Dataset::setSql(const QStringList& lines)
+{
+    if (active())
+        close();
+    sql_ = lines;
+    params_.clear();
+    for (const QString& name : parameterNames(sql_.join(QLatin1Char('\n'))))
+        params_.push_back(Param{name, {}, FieldType::Unknown});
+}
+
+void Dataset::setSqlText(const QString& text)
+{
+    QString t = text;
+    if (t.endsWith(QLatin1Char('\n')))
+        t.chop(1);
+    setSql(t.isEmpty() ? QStringList() : t.split(QLatin1Char('\n')));
+}
+
+void Dataset::addSql(const QString& line)
+{
+    QStringList lines = sql_;
+    lines << line;
+    // Keep the values of parameters that survive, as a statement grows line by line.
+    std::vector<Param> old = std::move(params_);
+    setSql(lines);
+    for (Param& p : params_)
+        for (const Param& o : old)
+            if (o.name.compare(p.name, Qt::CaseInsensitive) == 0)
+                p = o;
+}
+
+Param* Dataset::findParam(const QString& name)
+{
+    for (Param& p : params_)
+        if (p.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+Param& Dataset::paramByName(const QString& name)
+{
+    if (Param* p = findParam(name))
+        return *p;
+    throw Error(QStringLiteral("Parâmetro não encontrado: ") + name);
+}
+
+void Dataset::open()
+{
+    if (active())
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    Database& db = Database::byName(databaseName_);
+    QSqlDatabase connection = db.connection();
+    const SqlDialect& dialect = db.dialect();
+    const QString text = sqlText();
+    auto query = std::make_unique<QSqlQuery>(connection);
+    query->setForwardOnly(true);
+    prepareBindExec(*query, text, dialect, [this](const QString& name) {
+        const Param* p = findParam(name);
+        return p ? p->value : QVariant();
+    });
+    if (!query->isSelect())
+        throw DatabaseError(QStringLiteral("O comando não retorna registros."), text);
+
+    const QSqlRecord rec = query->record();
+    const QVector<FieldType> types = dialect.columnTypes(*query);
+    fields_.clear();
+    for (int i = 0; i < rec.count(); ++i)
+        fields_.push_back(std::make_unique<Field>(this, i, rec.fieldName(i), types.value(i)));
+    rows_.clear();
+    deleted_.clear();
+    query_ = std::move(query);
+    openedOn_ = &db;
+    db.registerDataset(this);
+    readPage(pageSize);
+    // Columns without a declared kind take the kind of their first value.
+    for (auto& f : fields_) {
+        if (f->dataType() != FieldType::Unknown)
+            continue;
+        FieldType t = FieldType::String;
+        for (const Row& r : rows_)
+            if (!r.values[f->index()].isNull()) {
+                t = typeOfValue(r.values[f->index()]);
+                break;
+            }
+        *f = Field(this, f->index(), f->fieldName(), t);
+    }
+    current_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    state_ = State::Browse;
+    notifyReset();
+    Q_EMIT stateChanged();
+    if (afterOpen)
+        afterOpen(*this);
+    if (afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::readPage(int n)
+{
+    if (!query_)
+        return;
+    const int first = int(rows_.size());
+    const int count = int(fields_.size());
+    int got = 0;
+    while (got < n) {
+        if (!query_->next()) {
+            const QSqlError err = query_->lastError();
+            const QString text = sqlText();
+            query_.reset();
+            if (err.isValid() && err.type() != QSqlError::NoError)
+                throwDatabaseError(err, text);
+            break;
+        }
+        Row r;
+        r.values.resize(count);
+        for (int i = 0; i < count; ++i)
+            r.values[i] = normalizeValue(query_->value(i), fields_[i]->dataType());
+        r.original = r.values;
+        rows_.push_back(std::move(r));
+        ++got;
+    }
+    if (got > 0 && !controlsDisabled())
+        Q_EMIT rowsFetched(first, first + got - 1);
+    else if (got > 0)
+        resetPending_ = true;
+}
+
+int Dataset::fetchMore(int n)
+{
+    const int before = int(rows_.size());
+    readPage(n);
+    return int(rows_.size()) - before;
+}
+
+void Dataset::fetchAll()
+{
+    while (query_)
+        readPage(qMax(pageSize, 1000));
+}
+
+int Dataset::recordCount()
+{
+    fetchAll();
+    return int(rows_.size());
+}
+
+void Dataset::close()
+{
+    if (!active())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    query_.reset();
+    rows_.clear();
+    deleted_.clear();
+    fields_.clear();
+    current_ = -1;
+    eof_ = bof_ = true;
+    state_ = State::Inactive;
+    if (openedOn_)
+        openedOn_->unregisterDataset(this);
+    openedOn_ = nullptr;
+    notifyReset();
+    Q_EMIT stateChanged();
+    if (afterClose)
+        afterClose(*this);
+}
+
+int Dataset::execSql()
+{
+    Database& db = Database::byName(databaseName_);
+    QSqlQuery q(db.connection());
+    prepareBindExec(q, sqlText(), db.dialect(), [this](const QString& name) {
+        const Param* p = findParam(name);
+        return p ? p->value : QVariant();
+    });
+    return q.numRowsAffected();
+}
+
+// ---------------------------------------------------------------- navigation
+
+bool Dataset::isEmpty() const { return rows_.empty(); }
+
+void Dataset::setCurrent(int row)
+{
+    const bool moved = row != current_;
+    current_ = row;
+    if (moved && !controlsDisabled())
+        Q_EMIT currentChanged(current_);
+    if (moved && afterScroll)
+        afterScroll(*this);
+}
+
+void Dataset::first()
+{
+    checkBrowseMode();
+    bof_ = true;
+    eof_ = rows_.empty();
+    setCurrent(rows_.empty() ? -1 : 0);
+}
+
+void Dataset::next()
+{
+    checkBrowseMode();
+    if (current_ + 1 >= int(rows_.size()))
+        readPage(pageSize);
+    if (current_ + 1 < int(rows_.size())) {
+        bof_ = false;
+        eof_ = false;
+        setCurrent(current_ + 1);
+    } else {
+        eof_ = true;
+    }
+}
+
+void Dataset::prior()
+{
+    checkBrowseMode();
+    if (current_ > 0) {
+        eof_ = false;
+        bof_ = false;
+        setCurrent(current_ - 1);
+    } else {
+        bof_ = true;
+    }
+}
+
+void Dataset::last()
+{
+    checkBrowseMode();
+    fetchAll();
+    eof_ = true;
+    bof_ = rows_.empty();
+    setCurrent(int(rows_.size()) - 1);
+}
+
+void Dataset::setRecNo(int row)
+{
+    checkBrowseMode();
+    while (row >= int(rows_.size()) && query_)
+        readPage(pageSize);
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    bof_ = row == 0;
+    eof_ = false;
+    setCurrent(row);
+}
+
+// ---------------------------------------------------------------- fields
+
+Field* Dataset::findField(const QString& name)
+{
+    for (auto& f : fields_)
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field& Dataset::fieldByName(const QString& name)
+{
+    if (Field* f = findField(name))
+        return *f;
+    throw Error(QStringLiteral("Campo não encontrado: ") + name);
+}
+
+QStringList Dataset::fieldNames() const
+{
+    QStringList names;
+    for (const auto& f : fields_)
+        names << f->fieldName();
+    return names;
+}
+
+QVariant Dataset::valueAt(int row, int fieldIndex) const
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return {};
+    return rows_[row].values.value(fieldIndex);
+}
+
+void Dataset::setValueAt(int row, int fieldIndex, const QVariant& value)
+{
+    setRecNo(row);
+    setFieldValue(fieldIndex, value);
+    post();
+}
+
+Dataset::Row& Dataset::currentRow()
+{
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        throw Error(QStringLiteral("Não há registro corrente."));
+    return rows_[current_];
+}
+
+const Dataset::Row* Dataset::currentRowPtr() const
+{
+    if (current_ < 0 || current_ >= int(rows_.size()))
+        return nullptr;
+    return &rows_[current_];
+}
+
+void Dataset::setFieldValue(int fieldIndex, const QVariant& value)
+{
+    if (state_ == State::Inactive)
+        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    if (state_ == State::Browse)
+        edit();
+    Row& row = currentRow();
+    Field& f = *fields_[fieldIndex];
+    const QVariant v = normalizeValue(value, f.dataType());
+    if (f.dataType() == FieldType::Blob || f.dataType() == FieldType::Memo) {
+        if (row.blobModified.size() < int(fields_.size()))
+            row.blobModified.resize(int(fields_.size()));
+        row.blobModified.setBit(fieldIndex);
+    }
+    QVariant& slot = row.values[fieldIndex];
+    if (slot == v && slot.isNull() == v.isNull())
+        return;
+    slot = v;
+    if (!controlsDisabled()) {
+        Q_EMIT fieldChanged(fieldIndex);
+        Q_EMIT rowChanged(current_);
+    } else {
+        resetPending_ = true;
+    }
+}
+
+// ---------------------------------------------------------------- editing
+
+void Dataset::setState(State s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    Q_EMIT stateChanged();
+}
+
+void Dataset::checkBrowseMode()
+{
+    if (state_ == State::Edit || state_ == State::Insert)
+        post();
+}
+
+void Dataset::beginInsert(int position)
+{
+    if (state_ == State::Inactive)
+        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    checkBrowseMode();
+    if (beforeInsert)
+        beforeInsert(*this);
+    Row r;
+    r.values.resize(int(fields_.size()));
+    r.status = UpdateStatus::Inserted;
+    rows_.insert(rows_.begin() + position, std::move(r));
+    current_ = position;
+    eof_ = bof_ = false;
+    setState(State::Insert);
+    if (!controlsDisabled()) {
+        Q_EMIT rowInserted(position);
+        Q_EMIT currentChanged(current_);
+    }
+    if (afterInsert) {
+        try {
+            afterInsert(*this);
+        } catch (...) {
+            // The row never came to be: defaults that cannot be set leave no row.
+            cancel();
+            throw;
+        }
+    }
+}
+
+void Dataset::insert() { beginInsert(current_ < 0 ? 0 : current_); }
+
+void Dataset::append() { beginInsert(int(rows_.size())); }
+
+void Dataset::edit()
+{
+    if (state_ == State::Edit || state_ == State::Insert)
+        return;
+    if (state_ == State::Inactive)
+        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    if (rows_.empty()) {
+        append();
+        return;
+    }
+    if (beforeEdit)
+        beforeEdit(*this);
+    editBackup_ = currentRow();
+    setState(State::Edit);
+    if (afterEdit)
+        afterEdit(*this);
+}
+
+void Dataset::post()
+{
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    if (beforePost)
+        beforePost(*this);
+    Row& row = currentRow();
+    if (cachedUpdates_) {
+        if (state_ == State::Edit && row.status == UpdateStatus::Unmodified)
+            row.status = UpdateStatus::Modified;
+    } else if (updateObject_) {
+        const UpdateKind kind = state_ == State::Insert ? UpdateKind::Insert : UpdateKind::Modify;
+        updateObject_->apply(*this, kind, row.values, row.original);
+        row.status = UpdateStatus::Unmodified;
+        row.original = row.values;
+        row.blobModified.clear();
+    }
+    setState(State::Browse);
+    if (!controlsDisabled())
+        Q_EMIT rowChanged(current_);
+    if (afterPost)
+        afterPost(*this);
+}
+
+void Dataset::cancel()
+{
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    if (beforeCancel)
+        beforeCancel(*this);
+    if (state_ == State::Edit) {
+        rows_[current_] = editBackup_;
+        setState(State::Browse);
+        if (!controlsDisabled()) {
+            Q_EMIT rowChanged(current_);
+            for (int i = 0; i < fieldCount(); ++i)
+                Q_EMIT fieldChanged(i);
+        }
+    } else {
+        const int removed = current_;
+        rows_.erase(rows_.begin() + removed);
+        if (current_ >= int(rows_.size()))
+            current_ = int(rows_.size()) - 1;
+        eof_ = rows_.empty();
+        setState(State::Browse);
+        if (!controlsDisabled()) {
+            Q_EMIT rowRemoved(removed);
+            Q_EMIT currentChanged(current_);
+        }
+    }
+    if (afterCancel)
+        afterCancel(*this);
+}
+
+void Dataset::remove()
+{
+    if (state_ == State::Inactive)
+        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit)
+        cancel();
+    if (rows_.empty())
+        throw Error(QStringLiteral("Não há registro para excluir."));
+    if (beforeDelete)
+        beforeDelete(*this);
+    const int position = current_;
+    Row& row = rows_[position];
+    if (!cachedUpdates_) {
+        if (updateObject_)
+            updateObject_->apply(*this, UpdateKind::Delete, row.values, row.original);
+    } else if (row.status != UpdateStatus::Inserted) {
+        Row gone = row;
+        gone.status = UpdateStatus::Deleted;
+        deleted_.push_back(DeletedRow{position, std::move(gone)});
+    }
+    rows_.erase(rows_.begin() + position);
+    if (current_ >= int(rows_.size()))
+        current_ = int(rows_.size()) - 1;
+    eof_ = rows_.empty();
+    if (!controlsDisabled()) {
+        Q_EMIT rowRemoved(position);
+        Q_EMIT currentChanged(current_);
+    }
+    if (afterDelete)
+        afterDelete(*this);
+}
+
+// ---------------------------------------------------------------- cached updates
+
+void Dataset::setCachedUpdates(bool on)
+{
+    if (on == cachedUpdates_)
+        return;
+    if (!on && updatesPending())
+        throw Error(QStringLiteral("Há atualizações pendentes no conjunto de dados."));
+    cachedUpdates_ = on;
+}
+
+UpdateStatus Dataset::updateStatus() const { return updateStatusAt(current_); }
+
+UpdateStatus Dataset::updateStatusAt(int row) const
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return UpdateStatus::Unmodified;
+    return rows_[row].status;
+}
+
+bool Dataset::updatesPending() const
+{
+    if (!deleted_.empty())
+        return true;
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [](const Row& r) { return r.status != UpdateStatus::Unmodified; });
+}
+
+void Dataset::applyRow(UpdateKind kind, const Row& row)
+{
+    if (!updateObject_)
+        throw Error(QStringLiteral("O conjunto de dados não tem comandos de atualização."));
+    updateObject_->apply(*this, kind, row.values, row.original);
+}
+
+void Dataset::applyUpdates()
+{
+    checkBrowseMode();
+    if (!updatesPending())
+        return;
+    Database& db = database();
+    const bool ownTransaction = !db.inTransaction();
+    QSqlDatabase conn = db.connection();
+    auto run = [&](const QString& sql) {
+        QSqlQuery q(conn);
+        if (!q.exec(sql))
+            throwDatabaseError(q.lastError(), sql);
+    };
+    if (ownTransaction)
+        db.startTransaction();
+    else
+        run(QStringLiteral("SAVEPOINT zelta_apply_updates"));
+    try {
+        for (const DeletedRow& d : deleted_)
+            applyRow(UpdateKind::Delete, d.row);
+        for (const Row& r : rows_) {
+            if (r.status == UpdateStatus::Inserted)
+                applyRow(UpdateKind::Insert, r);
+            else if (r.status == UpdateStatus::Modified)
+                applyRow(UpdateKind::Modify, r);
+        }
+    } catch (...) {
+        try {
+            if (ownTransaction) {
+                db.rollback();
+            } else {
+                run(QStringLiteral("ROLLBACK TO SAVEPOINT zelta_apply_updates"));
+                run(QStringLiteral("RELEASE SAVEPOINT zelta_apply_updates"));
+            }
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+    if (ownTransaction)
+        db.commit();
+    else
+        run(QStringLiteral("RELEASE SAVEPOINT zelta_apply_updates"));
+}
+
+void Dataset::commitUpdates()
+{
+    for (Row& r : rows_) {
+        r.status = UpdateStatus::Unmodified;
+        r.original = r.values;
+        r.blobModified.clear();
+    }
+    deleted_.clear();
+}
+
+void Dataset::cancelUpdates()
+{
+    cancel();
+    for (int i = int(rows_.size()) - 1; i >= 0; --i) {
+        Row& r = rows_[i];
+        if (r.status == UpdateStatus::Inserted) {
+            rows_.erase(rows_.begin() + i);
+        } else if (r.status == UpdateStatus::Modified) {
+            r.values = r.original;
+            r.status = UpdateStatus::Unmodified;
+            r.blobModified.clear();
+        }
+    }
+    for (auto it = deleted_.rbegin(); it != deleted_.rend(); ++it) {
+        Row r = it->row;
+        r.status = UpdateStatus::Unmodified;
+        const int at = qBound(0, it->position, int(rows_.size()));
+        rows_.insert(rows_.begin() + at, std::move(r));
+    }
+    deleted_.clear();
+    if (current_ >= int(rows_.size()))
+        current_ = int(rows_.size()) - 1;
+    if (current_ < 0 && !rows_.empty())
+        current_ = 0;
+    eof_ = rows_.empty();
+    notifyReset();
+}
+
+// ---------------------------------------------------------------- notifications
+
+void Dataset::notifyReset()
+{
+    if (controlsDisabled()) {
+        resetPending_ = true;
+        return;
+    }
+    Q_EMIT dataReset();
+    Q_EMIT currentChanged(current_);
+}
+
+void Dataset::disableControls() { ++controlsDisabled_; }
+
+void Dataset::enableControls()
+{
+    if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
+        resetPending_ = false;
+        Q_EMIT dataReset();
+        Q_EMIT currentChanged(current_);
+    }
+}
+
+// ================================================================ UpdateSql
+
+QStringList& UpdateSql::sql(UpdateKind kind)
+{
+    switch (kind) {
+    case UpdateKind::Insert: return insertSql;
+    case UpdateKind::Delete: return deleteSql;
+    case UpdateKind::Modify: break;
+    }
+    return modifySql;
+}
+
+void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>& values,
+                      const QVector<QVariant>& original)
+{
+    const QString text = sql(kind).join(QLatin1Char('\n'));
+    if (text.trimmed().isEmpty())
+        throw Error(QStringLiteral("O comando de atualização não foi definido."));
+    auto valueOf = [&](const QString& name) -> QVariant {
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            if (Field* f = dataset.findField(name.mid(4)))
+                return original.value(f->index());
+        }
+        if (Field* f = dataset.findField(name))
+            return values.value(f->index());
+        throw Error(QStringLiteral("Parâmetro sem campo correspondente: ") + name);
+    };
+    Database& db = dataset.database();
+    QSqlQuery q(db.connection());
+    prepareBindExec(q, text, db.dialect(), valueOf);
+    if (q.numRowsAffected() == 0)
+        throw DatabaseError(QStringLiteral("O registro não foi encontrado no banco de dados: "
+                                           "ele foi alterado ou excluído por outro usuário."),
+                            text);
+}
+
+} // namespace zelta

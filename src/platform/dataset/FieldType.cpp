@@ -1,0 +1,156 @@
+#include "platform/dataset/FieldType.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace zelta {
+
+QString fieldClassName(FieldType type)
+{
+    switch (type) {
+    case FieldType::String: return QStringLiteral("TStringField");
+    case FieldType::Integer: return QStringLiteral("TIntegerField");
+    case FieldType::Boolean: return QStringLiteral("TBooleanField");
+    case FieldType::Float: return QStringLiteral("TFloatField");
+    case FieldType::DateTime: return QStringLiteral("TDateTimeField");
+    case FieldType::Blob: return QStringLiteral("TBlobField");
+    case FieldType::Memo: return QStringLiteral("TMemoField");
+    case FieldType::Unknown: break;
+    }
+    return QStringLiteral("TField");
+}
+
+QDateTime parseDateTime(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!dt.isValid()) {
+        const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (d.isValid() && t.size() == 10)
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+static QString numberText(double v)
+{
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'g', 15);
+}
+
+QString valueToText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numberText(value.toDouble());
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (dt.time() == QTime(0, 0))
+            return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return value.toString();
+    }
+}
+
+FieldType typeOfValue(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return FieldType::Integer;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        return FieldType::String;
+    }
+}
+
+QVariant normalizeValue(const QVariant& value, FieldType type)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    const int id = value.metaType().id();
+    const bool isText = id == QMetaType::QString;
+    if (isText && value.toString().isEmpty())
+        return {};
+    bool ok = false;
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (id == QMetaType::QByteArray)
+            return QString::fromUtf8(value.toByteArray());
+        return isText ? value : QVariant(valueToText(value));
+    case FieldType::Integer: {
+        if (id == QMetaType::Double) {
+            const double d = value.toDouble();
+            if (d == std::floor(d))
+                return QVariant(static_cast<qint64>(d));
+            return value;
+        }
+        const qint64 v = isText ? value.toString().trimmed().toLongLong(&ok) : value.toLongLong(&ok);
+        if (ok)
+            return QVariant(v);
+        if (isText) {
+            const double d = value.toString().trimmed().toDouble(&ok);
+            if (ok)
+                return d == std::floor(d) ? QVariant(static_cast<qint64>(d)) : QVariant(d);
+        }
+        return value;
+    }
+    case FieldType::Float: {
+        const double v = isText ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
+        return ok ? QVariant(v) : value;
+    }
+    case FieldType::Boolean:
+        if (isText) {
+            const QString t = value.toString().trimmed().toLower();
+            return QVariant(t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("t"));
+        }
+        return QVariant(value.toBool());
+    case FieldType::DateTime:
+        if (id == QMetaType::QDateTime)
+            return value;
+        if (id == QMetaType::QDate)
+            return QVariant(QDateTime(value.toDate(), QTime(0, 0)));
+        if (isText) {
+            const QDateTime dt = parseDateTime(value.toString());
+            return dt.isValid() ? QVariant(dt) : value;
+        }
+        return value;
+    case FieldType::Blob:
+        if (isText)
+            return QVariant(value.toString().toUtf8());
+        return value;
+    case FieldType::Unknown:
+        break;
+    }
+    return value;
+}
+
+} // namespace zelta

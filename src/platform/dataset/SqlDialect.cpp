@@ -1,0 +1,144 @@
+#include "platform/dataset/SqlDialect.h"
+
+#include "platform/Errors.h"
+
+#include <QDateTime>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+namespace zelta {
+
+QString SqlDialect::quoteLiteral(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString SqlDialect::nextValue(const QString& sequence) const
+{
+    return QStringLiteral("nextval(") + quoteLiteral(sequence.trimmed().toLower()) + QLatin1Char(')');
+}
+
+QString SqlDialect::callProcedure(const QString& qualifiedName, const QString& arguments) const
+{
+    return QStringLiteral("SELECT ") + routine(qualifiedName, arguments);
+}
+
+QVector<FieldType> SqlDialect::columnTypes(const QSqlQuery& query) const
+{
+    const QSqlRecord rec = query.record();
+    QVector<FieldType> types;
+    types.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        types << typeOfValue(QVariant(rec.field(i).metaType()));
+    return types;
+}
+
+QVariant SqlDialect::toDatabase(const QVariant& value) const { return value; }
+
+// ---------------------------------------------------------------- SQLite
+
+QString SqliteDialect::nextValueQuery() const
+{
+    return QStringLiteral("SELECT nextval(:SEQUENCE_NAME) SEQUENCIAL FROM dual");
+}
+
+QString SqliteDialect::serverClock() const { return QStringLiteral("zelta_sysdate()"); }
+
+QString SqliteDialect::routine(const QString& qualifiedName, const QString& arguments) const
+{
+    QString name = qualifiedName.trimmed().toLower();
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return name + QLatin1Char('(') + arguments + QLatin1Char(')');
+}
+
+QString SqliteDialect::roleUsers(const QString& role) const
+{
+    return QStringLiteral("(SELECT u.NOME AS NAME, u.USER_ID AS USER_ID"
+                          "   FROM zelta.usuario_banco u"
+                          "   JOIN zelta.papel_concedido p ON p.USER_ID = u.USER_ID"
+                          "  WHERE p.PAPEL = %1)")
+        .arg(quoteLiteral(role.toUpper()));
+}
+
+QString SqliteDialect::enableRoleSql() const { return QStringLiteral("SELECT zelta_set_role(?, ?)"); }
+
+QString SqliteDialect::dateValue(const QDate& date) const
+{
+    return QStringLiteral("date(") + quoteLiteral(date.toString(QStringLiteral("yyyy-MM-dd"))) + QLatin1Char(')');
+}
+
+FieldType SqliteDialect::typeFromDeclaration(const QString& declared)
+{
+    const QString d = declared.toUpper();
+    if (d.isEmpty())
+        return FieldType::Unknown;
+    if (d.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("TEXT")))
+        return FieldType::String;
+    if (d.contains(QLatin1String("CLOB")))
+        return FieldType::Memo;
+    if (d.contains(QLatin1String("BLOB")))
+        return FieldType::Blob;
+    if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME")))
+        return FieldType::DateTime;
+    if (d.contains(QLatin1String("BOOL")))
+        return FieldType::Boolean;
+    if (d.contains(QLatin1String("NUM")) || d.contains(QLatin1String("DEC")) || d.contains(QLatin1String("REAL"))
+        || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB")))
+        return FieldType::Float;
+    return FieldType::String;
+}
+
+QVector<FieldType> SqliteDialect::columnTypes(const QSqlQuery& query) const
+{
+    const QSqlRecord rec = query.record();
+    QVector<FieldType> types(rec.count(), FieldType::Unknown);
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    sqlite3_stmt* stmt = nullptr;
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
+        stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    for (int i = 0; i < rec.count(); ++i) {
+        if (stmt) {
+            const char* decl = sqlite3_column_decltype(stmt, i);
+            if (decl)
+                types[i] = typeFromDeclaration(QString::fromUtf8(decl));
+        }
+    }
+    return types;
+}
+
+QVariant SqliteDialect::toDatabase(const QVariant& value) const
+{
+    if (value.isNull())
+        return value;
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+        return valueToText(value);
+    case QMetaType::Bool:
+        return QVariant(value.toBool() ? 1 : 0);
+    default:
+        return value;
+    }
+}
+
+// ---------------------------------------------------------------- choice
+
+const SqlDialect& SqlDialect::forDriver(const QString& driverName)
+{
+    static const SqliteDialect sqlite;
+    if (driverName == QLatin1String("QSQLITE"))
+        return sqlite;
+    throw Error(QStringLiteral("Banco de dados sem dialeto SQL conhecido: ") + driverName);
+}
+
+const SqlDialect& SqlDialect::forConnection(const QSqlDatabase& db) { return forDriver(db.driverName()); }
+
+} // namespace zelta

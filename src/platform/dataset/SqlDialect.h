@@ -1,0 +1,80 @@
+#pragma once
+// What truly differs between the databases the product runs on. Statements are
+// written once in portable SQL (ANSI joins, COALESCE, CASE, ||, SUBSTR, UPPER,
+// LOWER, window functions, the one-row table dual, schema-qualified tables);
+// the dialect supplies only the pieces below.
+#include "platform/dataset/FieldType.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QSqlQuery;
+
+namespace zelta {
+
+class SqlDialect {
+public:
+    virtual ~SqlDialect() = default;
+
+    virtual QString name() const = 0;
+
+    // Expression taking the next value of a schema-qualified sequence, for use
+    // inside any statement ("zelta_fin.sq_tipo_baixa").
+    virtual QString nextValue(const QString& sequence) const;
+    // Statement returning that value in a column named SEQUENCIAL; the
+    // sequence name travels as the bound parameter :SEQUENCE_NAME.
+    virtual QString nextValueQuery() const = 0;
+
+    // Expression giving the server's clock (local time, to the second).
+    virtual QString serverClock() const = 0;
+
+    // Expression calling a server routine named as the installation names it
+    // ("zelta.pkg_zelta.get_empresa"), with the given argument list.
+    virtual QString routine(const QString& qualifiedName, const QString& arguments = {}) const = 0;
+    // Statement that runs a server procedure.
+    QString callProcedure(const QString& qualifiedName, const QString& arguments = {}) const;
+
+    // Statement enabling a role with its password; two positional
+    // parameters: the role, the password.
+    virtual QString enableRoleSql() const = 0;
+
+    // Table expression with the columns NAME and USER_ID: the database users
+    // that hold the given role.
+    virtual QString roleUsers(const QString& role) const = 0;
+
+    // Expression converting a calendar date into the database's date type.
+    virtual QString dateValue(const QDate& date) const = 0;
+
+    // Kinds of the result columns of an executed query.
+    virtual QVector<FieldType> columnTypes(const QSqlQuery& query) const;
+
+    // Value as it is bound to a statement parameter.
+    virtual QVariant toDatabase(const QVariant& value) const;
+
+    // Quotes a text as an SQL literal.
+    static QString quoteLiteral(const QString& text);
+
+    static const SqlDialect& forConnection(const QSqlDatabase& db);
+    static const SqlDialect& forDriver(const QString& driverName);
+};
+
+class SqliteDialect : public SqlDialect {
+public:
+    QString name() const override { return QStringLiteral("sqlite"); }
+    QString nextValueQuery() const override;
+    QString serverClock() const override;
+    QString routine(const QString& qualifiedName, const QString& arguments) const override;
+    QString roleUsers(const QString& role) const override;
+    QString enableRoleSql() const override;
+    QString dateValue(const QDate& date) const override;
+    QVector<FieldType> columnTypes(const QSqlQuery& query) const override;
+    QVariant toDatabase(const QVariant& value) const override;
+
+    // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
+    static FieldType typeFromDeclaration(const QString& declared);
+};
+
+} // namespace zelta

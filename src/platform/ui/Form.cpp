@@ -1,0 +1,144 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExceptionGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace zelta {
+
+Form::Form(QWidget* parent) : QDialog(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    if (filterInstalled_)
+        qApp->removeEventFilter(this);
+}
+
+int Form::showModal() { return dialogs().showModal(*this); }
+
+void Form::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && isVisible())
+        close();
+}
+
+void Form::addShortcutAction(QAction* action) { shortcutActions_.append(action); }
+
+int Form::execModal()
+{
+    modalResult_ = mrNone;
+    ++modalDepth_;
+    const int r = exec();
+    --modalDepth_;
+    return r;
+}
+
+int Form::runScripted(const std::function<void(Form&)>& script)
+{
+    modalResult_ = mrNone;
+    ++modalDepth_;
+    setResult(mrNone);
+    show();
+    script(*this);
+    if (isVisible()) {
+        // A form the script left open ends as cancelled, without its close handlers.
+        modalResult_ = mrCancel;
+        QDialog::done(mrCancel);
+    }
+    --modalDepth_;
+    return result();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!filterInstalled_) {
+        qApp->installEventFilter(this);
+        filterInstalled_ = true;
+    }
+    guard(this, [this] { formShow(); });
+    guard(this, [this] { formActivate(); });
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    CloseAction action = CloseAction::Hide;
+    bool failed = true;
+    guard(this, [&] {
+        formCloseQuery(canClose);
+        if (canClose)
+            formClose(action);
+        failed = false;
+    });
+    if (failed || !canClose || action == CloseAction::None) {
+        modalResult_ = mrNone;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (filterInstalled_) {
+        qApp->removeEventFilter(this);
+        filterInstalled_ = false;
+    }
+    QDialog::done(modalResult_ != mrNone ? modalResult_ : mrCancel);
+    if (action == CloseAction::Free)
+        deleteLater();
+}
+
+void Form::reject()
+{
+    // Esc and the window's close button go through the ordinary close.
+    close();
+}
+
+bool Form::dispatchShortcut(QKeyEvent* event)
+{
+    const QKeySequence pressed(event->keyCombination());
+    for (const auto& action : shortcutActions_) {
+        if (!action || !action->isEnabled())
+            continue;
+        for (const QKeySequence& seq : action->shortcuts())
+            if (seq.matches(pressed) == QKeySequence::ExactMatch) {
+                action->trigger();
+                return true;
+            }
+    }
+    return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible())
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (delivering_)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool consumed = false;
+    if (keyPreview_)
+        guard(this, [&] { consumed = formKeyDown(key); });
+    if (!consumed)
+        consumed = dispatchShortcut(key);
+    if (consumed)
+        return true;
+    // Deliver the key ourselves, with its ordinary propagation to the parents,
+    // so the form looks at each key once however far it travels.
+    delivering_ = true;
+    QCoreApplication::sendEvent(watched, event);
+    delivering_ = false;
+    event->accept();
+    return true;
+}
+
+} // namespace zelta

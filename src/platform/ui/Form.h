@@ -1,0 +1,72 @@
+#pragma once
+// The platform's form: a window that can be shown modally (through the
+// dialogs seam) or not, with the classic handlers: show, activate, close
+// query and close, key preview, and the shortcuts of its context menus
+// dispatched by the form itself.
+#include <QDialog>
+#include <QKeySequence>
+#include <QList>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+
+namespace zelta {
+
+enum class CloseAction { None, Hide, Free };
+
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the form modally through the dialogs seam; returns its modal result.
+    int showModal();
+    // Setting a modal result other than mrNone closes a modal form.
+    int modalResult() const { return modalResult_; }
+    void setModalResult(int result);
+
+    // The form sees every key before the focused control.
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    // Registers an action whose shortcut the form dispatches while it is
+    // shown (menu shortcuts work anywhere in the form).
+    void addShortcutAction(QAction* action);
+
+    // Used by the dialogs seam.
+    int execModal();
+    int runScripted(const std::function<void(Form&)>& script);
+
+    // True while the form is shown modally.
+    bool showingModal() const { return modalDepth_ > 0; }
+
+protected:
+    // Handlers a screen overrides. They run guarded: an exception goes to the
+    // application's exception handler.
+    virtual void formShow() {}
+    virtual void formActivate() {}
+    virtual void formCloseQuery(bool& canClose) {}
+    virtual void formClose(CloseAction& action) {}
+    // Key preview: return true to consume the key.
+    virtual bool formKeyDown(QKeyEvent* event) { return false; }
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    bool dispatchShortcut(QKeyEvent* event);
+
+    int modalResult_ = 0;
+    int modalDepth_ = 0;
+    bool keyPreview_ = false;
+    bool filterInstalled_ = false;
+    bool delivering_ = false;
+    QList<QPointer<QAction>> shortcutActions_;
+};
+
+} // namespace zelta

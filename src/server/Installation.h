@@ -1,0 +1,47 @@
+#pragma once
+// The database installation: creating it (zelta-host init) and opening
+// connections to it. A location is a directory holding the SQLite schema
+// files zelta.db, zelta_fin.db and zelta_fis.db, or a postgresql:// URI.
+#include <QSqlDatabase>
+#include <QString>
+
+namespace zelta::server {
+
+// Deployment settings of an installation. They come from the installation's
+// configuration file, overridden by the environment (ZELTA_DB_USER,
+// ZELTA_DB_PASSWORD, ZELTA_ROLE_PASSWORD); never from the code.
+struct InstallationSettings {
+    QString location;
+    QString user;
+    QString password;
+    QString rolePassword;
+};
+
+// The application role every session of the product enables.
+inline constexpr const char* applicationRole = "ZELTA_USER";
+
+bool isPostgresLocation(const QString& location);
+// Path of the configuration file of a directory installation.
+QString configurationFile(const QString& location);
+
+InstallationSettings readSettings(const QString& location);
+
+// Creates the installation: schemas, tables, sequences, routines, the role
+// and the login user, the configuration row; demo adds realistic data.
+// Refuses to touch an existing installation.
+void createInstallation(const QString& location, bool demo);
+
+// Opens a new connection as the given user (password checked) with the
+// schemas attached, the server routines registered and the pragmas set.
+QSqlDatabase openInstallation(const InstallationSettings& settings);
+
+// Enables the application role on a connection, with its password.
+void enableApplicationRole(QSqlDatabase& db, const QString& rolePassword);
+
+// Closes a connection opened by openInstallation and forgets it.
+void closeConnection(QSqlDatabase& db);
+
+// Runs statements one by one; throws on the first failure.
+void execAll(QSqlDatabase& db, const QStringList& statements);
+
+} // namespace zelta::server

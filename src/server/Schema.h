@@ -1,0 +1,64 @@
+#pragma once
+// The database of the installation described once, as data: tables of typed
+// columns, keys, references, indexes and sequences. The DDL of each backend is
+// generated from it.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zelta::server {
+
+enum class ColumnKind {
+    Key,      // whole number used as a key or code
+    Integer,  // whole number
+    Flag,     // 1 on, 0 off
+    Number,   // decimal number
+    Money,    // decimal number with two places
+    Text,     // text of at most size characters
+    LongText, // large text
+    Date,     // calendar date
+    DateTime, // date and time
+    Blob,     // binary large object
+};
+
+struct Column {
+    QString name;
+    ColumnKind kind;
+    int size = 0;
+    bool notNull = false;
+    QString defaultValue; // SQL literal, empty for none
+};
+
+struct ForeignKey {
+    QString column;
+    QString table; // same schema
+    QString refColumn;
+};
+
+struct Table {
+    QString schema;
+    QString name;
+    std::vector<Column> columns;
+    QStringList primaryKey;
+    std::vector<ForeignKey> foreignKeys;
+    std::vector<QStringList> uniques;
+    std::vector<QStringList> indexes;
+
+    QString qualifiedName() const { return schema + QLatin1Char('.') + name; }
+};
+
+struct Sequence {
+    QString schema;
+    QString name;
+    QString qualifiedName() const { return schema + QLatin1Char('.') + name; }
+};
+
+const std::vector<Table>& schemaTables();
+const std::vector<Sequence>& schemaSequences();
+const QStringList& schemaNames(); // zelta, zelta_fin, zelta_fis
+
+// DDL for SQLite: tables (with keys and references), indexes, the sequence
+// table of each schema and its rows.
+QStringList sqliteDdl();
+
+} // namespace zelta::server

@@ -1,0 +1,336 @@
+// The dataset: parameters, paging, editing, events and cached updates, on a
+// fresh installation.
+#include "TestInstallation.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Database.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/dataset/SqlParams.h"
+#include "server/Installation.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace zelta;
+
+class TestDataset : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestInstallation> inst;
+    QSqlDatabase conn;
+    std::unique_ptr<Database> db;
+
+    std::unique_ptr<Dataset> query(const QString& sql)
+    {
+        auto q = std::make_unique<Dataset>();
+        q->setDatabaseName(QStringLiteral("test_base"));
+        q->setSqlText(sql);
+        return q;
+    }
+    int count(const QString& where = QStringLiteral("1 = 1"))
+    {
+        auto q = query(QStringLiteral("SELECT COUNT(*) N FROM zelta_fin.T_ITEM WHERE ") + where);
+        q->open();
+        return int(q->field(0).asInteger());
+    }
+    // A cached query over the test table with its update statements.
+    std::unique_ptr<Dataset> cachedItems(UpdateSql& upd)
+    {
+        upd.insertSql = {QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)")};
+        upd.modifySql = {QStringLiteral("UPDATE zelta_fin.T_ITEM SET ID = :ID, NOME = :NOME, VALOR = :VALOR, DATA = :DATA"),
+                         QStringLiteral(" WHERE ID = :OLD_ID")};
+        upd.deleteSql = {QStringLiteral("DELETE FROM zelta_fin.T_ITEM WHERE ID = :OLD_ID")};
+        auto q = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM ORDER BY ID"));
+        q->setCachedUpdates(true);
+        q->setUpdateObject(&upd);
+        return q;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        inst = std::make_unique<test::TestInstallation>(false);
+        conn = inst->connect();
+        db = std::make_unique<Database>(QStringLiteral("test_base"));
+        db->adopt(conn);
+        auto ddl = query(QStringLiteral("CREATE TABLE zelta_fin.T_ITEM (ID INTEGER PRIMARY KEY, NOME VARCHAR(30) "
+                                        "NOT NULL UNIQUE, VALOR NUMERIC(15,2), DATA DATE, FOTO BLOB)"));
+        ddl->execSql();
+        auto fill = query(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME, VALOR, DATA) VALUES "
+                                         "(1, 'ALFA', 4.35, '2024-05-01'), (2, 'BETA', NULL, NULL), (3, 'GAMA', 10, '2024-12-31')"));
+        fill->execSql();
+    }
+    void cleanup()
+    {
+        db.reset();
+        server::closeConnection(conn);
+        inst.reset();
+    }
+
+    void namedParametersBecomePositional_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("repeated") << "a = :X or b = :x" << "a = ? or b = ?" << QStringList{"X", "x"};
+        QTest::newRow("number name") << "k = :1" << "k = ?" << QStringList{"1"};
+        QTest::newRow("quoted text") << "n = ':no' and m = :si" << "n = ':no' and m = ?" << QStringList{"si"};
+        QTest::newRow("quoted identifier") << "\"a:b\" = :v" << "\"a:b\" = ?" << QStringList{"v"};
+        QTest::newRow("cast") << "x::text = :v" << "x::text = ?" << QStringList{"v"};
+        QTest::newRow("line comment") << "x = :a -- :b\n and :c" << "x = ? -- :b\n and ?" << QStringList{"a", "c"};
+        QTest::newRow("block comment") << "/* :a */ :b" << "/* :a */ ?" << QStringList{"b"};
+        QTest::newRow("old value") << ":OLD_ID" << "?" << QStringList{"OLD_ID"};
+    }
+    void namedParametersBecomePositional()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        const PositionalSql ps = toPositional(sql);
+        QCOMPARE(ps.text, text);
+        QCOMPARE(ps.names, names);
+    }
+
+    void parametersAreMatchedByNameWithoutRegardToCase()
+    {
+        auto q = query(QStringLiteral("SELECT NOME FROM zelta_fin.T_ITEM WHERE ID = :Codigo OR ID = :CODIGO + 1"));
+        QCOMPARE(q->paramCount(), 1);
+        q->paramByName(QStringLiteral("codigo")).setAsInteger(1);
+        q->open();
+        QCOMPARE(q->recordCount(), 2);
+        QVERIFY_THROWS_EXCEPTION(Error, q->paramByName(QStringLiteral("nope")));
+    }
+
+    void nullAndEmptyText()
+    {
+        auto q = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM WHERE ID = 2"));
+        q->open();
+        QVERIFY(q->fieldByName(QStringLiteral("valor")).isNull());
+        QCOMPARE(q->fieldByName(QStringLiteral("VALOR")).asFloat(), 0.0);
+        QCOMPARE(q->fieldByName(QStringLiteral("VALOR")).asString(), QString());
+        q->edit();
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QString());
+        QVERIFY(q->fieldByName(QStringLiteral("NOME")).isNull());
+        q->fieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("12.5"));
+        QCOMPARE(q->fieldByName(QStringLiteral("VALOR")).asFloat(), 12.5);
+        QCOMPARE(q->fieldByName(QStringLiteral("VALOR")).dataType(), FieldType::Float);
+        QCOMPARE(q->fieldByName(QStringLiteral("DATA")).dataType(), FieldType::DateTime);
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).className(), QStringLiteral("TStringField"));
+    }
+
+    void datesAndMoneyReadBack()
+    {
+        auto q = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM WHERE ID = 1"));
+        q->open();
+        QCOMPARE(q->fieldByName(QStringLiteral("DATA")).asDateTime(), QDateTime(QDate(2024, 5, 1), QTime(0, 0)));
+        QCOMPARE(qRound64(q->fieldByName(QStringLiteral("VALOR")).asFloat() * 100), 435);
+    }
+
+    void opensHavingFetchedOnePage()
+    {
+        auto fill = query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 100009) "
+                                         "INSERT INTO zelta_fin.T_ITEM (ID, NOME) SELECT i, 'N' || i FROM n"));
+        fill->execSql();
+        auto q = query(QStringLiteral("SELECT ID FROM zelta_fin.T_ITEM ORDER BY ID"));
+        q->pageSize = 50;
+        q->open();
+        QCOMPARE(q->fetchedCount(), 50);
+        QVERIFY(!q->allFetched());
+        int seen = 0;
+        qint64 last = 0;
+        for (q->first(); !q->eof(); q->next()) {
+            QVERIFY(q->field(0).asInteger() > last);
+            last = q->field(0).asInteger();
+            ++seen;
+        }
+        QCOMPARE(seen, 100003);
+        QVERIFY(q->allFetched());
+    }
+
+    void cachedInsertModifyDeleteThroughUpdateSql()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->open();
+        q->append();
+        q->fieldByName(QStringLiteral("ID")).setAsInteger(4);
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("DELTA"));
+        q->post();
+        q->first();
+        q->edit();
+        q->fieldByName(QStringLiteral("ID")).setAsInteger(10); // the key itself changes: OLD_ID finds the row
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("ALFA2"));
+        q->post();
+        q->next();
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BETA"));
+        q->remove();
+        QVERIFY(q->updatesPending());
+        QCOMPARE(count(), 3); // nothing written yet
+        q->applyUpdates();
+        q->commitUpdates();
+        QVERIFY(!q->updatesPending());
+        QCOMPARE(count(QStringLiteral("ID = 10 AND NOME = 'ALFA2'")), 1);
+        QCOMPARE(count(QStringLiteral("ID IN (1, 2)")), 0);
+        QCOMPARE(count(QStringLiteral("ID = 4")), 1);
+    }
+
+    void cancelUpdatesRestoresWhatWasRead()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->open();
+        q->edit();
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("MUDOU"));
+        q->post();
+        q->append();
+        q->fieldByName(QStringLiteral("ID")).setAsInteger(9);
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("NOVO"));
+        q->post();
+        q->first();
+        q->next();
+        q->remove();
+        q->cancelUpdates();
+        QVERIFY(!q->updatesPending());
+        QCOMPARE(q->recordCount(), 3);
+        QStringList names;
+        for (q->first(); !q->eof(); q->next())
+            names << q->fieldByName(QStringLiteral("NOME")).asString();
+        QCOMPARE(names, (QStringList{"ALFA", "BETA", "GAMA"}));
+    }
+
+    void failedApplyLeavesCacheAndDatabaseAsTheyWere()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->open();
+        q->append();
+        q->fieldByName(QStringLiteral("ID")).setAsInteger(5);
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("NOVO"));
+        q->post();
+        q->append();
+        q->fieldByName(QStringLiteral("ID")).setAsInteger(6);
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("ALFA")); // duplicate name
+        q->post();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q->applyUpdates());
+        QVERIFY(q->updatesPending());
+        QCOMPARE(q->updateStatus(), UpdateStatus::Inserted);
+        QCOMPARE(count(QStringLiteral("ID = 5")), 0); // the first insert went back too
+        QVERIFY(!db->inTransaction());
+        // Corrected, the same cache applies.
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("OUTRO"));
+        q->post();
+        q->applyUpdates();
+        q->commitUpdates();
+        QCOMPARE(count(QStringLiteral("ID IN (5, 6)")), 2);
+    }
+
+    void applyInsideACallersTransactionRollsBackWithIt()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->open();
+        q->append();
+        q->fieldByName(QStringLiteral("ID")).setAsInteger(7);
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("SETE"));
+        q->post();
+        db->startTransaction();
+        q->applyUpdates();
+        QVERIFY(db->inTransaction());
+        db->rollback();
+        QCOMPARE(count(QStringLiteral("ID = 7")), 0);
+    }
+
+    void modifyOfARowGoneElsewhereIsAnError()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->open();
+        q->edit();
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("X"));
+        q->post();
+        inst->exec(QStringLiteral("DELETE FROM zelta_fin.T_ITEM WHERE ID = 1"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q->applyUpdates());
+        QVERIFY(q->updatesPending());
+    }
+
+    void eventsRunInOrder()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        QStringList log;
+        q->afterOpen = [&](Dataset&) { log << "afterOpen"; };
+        q->beforeInsert = [&](Dataset&) { log << "beforeInsert"; };
+        q->afterInsert = [&](Dataset& d) {
+            log << "afterInsert";
+            d.fieldByName(QStringLiteral("ID")).setAsInteger(99);
+        };
+        q->beforePost = [&](Dataset& d) {
+            log << "beforePost:" + d.fieldByName(QStringLiteral("ID")).asString();
+        };
+        q->afterPost = [&](Dataset&) { log << "afterPost"; };
+        q->afterScroll = [&](Dataset&) { log << "afterScroll"; };
+        q->open();
+        q->append();
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Z"));
+        q->post();
+        QCOMPARE(log, (QStringList{"afterOpen", "afterScroll", "beforeInsert", "afterInsert", "beforePost:99", "afterPost"}));
+    }
+
+    void aRefusingBeforePostKeepsTheRowInItsState()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->beforePost = [](Dataset&) { abortSilently(); };
+        q->open();
+        q->edit();
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Q"));
+        QVERIFY_THROWS_EXCEPTION(SilentAbort, q->post());
+        QCOMPARE(q->state(), Dataset::State::Edit);
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Q"));
+        q->cancel();
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ALFA"));
+    }
+
+    void aFailingAfterInsertLeavesNoRow()
+    {
+        UpdateSql upd;
+        auto q = cachedItems(upd);
+        q->afterInsert = [](Dataset&) { throw Error(QStringLiteral("sem sequência")); };
+        q->open();
+        QVERIFY_THROWS_EXCEPTION(Error, q->append());
+        QCOMPARE(q->state(), Dataset::State::Browse);
+        QCOMPARE(q->recordCount(), 3);
+        QVERIFY(!q->updatesPending());
+    }
+
+    void databaseNameMatchesWithoutRegardToCase()
+    {
+        QCOMPARE(Database::find(QStringLiteral("TEST_BASE")), db.get());
+        QVERIFY(Database::find(QStringLiteral("outra")) == nullptr);
+    }
+
+    void adoptedConnectionIsNeverClosed()
+    {
+        {
+            Database other(QStringLiteral("Other_Base"));
+            other.adopt(conn);
+            other.disconnect();
+        }
+        QVERIFY(conn.isOpen());
+        QCOMPARE(count(), 3);
+    }
+
+    void closeDatasetsClosesEveryOpenQuery()
+    {
+        auto a = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM"));
+        auto b = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM"));
+        a->open();
+        b->open();
+        db->closeDatasets();
+        QVERIFY(!a->active());
+        QVERIFY(!b->active());
+    }
+};
+
+QTEST_MAIN(TestDataset)
+#include "test_dataset.moc"

@@ -1,0 +1,50 @@
+#pragma once
+// A fresh database installation in a temporary folder, and the library bound
+// to a connection on it, as the host binds it.
+#include "platform/dataset/Database.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace zelta::test {
+
+class TestInstallation {
+public:
+    // Creates the installation (with the demonstration data when asked).
+    explicit TestInstallation(bool demo = true);
+    ~TestInstallation();
+
+    QString location() const { return dir_.path(); }
+
+    // A new connection as the installation's user, role enabled, company set.
+    QSqlDatabase connect(int company = 1);
+
+    // Runs a statement on a connection of the test's own and returns the
+    // first column of the first row (or null).
+    QVariant scalar(const QString& sql, const QVariantList& values = {});
+    void exec(const QString& sql, const QVariantList& values = {});
+
+private:
+    QTemporaryDir dir_;
+    QSqlDatabase own_;
+};
+
+// The library started and bound to a connection of the installation, like
+// the host does it: session rows written, then DBSync.
+class BoundLibrary {
+public:
+    explicit BoundLibrary(TestInstallation& installation, int language = 1, int company = 1);
+    ~BoundLibrary();
+
+    QSqlDatabase& connection() { return connection_; }
+    // Writes the session rows and calls DBSync again.
+    void bind(int language, int company = 1);
+
+private:
+    TestInstallation& installation_;
+    QSqlDatabase connection_;
+};
+
+} // namespace zelta::test
