@@ -13,7 +13,7 @@
 namespace zelta::host {
 
 // Database name of the host's own datasets.
-inline const QString HOST_BASE = QStringLiteral("Host_Base");
+inline constexpr QLatin1StringView HOST_BASE("Host_Base");
 
 class HostSession {
 public:

@@ -11,7 +11,9 @@
 
 namespace zelta::fin {
 
-inline const QString DATA_BASE = QStringLiteral("Data_Base");
+// The database name every query of the library names (a plain constant: the
+// start-up runs while the library loads, before dynamic initialisers).
+inline constexpr QLatin1StringView DATA_BASE("Data_Base");
 
 class TDataModule_Library : public QObject {
     Q_OBJECT
