@@ -1,0 +1,145 @@
+// The shared query functions, on a fresh installation with the library bound.
+#include "TestInstallation.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "data/U_ZELTA.h"
+#include "host/Library.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+
+#include <QtTest>
+
+using namespace zelta;
+using namespace zelta::fin;
+
+class TestZeltaFunctions : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestInstallation> inst;
+    std::unique_ptr<test::BoundLibrary> lib;
+
+private Q_SLOTS:
+    void init()
+    {
+        inst = std::make_unique<test::TestInstallation>(true);
+        lib = std::make_unique<test::BoundLibrary>(*inst);
+    }
+    void cleanup()
+    {
+        lib.reset();
+        inst.reset();
+    }
+
+    void nomeDaEmpresa()
+    {
+        inst->exec(QStringLiteral("INSERT INTO zelta_fis.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (7, 'Padaria São João ltda')"));
+        QCOMPARE(NomeDaEmpresa(7), QStringLiteral("PADARIA SãO JOãO LTDA"));
+        QCOMPARE(NomeDaEmpresa(99), QString());
+    }
+
+    void nomeDaEmpresaOfNoCompanyRunsNoQuery()
+    {
+        // With no database at all the answer still comes: no query ran.
+        DataModule_Library->Database1->disconnect();
+        DataModule_Library->Database1->connector = nullptr;
+        QCOMPARE(NomeDaEmpresa(0), QStringLiteral("<Todas>"));
+        QCOMPARE(NomeDaEmpresa(-3), QStringLiteral("<Todas>"));
+    }
+
+    void buscaValor()
+    {
+        QCOMPARE(BuscaValor(QStringLiteral("zelta_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco"),
+                            QString(), 237.0)
+                     .toString(),
+                 QStringLiteral("Banco Bradesco S.A."));
+        QVERIFY(BuscaValor(QStringLiteral("zelta_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco"),
+                           QString(), 999)
+                    .isNull());
+        QVERIFY(BuscaValor(QStringLiteral("zelta_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco"),
+                           QStringLiteral("nome like 'Itaú%'"), 237)
+                    .isNull());
+        QVERIFY(BuscaValor(QStringLiteral("zelta_fin.banco"), QStringLiteral("nome"), QStringLiteral("codigo_banco"),
+                           QString(), QVariant())
+                    .isNull());
+    }
+
+    void valorConfiguracaoAndEmpresaAtual()
+    {
+        QCOMPARE(ValorConfiguracao(QStringLiteral("utiliza_cooperado")).toInt(), 1);
+        inst->exec(QStringLiteral("DELETE FROM zelta.CONFIG_ZELTA"));
+        QVERIFY(ValorConfiguracao(QStringLiteral("utiliza_cooperado")).isNull());
+        QCOMPARE(EmpresaAtual(), QVariant(1));
+        QCOMPARE(EmpresaAtual().metaType().id(), QMetaType::Int);
+    }
+
+    void proximoSequencial()
+    {
+        const double a = ProximoSequencial(QStringLiteral("  zelta_fin.sq_tipo_baixa  "));
+        const double b = ProximoSequencial(QStringLiteral("ZELTA_FIN.SQ_TIPO_BAIXA"));
+        QCOMPARE(b, a + 1);
+        try {
+            ProximoSequencial(QStringLiteral("  zelta_fin.sq_inexistente "));
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QCOMPARE(e.text(), QStringLiteral("Sequence zelta_fin.sq_inexistente não existe!"));
+        }
+        try {
+            ProximoSequencial(QStringLiteral("zelta_fin.sq tipo_baixa"));
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QCOMPARE(e.text(), QStringLiteral("Sequence zelta_fin.sq tipo_baixa não existe!"));
+        }
+    }
+
+    void dataHoraServidorFollowsTheServerClock()
+    {
+        inst->exec(QStringLiteral("INSERT INTO zelta.CONFIGURACAO_SERVIDOR (CHAVE, VALOR) VALUES ('RELOGIO_FIXO', '2026-03-04 05:06:07')"));
+        QCOMPARE(DataHoraServidor(), QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)));
+        inst->exec(QStringLiteral("DELETE FROM zelta.CONFIGURACAO_SERVIDOR"));
+        inst->exec(QStringLiteral("INSERT INTO zelta.CONFIGURACAO_SERVIDOR (CHAVE, VALOR) VALUES ('RELOGIO_DESLOCAMENTO_SEGUNDOS', '7200')"));
+        const qint64 ahead = QDateTime::currentDateTime().secsTo(DataHoraServidor());
+        QVERIFY2(ahead >= 7198 && ahead <= 7201, qPrintable(QString::number(ahead)));
+    }
+
+    void logotipoEmpresa()
+    {
+        QVERIFY(!LogotipoEmpresa().isNull());
+        // Company 2 has no logo; the company of an attached connection is the host's to set.
+        auto setCompany = newQuery({dialect().callProcedure(QStringLiteral("zelta.pkg_zelta.set_empresa"), QStringLiteral("2"))});
+        setCompany->open();
+        QVERIFY(LogotipoEmpresa().isNull());
+        inst->exec(QStringLiteral("UPDATE zelta_fis.EMPRESA SET LOGOTIPO = X'00112233' WHERE CODIGO_EMPRESA = 2"));
+        QVERIFY(LogotipoEmpresa().isNull()); // not a picture: nothing, no error
+    }
+
+    void registroAlterado()
+    {
+        QVERIFY(!RegistroAlterado(nullptr));
+        auto q = newQuery({QStringLiteral("SELECT * FROM zelta_fin.BANCO ORDER BY CODIGO_BANCO")});
+        QVERIFY(!RegistroAlterado(q.get())); // closed
+        q->setCachedUpdates(true);
+        q->open();
+        QVERIFY(!RegistroAlterado(q.get()));
+        q->edit();
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Outro"));
+        QVERIFY(RegistroAlterado(q.get()));
+        q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Banco do Brasil S.A."));
+        QVERIFY(!RegistroAlterado(q.get())); // typed back to what was read
+        q->cancel();
+        q->afterInsert = [](Dataset& d) {
+            d.fieldByName(QStringLiteral("CODIGO_BANCO")).setAsFloat(ProximoSequencial(QStringLiteral("zelta_fin.sq_agencia")));
+        };
+        q->append();
+        QVERIFY(RegistroAlterado(q.get())); // a key filled at insertion counts
+    }
+
+    void espacos()
+    {
+        QCOMPARE(Espacos(0), QString());
+        QCOMPARE(Espacos(-2), QString());
+        QCOMPARE(Espacos(3), QStringLiteral("   "));
+    }
+};
+
+QTEST_MAIN(TestZeltaFunctions)
+#include "test_zelta_functions.moc"
