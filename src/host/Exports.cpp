@@ -2,7 +2,11 @@
 // hidden. Exceptions leave by the export and reach the host.
 #include "zelta/plugin.h"
 
+#include "custody/U_RemessaCustodiaChequeBradesco.h"
+#include "custody/U_RetornoCustodiaChequeBradesco.h"
 #include "host/Library.h"
+#include "platform/Errors.h"
+#include "zelta/host_screens.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -33,3 +37,27 @@ ZELTA_EXPORT void DBSync(void* /*unused*/, void* databaseHandle, void* /*unused*
 }
 
 ZELTA_EXPORT void LibExit() { zelta::fin::libExit(); }
+
+namespace {
+// The host's screen object behind the address of its variable.
+template <typename Screen>
+Screen& hostScreen(void* screenReference)
+{
+    Screen* const* reference = static_cast<Screen* const*>(screenReference);
+    if (!reference || !*reference)
+        throw zelta::Error(QStringLiteral("A tela do host não foi informada."));
+    return **reference;
+}
+} // namespace
+
+ZELTA_EXPORT void ex_remessa_custodia_cheque_bradesco(void* screenReference)
+{
+    zelta::fin::requireUsable();
+    zelta::fin::RemessaCustodiaChequeBradesco(hostScreen<zelta::host::RemessaCustodiaScreen>(screenReference));
+}
+
+ZELTA_EXPORT void ex_retorno_custodia_cheque_bradesco(void* screenReference)
+{
+    zelta::fin::requireUsable();
+    zelta::fin::RetornoCustodiaChequeBradesco(hostScreen<zelta::host::RetornoCustodiaScreen>(screenReference));
+}
