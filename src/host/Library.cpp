@@ -6,6 +6,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Format.h"
 #include "platform/ui/Language.h"
+#include "services/ServiceBindings.h"
 
 #include <QApplication>
 #include <QSqlDatabase>
@@ -51,6 +52,7 @@ void libraryStartup()
 {
     if (state == LibraryState::Loaded || state == LibraryState::Bound)
         return;
+    servicesStartup(); // the web-service bindings and the boleto field mapping need no application
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return; // completed by the first export, once the host has its application
     LibraryApplication* app = LibraryApplication::instance();
@@ -115,6 +117,7 @@ void libraryUnload()
         delete application;
         application = nullptr;
     }
+    servicesUnload();
     state = LibraryState::Unloaded;
 }
 

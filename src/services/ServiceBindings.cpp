@@ -1,0 +1,42 @@
+#include "services/ServiceBindings.h"
+
+#include "services/SoapRegistry.h"
+#include "services/UDeDadosParaJSON.h"
+
+namespace zelta::fin {
+
+namespace {
+bool loaded = false;
+}
+
+void servicesStartup()
+{
+    if (loaded)
+        return;
+    WSCargas::registerBindings();
+    WSNFe::registerBindings();
+    WSCTe::registerBindings();
+    WSMDFe::registerBindings();
+    WSIntegracaoRavex::registerBindings();
+    WS_CEP::registerBindings();
+    WS_MDE::registerBindings();
+    WS_PamCard::registerBindings();
+    WSIntegracaoSafeTrace::registerBindings();
+    InvoiceCareServices1::registerBindings();
+    U_RoterizacaoVisilogWS::registerBindings();
+    U_AverbacaoSeguroATM::registerBindings();
+    CriarListasDeDadosParaJSON();
+    loaded = true;
+}
+
+void servicesUnload()
+{
+    LiberarListasDeDadosParaJSON();
+    soap::remotableTypeRegistry().clear();
+    soap::invokableRegistry().clear();
+    loaded = false;
+}
+
+bool servicesLoaded() { return loaded; }
+
+} // namespace zelta::fin
