@@ -4,6 +4,7 @@
 #include "server/CheckDigits.h"
 #include "server/Installation.h"
 #include "server/Passwords.h"
+#include "server/PostgresInstallation.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -81,6 +82,8 @@ QStringList sqliteServerObjects()
 
 void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& password, bool holdsRole)
 {
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return addPostgresUser(db, name, holdsRole); // the server keeps its users and their passwords
     const qint64 id = next(db, QStringLiteral("zelta.sq_usuario_banco"));
     const QByteArray salt = newSalt();
     exec(db, QStringLiteral("INSERT INTO zelta.USUARIO_BANCO (USER_ID, NOME, SENHA_HASH, SAL) VALUES (?, ?, ?, ?)"),

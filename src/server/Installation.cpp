@@ -4,6 +4,7 @@
 #include "platform/dataset/Database.h"
 #include "server/DemoData.h"
 #include "server/Passwords.h"
+#include "server/PostgresInstallation.h"
 #include "server/Schema.h"
 #include "server/SqliteRoutines.h"
 
@@ -33,6 +34,12 @@ QString schemaFile(const QString& dir, const QString& schema) { return QDir(dir)
 void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
     QSqlQuery q(db);
+    if (values.isEmpty()) {
+        // Nothing to bind: as it stands (a server prepares only DML).
+        if (!q.exec(sql))
+            throwDatabaseError(q.lastError(), sql);
+        return;
+    }
     if (!q.prepare(sql))
         throwDatabaseError(q.lastError(), sql);
     for (const QVariant& v : values)
@@ -162,18 +169,27 @@ bool isPostgresLocation(const QString& location)
     return location.startsWith(QLatin1String("postgresql://")) || location.startsWith(QLatin1String("postgres://"));
 }
 
-QString configurationFile(const QString& location) { return QDir(location).filePath(QStringLiteral("zelta.conf")); }
+QString configurationFile(const QString& location)
+{
+    if (isPostgresLocation(location))
+        return postgresConfigurationFile(location);
+    return QDir(location).filePath(QStringLiteral("zelta.conf"));
+}
 
 InstallationSettings readSettings(const QString& location)
 {
     InstallationSettings s;
     s.location = location;
-    if (!isPostgresLocation(location)) {
-        QSettings ini(configurationFile(location), QSettings::IniFormat);
+    {
+        // A server installation's user is the one its address names, else the configured one.
+        const QString file = configurationFile(location);
+        QSettings ini(file, QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("banco"));
         s.user = ini.value(QStringLiteral("usuario")).toString();
         s.password = ini.value(QStringLiteral("senha")).toString();
         s.rolePassword = ini.value(QStringLiteral("senha_papel")).toString();
+        if (isPostgresLocation(location) && !parsePostgresLocation(location).user.isEmpty())
+            s.user = parsePostgresLocation(location).user;
     }
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (env.contains(QStringLiteral("ZELTA_DB_USER")))
@@ -188,14 +204,14 @@ InstallationSettings readSettings(const QString& location)
 void createInstallation(const QString& location, bool demo)
 {
     if (isPostgresLocation(location))
-        throw Error(QStringLiteral("Instalação em servidor PostgreSQL ainda não disponível."));
+        return createPostgresInstallation(location, demo);
     createSqliteInstallation(location, demo);
 }
 
 QSqlDatabase openInstallation(const InstallationSettings& settings)
 {
     if (isPostgresLocation(settings.location))
-        throw Error(QStringLiteral("Conexão a servidor PostgreSQL ainda não disponível."));
+        return openPostgres(settings);
     requireDirectoryInstallation(settings.location);
     QSqlDatabase db = openSqliteFiles(settings.location);
     try {
@@ -211,6 +227,8 @@ QSqlDatabase openInstallation(const InstallationSettings& settings)
 void enableApplicationRole(QSqlDatabase& db, const QString& rolePassword)
 {
     const SqlDialect& dialect = SqlDialect::forConnection(db);
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return enablePostgresRole(db, QString::fromLatin1(applicationRole), rolePassword);
     QSqlQuery q(db);
     const QString sql = dialect.enableRoleSql();
     q.prepare(sql);

@@ -54,7 +54,8 @@ private Q_SLOTS:
         db = std::make_unique<Database>(QStringLiteral("test_base"));
         db->adopt(conn);
         auto ddl = query(QStringLiteral("CREATE TABLE zelta_fin.T_ITEM (ID INTEGER PRIMARY KEY, NOME VARCHAR(30) "
-                                        "NOT NULL UNIQUE, VALOR NUMERIC(15,2), DATA DATE, FOTO BLOB)"));
+                                        "NOT NULL UNIQUE, VALOR NUMERIC(15,2), DATA DATE, FOTO %1)")
+                             .arg(test::onPostgres() ? QStringLiteral("BYTEA") : QStringLiteral("BLOB")));
         ddl->execSql();
         auto fill = query(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME, VALOR, DATA) VALUES "
                                          "(1, 'ALFA', 4.35, '2024-05-01'), (2, 'BETA', NULL, NULL), (3, 'GAMA', 10, '2024-12-31')"));

@@ -3,21 +3,99 @@
 #include "host/Library.h"
 #include "platform/Errors.h"
 #include "server/Installation.h"
+#include "server/PostgresInstallation.h"
 
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 namespace zelta::test {
 
+namespace {
+
+QString environment(const char* name) { return QProcessEnvironment::systemEnvironment().value(QString::fromLatin1(name)); }
+
+// The address of a new database on the test server.
+QString newPostgresLocation(QString* database)
+{
+    const QString base = environment("ZELTA_TEST_PG_URI");
+    if (base.isEmpty())
+        throw Error(QStringLiteral("ZELTA_TEST_PG_URI não está definida: não há servidor PostgreSQL para os testes "
+                                   "(./dev test inicia um)."));
+    static QAtomicInt counter;
+    *database = QStringLiteral("zelta_t%1_%2_%3")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(counter.fetchAndAddRelaxed(1))
+                    .arg(QRandomGenerator::global()->bounded(1 << 20), 5, 16, QLatin1Char('0'));
+    QUrl url(base);
+    url.setPath(QLatin1Char('/') + *database);
+    return url.toString();
+}
+
+// Server installations keep their configuration beside the user's; a test
+// run keeps it in a folder of its own unless the run chose one.
+void ensureConfigurationFolder()
+{
+    static QTemporaryDir folder;
+    if (environment("ZELTA_CONFIG_DIR").isEmpty())
+        qputenv("ZELTA_CONFIG_DIR", folder.path().toLocal8Bit());
+}
+
+} // namespace
+
+Backend backend()
+{
+    return environment("ZELTA_TEST_BACKEND").compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0
+               ? Backend::Postgres
+               : Backend::Sqlite;
+}
+
 TestInstallation::TestInstallation(bool demo)
 {
-    server::createInstallation(dir_.path(), demo);
+    if (backend() == Backend::Sqlite) {
+        location_ = dir_.path();
+        server::createInstallation(location_, demo);
+        return;
+    }
+    ensureConfigurationFolder();
+    location_ = newPostgresLocation(&database_);
+    server::createInstallation(location_, demo);
+    // Tests make tables of their own next to the installation's.
+    QSqlDatabase admin = server::openInstallation(server::readSettings(location_));
+    QSqlQuery grant(admin);
+    const bool granted = grant.exec(QStringLiteral("GRANT CREATE ON SCHEMA zelta, zelta_fin, zelta_fis TO zelta_user"));
+    const QSqlError error = grant.lastError();
+    grant = QSqlQuery();
+    server::closeConnection(admin);
+    if (!granted)
+        throwDatabaseError(error, QStringLiteral("GRANT CREATE"));
 }
 
 TestInstallation::~TestInstallation()
 {
     if (own_.isValid())
         server::closeConnection(own_);
+    if (database_.isEmpty())
+        return;
+    try {
+        const server::InstallationSettings s = server::readSettings(location_);
+        QSqlDatabase maintenance = server::openPostgresDatabase(s, QStringLiteral("postgres"));
+        QSqlQuery drop(maintenance);
+        if (!drop.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                           .arg(maintenance.driver()->escapeIdentifier(database_, QSqlDriver::TableName))))
+            qWarning("%s", qPrintable(drop.lastError().text()));
+        drop = QSqlQuery();
+        server::closeConnection(maintenance);
+        QFile::remove(server::configurationFile(location_));
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+    }
 }
 
 QSqlDatabase TestInstallation::connect(int company)

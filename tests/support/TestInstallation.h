@@ -1,6 +1,8 @@
 #pragma once
-// A fresh database installation in a temporary folder, and the library bound
-// to a connection on it, as the host binds it.
+// A fresh database installation for one test, on the backend the test run
+// chose (ZELTA_TEST_BACKEND=sqlite, the default, or postgresql with the
+// server's address in ZELTA_TEST_PG_URI), and the library bound to a
+// connection on it, as the host binds it.
 #include "platform/dataset/Database.h"
 
 #include <QSqlDatabase>
@@ -10,13 +12,22 @@
 
 namespace zelta::test {
 
+enum class Backend { Sqlite, Postgres };
+
+// The backend of this test run.
+Backend backend();
+inline bool onPostgres() { return backend() == Backend::Postgres; }
+
 class TestInstallation {
 public:
-    // Creates the installation (with the demonstration data when asked).
+    // Creates the installation (with the demonstration data when asked): a
+    // temporary folder, or a new database on the test server dropped
+    // afterwards.
     explicit TestInstallation(bool demo = true);
     ~TestInstallation();
 
-    QString location() const { return dir_.path(); }
+    // The installation as --db takes it: a folder or a postgresql:// URI.
+    QString location() const { return location_; }
 
     // A new connection as the installation's user, role enabled, company set.
     QSqlDatabase connect(int company = 1);
@@ -28,6 +39,8 @@ public:
 
 private:
     QTemporaryDir dir_;
+    QString location_;
+    QString database_; // on PostgreSQL: the database made for this test
     QSqlDatabase own_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/PostgresDialect.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,6 +31,8 @@ QSet<QString>& openTransactions()
 void throwDatabaseError(const QSqlError& error, const QString& sql)
 {
     QString text = error.databaseText().trimmed();
+    if (error.driverText().startsWith(QLatin1String("QPSQL")))
+        text = PostgresDialect::serverMessage(text);
     if (text.isEmpty())
         text = error.driverText().trimmed();
     if (text.isEmpty())

@@ -19,6 +19,12 @@ void prepareBindExec(QSqlQuery& q, const QString& sql, const SqlDialect& dialect
                      const std::function<QVariant(const QString&)>& valueOf)
 {
     const PositionalSql ps = toPositional(sql);
+    if (ps.names.isEmpty()) {
+        // Nothing to bind: run as it stands (some servers prepare only DML).
+        if (!q.exec(ps.text))
+            throwDatabaseError(q.lastError(), sql);
+        return;
+    }
     if (!q.prepare(ps.text))
         throwDatabaseError(q.lastError(), sql);
     for (const QString& name : ps.names)
@@ -202,7 +208,7 @@ void Dataset::open()
     const SqlDialect& dialect = db.dialect();
     const QString text = sqlText();
     auto query = std::make_unique<QSqlQuery>(connection);
-    query->setForwardOnly(true);
+    query->setForwardOnly(dialect.streamsRows());
     prepareBindExec(*query, text, dialect, [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
@@ -214,7 +220,7 @@ void Dataset::open()
     const QVector<FieldType> types = dialect.columnTypes(*query);
     fields_.clear();
     for (int i = 0; i < rec.count(); ++i)
-        fields_.push_back(std::make_unique<Field>(this, i, rec.fieldName(i), types.value(i)));
+        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(rec.fieldName(i)), types.value(i)));
     rows_.clear();
     deleted_.clear();
     query_ = std::move(query);

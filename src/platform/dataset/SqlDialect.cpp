@@ -1,6 +1,7 @@
 #include "platform/dataset/SqlDialect.h"
 
 #include "platform/Errors.h"
+#include "platform/dataset/PostgresDialect.h"
 
 #include <QDateTime>
 #include <QSqlDriver>
@@ -134,8 +135,11 @@ QVariant SqliteDialect::toDatabase(const QVariant& value) const
 const SqlDialect& SqlDialect::forDriver(const QString& driverName)
 {
     static const SqliteDialect sqlite;
+    static const PostgresDialect postgres;
     if (driverName == QLatin1String("QSQLITE"))
         return sqlite;
+    if (driverName == QLatin1String("QPSQL"))
+        return postgres;
     throw Error(QStringLiteral("Banco de dados sem dialeto SQL conhecido: ") + driverName);
 }
 

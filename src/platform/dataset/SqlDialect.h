@@ -54,6 +54,14 @@ public:
     // Value as it is bound to a statement parameter.
     virtual QVariant toDatabase(const QVariant& value) const;
 
+    // Name of a result column as datasets show it, from the name the server
+    // reports (servers fold unquoted names differently).
+    virtual QString columnName(const QString& serverName) const { return serverName; }
+
+    // Whether a forward-only result may stay open, fetched page by page, while
+    // other statements run on the same connection.
+    virtual bool streamsRows() const { return true; }
+
     // Quotes a text as an SQL literal.
     static QString quoteLiteral(const QString& text);
 

@@ -1,0 +1,347 @@
+#include "server/PostgresInstallation.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Database.h"
+#include "platform/dataset/SqlDialect.h"
+#include "server/DemoData.h"
+#include "server/Passwords.h"
+#include "server/PostgresSchema.h"
+
+#include <QAtomicInt>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace zelta::server {
+
+namespace {
+
+QString newConnectionName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("zelta_pg_%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+// libpq options a URI may carry; the others (host, user, password, ...) are
+// the URI's own business or never belong in it.
+const QStringList& allowedOptions()
+{
+    static const QStringList options{
+        QStringLiteral("sslmode"),      QStringLiteral("sslrootcert"),     QStringLiteral("sslcert"),
+        QStringLiteral("sslkey"),       QStringLiteral("sslcrl"),          QStringLiteral("connect_timeout"),
+        QStringLiteral("gssencmode"),   QStringLiteral("target_session_attrs"), QStringLiteral("keepalives"),
+        QStringLiteral("keepalives_idle"), QStringLiteral("application_name")};
+    return options;
+}
+
+// A URI as it may be shown when it cannot be read: any password hidden.
+QString masked(const QString& uri)
+{
+    static const QRegularExpression secret(QStringLiteral("//([^/@:]*):[^/@]*@"));
+    return QString(uri).replace(secret, QStringLiteral("//\\1:***@"));
+}
+
+void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    if (values.isEmpty()) {
+        if (!q.exec(sql))
+            throwDatabaseError(q.lastError(), sql);
+        return;
+    }
+    if (!q.prepare(sql))
+        throwDatabaseError(q.lastError(), sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throwDatabaseError(q.lastError(), sql);
+}
+
+QVariant scalar(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throwDatabaseError(q.lastError(), sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throwDatabaseError(q.lastError(), sql);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void writePostgresConfiguration(const QString& path, const InstallationSettings& s)
+{
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo::exists(dir)) {
+        if (!QDir().mkpath(dir))
+            throw Error(QStringLiteral("Não foi possível criar a pasta ") + dir);
+        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    {
+        QFile touch(path);
+        // Created for the owner alone before any secret goes in.
+        if (!touch.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
+        touch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    QSettings ini(path, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("banco"));
+    ini.setValue(QStringLiteral("usuario"), s.user);
+    ini.setValue(QStringLiteral("senha_papel"), s.rolePassword);
+    ini.endGroup();
+    ini.sync();
+    if (ini.status() != QSettings::NoError)
+        throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
+}
+
+} // namespace
+
+QString PostgresLocation::display() const
+{
+    QString text = QStringLiteral("postgresql://");
+    if (!user.isEmpty())
+        text += user + QLatin1Char('@');
+    text += host + QLatin1Char(':') + QString::number(port) + QLatin1Char('/') + database;
+    return text;
+}
+
+PostgresLocation parsePostgresLocation(const QString& uri)
+{
+    const QUrl url(uri, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
+        throw Error(QStringLiteral("Endereço de banco de dados inválido: %1 (use postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
+                        .arg(masked(uri)));
+    if (!url.password().isEmpty())
+        throw Error(QStringLiteral("O endereço do banco de dados não pode conter a senha (%1): use o arquivo de senhas "
+                                   "do PostgreSQL (~/.pgpass), PGPASSWORD ou ZELTA_DB_PASSWORD.")
+                        .arg(masked(uri)));
+    PostgresLocation loc;
+    loc.host = url.host();
+    loc.port = url.port(5432);
+    loc.user = url.userName(QUrl::FullyDecoded);
+    loc.database = url.path(QUrl::FullyDecoded).mid(1);
+    if (loc.database.isEmpty() || loc.database.contains(QLatin1Char('/')))
+        throw Error(QStringLiteral("O endereço %1 não indica o banco de dados (postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
+                        .arg(masked(uri)));
+    static const QRegularExpression plainValue(QStringLiteral("^[A-Za-z0-9_./:-]*$"));
+    for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (!allowedOptions().contains(key) || !plainValue.match(value).hasMatch())
+            throw Error(QStringLiteral("Opção não aceita no endereço do banco de dados: %1").arg(key));
+        loc.options << key + QLatin1Char('=') + value;
+    }
+    return loc;
+}
+
+QString postgresConfigurationFile(const QString& uri)
+{
+    const PostgresLocation loc = parsePostgresLocation(uri);
+    QString dir = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ZELTA_CONFIG_DIR"));
+    if (dir.isEmpty())
+        dir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(QStringLiteral("zelta"));
+    QString name = (loc.host.isEmpty() ? QStringLiteral("local") : loc.host) + QLatin1Char('_')
+                   + QString::number(loc.port) + QLatin1Char('_') + loc.database;
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
+    name.replace(unsafe, QStringLiteral("_"));
+    return QDir(dir).filePath(name + QStringLiteral(".conf"));
+}
+
+QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QString& database)
+{
+    const PostgresLocation loc = parsePostgresLocation(settings.location);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), newConnectionName());
+    db.setHostName(loc.host);
+    db.setPort(loc.port);
+    db.setDatabaseName(database);
+    if (!settings.user.isEmpty())
+        db.setUserName(settings.user);
+    if (!settings.password.isEmpty())
+        db.setPassword(settings.password);
+    QStringList options = loc.options;
+    if (!options.filter(QRegularExpression(QStringLiteral("^connect_timeout="))).size())
+        options << QStringLiteral("connect_timeout=10");
+    if (!options.filter(QRegularExpression(QStringLiteral("^application_name="))).size())
+        options << QStringLiteral("application_name=zelta");
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        QString reason = error.databaseText().trimmed();
+        if (reason.isEmpty())
+            reason = error.driverText().trimmed();
+        reason.replace(QRegularExpression(QStringLiteral("\\s*\\n\\s*")), QStringLiteral(" "));
+        const QString name = db.connectionName();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        PostgresLocation shown = loc;
+        shown.database = database;
+        if (shown.user.isEmpty())
+            shown.user = settings.user;
+        throw Error(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
+    }
+    try {
+        // Notices (an object already there, a role already held) are not the user's business.
+        exec(db, QStringLiteral("SET client_min_messages TO warning"));
+    } catch (...) {
+        closeConnection(db);
+        throw;
+    }
+    return db;
+}
+
+QSqlDatabase openPostgres(const InstallationSettings& settings)
+{
+    return openPostgresDatabase(settings, parsePostgresLocation(settings.location).database);
+}
+
+void enablePostgresRole(QSqlDatabase& db, const QString& role, const QString& rolePassword)
+{
+    const QString challenge =
+        scalar(db, QStringLiteral("SELECT zelta.desafio_papel(?)"), {role}).toString();
+    const int colon = challenge.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        throw Error(QStringLiteral("O servidor não respondeu ao pedido de habilitação do papel %1.").arg(role));
+    const QString key = hashPassword(rolePassword, QByteArray::fromHex(challenge.left(colon).toLatin1()));
+    const QByteArray proof =
+        QCryptographicHash::hash((key.toLower() + challenge.mid(colon + 1)).toUtf8(), QCryptographicHash::Sha256).toHex();
+    exec(db, SqlDialect::forConnection(db).enableRoleSql(), {role, QString::fromLatin1(proof)});
+}
+
+void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole)
+{
+    // Roles belong to the whole server: one already there (another
+    // installation's, or one being created at this moment) is taken as it is.
+    QString sql = QStringLiteral(R"SQL(
+DO $$
+BEGIN
+  BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = %1) THEN
+      EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT', %1);
+    END IF;
+  EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    NULL;
+  END;
+)SQL").arg(SqlDialect::quoteLiteral(name.toLower()));
+    if (holdsRole)
+        sql += QStringLiteral(R"SQL(
+  BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+                     JOIN pg_catalog.pg_roles r ON r.oid = m.roleid
+                     JOIN pg_catalog.pg_roles u ON u.oid = m.member
+                    WHERE r.rolname = %2 AND u.rolname = %1) THEN
+      EXECUTE format('GRANT %I TO %I', %2, %1);
+    END IF;
+  EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    NULL;
+  END;
+)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), SqlDialect::quoteLiteral(QString::fromLatin1(applicationRole).toLower()));
+    sql += QStringLiteral("END $$");
+    exec(db, sql);
+}
+
+void createPostgresInstallation(const QString& uri, bool demo)
+{
+    const PostgresLocation loc = parsePostgresLocation(uri);
+    InstallationSettings settings = readSettings(uri);
+    const bool generatedRolePassword = settings.rolePassword.isEmpty();
+    if (generatedRolePassword)
+        settings.rolePassword = randomPassword(29);
+
+    bool createdDatabase = false;
+    QSqlDatabase db;
+    try {
+        db = openPostgres(settings);
+    } catch (const Error& e) {
+        if (!e.text().contains(QLatin1String("does not exist")))
+            throw;
+        // A database that is not there yet is created, owned by the installing user.
+        QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));
+        try {
+            exec(maintenance, QStringLiteral("CREATE DATABASE ")
+                                  + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
+        } catch (...) {
+            closeConnection(maintenance);
+            throw;
+        }
+        closeConnection(maintenance);
+        createdDatabase = true;
+        db = openPostgres(settings);
+    }
+
+    const QString configuration = postgresConfigurationFile(uri);
+    bool wroteConfiguration = false;
+    try {
+        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname IN "
+                                      "('zelta', 'zelta_fin', 'zelta_fis')")).toInt() > 0)
+            throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(loc.display()));
+        const QString role = QString::fromLatin1(applicationRole).toLower();
+        if (!db.transaction())
+            throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
+        try {
+            execAll(db, postgresDdl());
+            execAll(db, postgresServerObjects());
+            exec(db, QStringLiteral(R"SQL(
+DO $$
+BEGIN
+  BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = %1) THEN
+      EXECUTE format('CREATE ROLE %I NOLOGIN', %1);
+    END IF;
+  EXCEPTION WHEN duplicate_object OR unique_violation THEN
+    NULL;
+  END;
+END $$)SQL").arg(SqlDialect::quoteLiteral(role)));
+            // The installing user is the installation's login user: it holds the role.
+            addPostgresUser(db, db.userName().isEmpty() ? scalar(db, QStringLiteral("SELECT CAST(current_user AS TEXT)")).toString()
+                                                        : db.userName(),
+                            true);
+            execAll(db, postgresGrants(role));
+            const QByteArray salt = newSalt();
+            exec(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
+                 {QString::fromLatin1(applicationRole), hashPassword(settings.rolePassword, salt),
+                  QString::fromLatin1(salt.toHex())});
+            exec(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
+                                    "VALUES (1, 0, 'ZELTA Financeiro')"));
+            if (demo)
+                insertDemoData(db);
+            if (generatedRolePassword) {
+                writePostgresConfiguration(configuration, settings);
+                wroteConfiguration = true;
+            }
+            if (!db.commit())
+                throwDatabaseError(db.lastError(), QStringLiteral("COMMIT"));
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+        closeConnection(db);
+    } catch (...) {
+        if (db.isValid())
+            closeConnection(db);
+        // Nothing half-written is left behind.
+        if (wroteConfiguration)
+            QFile::remove(configuration);
+        if (createdDatabase) {
+            try {
+                QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));
+                QSqlQuery drop(maintenance);
+                drop.exec(QStringLiteral("DROP DATABASE IF EXISTS ")
+                          + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
+                drop = QSqlQuery();
+                closeConnection(maintenance);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+} // namespace zelta::server
