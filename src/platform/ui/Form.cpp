@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 
 namespace zelta {
 
@@ -30,7 +32,37 @@ void Form::setModalResult(int result)
         close();
 }
 
-void Form::addShortcutAction(QAction* action) { shortcutActions_.append(action); }
+void Form::addShortcutAction(QAction* action, QWidget* scope)
+{
+    shortcutActions_.append(ShortcutEntry{action, scope, scope != nullptr});
+}
+
+void Form::setPopupMenu(QMenu* menu) { popupMenu_ = menu; }
+
+void Form::setControlPopupMenu(QWidget* control, QMenu* menu)
+{
+    control->setContextMenuPolicy(Qt::CustomContextMenu);
+    QPointer<QMenu> m(menu);
+    connect(control, &QWidget::customContextMenuRequested, menu, [control, m](const QPoint& pos) {
+        if (m)
+            m->popup(control->mapToGlobal(pos));
+    });
+    for (QAction* a : menu->actions())
+        if (!a->shortcuts().isEmpty())
+            addShortcutAction(a, control);
+}
+
+void Form::focusNextControl() { focusNextPrevChild(true); }
+
+void Form::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (popupMenu_) {
+        popupMenu_->popup(event->globalPos());
+        event->accept();
+        return;
+    }
+    QDialog::contextMenuEvent(event);
+}
 
 int Form::execModal()
 {
@@ -100,17 +132,23 @@ void Form::reject()
     close();
 }
 
-bool Form::dispatchShortcut(QKeyEvent* event)
+bool Form::dispatchShortcut(QKeyEvent* event, QWidget* target)
 {
     const QKeySequence pressed(event->keyCombination());
-    for (const auto& action : shortcutActions_) {
-        if (!action || !action->isEnabled())
-            continue;
-        for (const QKeySequence& seq : action->shortcuts())
-            if (seq.matches(pressed) == QKeySequence::ExactMatch) {
-                action->trigger();
-                return true;
-            }
+    // Shortcuts of the focused control's own menu first, then the form's.
+    for (const bool scopedPass : {true, false}) {
+        for (const auto& entry : shortcutActions_) {
+            QAction* action = entry.action;
+            if (!action || !action->isEnabled() || entry.scoped != scopedPass)
+                continue;
+            if (entry.scoped && (!entry.scope || !target || (target != entry.scope && !entry.scope->isAncestorOf(target))))
+                continue;
+            for (const QKeySequence& seq : action->shortcuts())
+                if (seq.matches(pressed) == QKeySequence::ExactMatch) {
+                    action->trigger();
+                    return true;
+                }
+        }
     }
     return false;
 }
@@ -129,7 +167,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (keyPreview_)
         guard(this, [&] { consumed = formKeyDown(key); });
     if (!consumed)
-        consumed = dispatchShortcut(key);
+        consumed = dispatchShortcut(key, widget);
     if (consumed)
         return true;
     // Deliver the key ourselves, with its ordinary propagation to the parents,

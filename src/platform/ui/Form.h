@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <functional>
 
@@ -33,8 +34,20 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
     // Registers an action whose shortcut the form dispatches while it is
-    // shown (menu shortcuts work anywhere in the form).
-    void addShortcutAction(QAction* action);
+    // shown (menu shortcuts work anywhere in the form). With a scope, the
+    // shortcut works only while the focus is inside that control, and there
+    // it goes before the form-wide ones.
+    void addShortcutAction(QAction* action, QWidget* scope = nullptr);
+
+    // The form's context menu.
+    QMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(QMenu* menu);
+    // Gives a control its own context menu; the menu's shortcuts work while
+    // the focus is in that control.
+    void setControlPopupMenu(QWidget* control, QMenu* menu);
+
+    // Moves the focus to the next control in tab order, as Tab does.
+    void focusNextControl();
 
     // Used by the dialogs seam.
     int execModal();
@@ -56,17 +69,24 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void reject() override;
 
 private:
-    bool dispatchShortcut(QKeyEvent* event);
+    bool dispatchShortcut(QKeyEvent* event, QWidget* target);
 
     int modalResult_ = 0;
     int modalDepth_ = 0;
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool delivering_ = false;
-    QList<QPointer<QAction>> shortcutActions_;
+    struct ShortcutEntry {
+        QPointer<QAction> action;
+        QPointer<QWidget> scope;
+        bool scoped = false;
+    };
+    QList<ShortcutEntry> shortcutActions_;
+    QPointer<QMenu> popupMenu_;
 };
 
 } // namespace zelta

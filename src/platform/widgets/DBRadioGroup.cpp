@@ -1,0 +1,128 @@
+#include "platform/widgets/DBRadioGroup.h"
+
+#include "platform/ui/ExceptionGuard.h"
+
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace zelta {
+
+// A button of the group: the group decides what a click does.
+class RadioGroupItem : public QRadioButton {
+public:
+    RadioGroupItem(const QString& caption, DBRadioGroup* group, int index)
+        : QRadioButton(caption, group), group_(group), index_(index)
+    {
+        setAutoExclusive(false);
+    }
+
+protected:
+    void nextCheckState() override { group_->itemClicked(index_); }
+
+private:
+    DBRadioGroup* group_;
+    int index_;
+};
+
+DBRadioGroup::DBRadioGroup(QWidget* parent) : QGroupBox(parent), link_(new FieldDataLink(this))
+{
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(4, 4, 4, 4);
+    grid_->setSpacing(2);
+    link_->onDataChange = [this] { refresh(); };
+}
+
+QString DBRadioGroup::valueAt(int index) const
+{
+    if (index < 0 || index >= captions_.size())
+        return {};
+    return index < values_.size() ? values_.at(index) : captions_.at(index);
+}
+
+void DBRadioGroup::setItems(const QStringList& captions, const QStringList& values)
+{
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    captions_ = captions;
+    values_ = values;
+    for (int i = 0; i < captions.size(); ++i)
+        buttons_ << new RadioGroupItem(captions.at(i), this, i);
+    layoutItems();
+    itemIndex_ = -1;
+    refresh();
+}
+
+void DBRadioGroup::setColumns(int columns)
+{
+    columns_ = qMax(1, columns);
+    layoutItems();
+}
+
+void DBRadioGroup::layoutItems()
+{
+    for (QRadioButton* b : buttons_)
+        grid_->removeWidget(b);
+    const int perColumn = (int(buttons_.size()) + columns_ - 1) / columns_;
+    for (int i = 0; i < buttons_.size(); ++i)
+        grid_->addWidget(buttons_.at(i), perColumn ? i % perColumn : 0, perColumn ? i / perColumn : 0);
+}
+
+void DBRadioGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= buttons_.size())
+        index = -1;
+    for (int i = 0; i < buttons_.size(); ++i)
+        buttons_.at(i)->setChecked(i == index);
+    if (index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    if (onChange) {
+        NotifyEvent handler = onChange;
+        guard(this, [&] { handler(this); });
+    }
+}
+
+void DBRadioGroup::refresh()
+{
+    const Field* f = link_->field();
+    int index = -1;
+    if (f && !f->isNull()) {
+        const QString v = f->asString().trimmed();
+        for (int i = 0; i < captions_.size(); ++i)
+            if (valueAt(i).trimmed().compare(v, Qt::CaseInsensitive) == 0) {
+                index = i;
+                break;
+            }
+    }
+    setItemIndex(index);
+}
+
+void DBRadioGroup::itemClicked(int index)
+{
+    if (readOnly_) {
+        setItemIndex(itemIndex_); // the button keeps showing the group's state
+        return;
+    }
+    bool done = false;
+    guard(this, [&] {
+        if (link_->dataSource()) {
+            if (!link_->canModify())
+                return;
+            link_->write(valueAt(index));
+            refresh();
+        } else {
+            setItemIndex(index);
+        }
+        done = true;
+    });
+    if (!done) {
+        setItemIndex(itemIndex_);
+        return;
+    }
+    if (onClick) {
+        NotifyEvent handler = onClick;
+        guard(this, [&] { handler(this); });
+    }
+}
+
+} // namespace zelta

@@ -1,0 +1,25 @@
+#pragma once
+// Data-aware read-only text: shows a field of the current row.
+#include "platform/widgets/DataSource.h"
+
+#include <QLabel>
+
+namespace zelta {
+
+class DBText : public QLabel {
+    Q_OBJECT
+public:
+    explicit DBText(QWidget* parent = nullptr);
+
+    DataSource* dataSource() const { return link_->dataSource(); }
+    void setDataSource(DataSource* source) { link_->setDataSource(source); }
+    QString dataField() const { return link_->fieldName(); }
+    void setDataField(const QString& name) { link_->setFieldName(name); }
+    Field* field() const { return link_->field(); }
+
+private:
+    void refresh();
+    FieldDataLink* link_;
+};
+
+} // namespace zelta

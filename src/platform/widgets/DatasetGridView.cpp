@@ -1,0 +1,253 @@
+#include "platform/widgets/DatasetGridView.h"
+
+#include "platform/ui/ExceptionGuard.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+namespace zelta {
+
+// Draws the cells with the colours the grid's cell-style hook asks for.
+class GridCellDelegate : public QStyledItemDelegate {
+public:
+    explicit GridCellDelegate(DatasetGridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!grid_->cellStyle)
+            return;
+        CellStyle style;
+        const bool selected = index.row() == grid_->currentIndex().row();
+        grid_->cellStyle(index.row(), grid_->column(index.column()), selected, style);
+        if (style.background.isValid())
+            option->backgroundBrush = style.background;
+        if (style.text.isValid()) {
+            option->palette.setColor(QPalette::Text, style.text);
+            option->palette.setColor(QPalette::HighlightedText, style.text);
+        }
+        // The colours asked for replace the style's own selection colours.
+        if (style.background.isValid() || style.text.isValid())
+            option->state &= ~QStyle::State_Selected;
+    }
+
+private:
+    DatasetGridView* grid_;
+};
+
+DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent), model_(new DatasetModel(this))
+{
+    model_->onRebuildColumns = [this] {
+        if (!defined_)
+            rebuildAutoColumns();
+    };
+    setModel(model_);
+    setItemDelegate(new GridCellDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                    | QAbstractItemView::SelectedClicked);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    setWordWrap(false);
+
+    connect(model_, &DatasetModel::reloaded, this, [this] {
+        applyColumns();
+        Dataset* ds = dataset();
+        followDataset(ds && ds->active() ? ds->recNo() : -1);
+    });
+    connect(model_, &DatasetModel::currentRowChanged, this, [this](int row) { followDataset(row); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        GridColumn* c = column(section);
+        if (c && onTitleClick) {
+            auto handler = onTitleClick;
+            guard(this, [&] { handler(c); });
+        }
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (applying_)
+            return;
+        if (GridColumn* c = column(section)) {
+            applying_ = true;
+            c->setWidth(size);
+            applying_ = false;
+        }
+    });
+}
+
+void DatasetGridView::setDataSource(DataSource* source) { model_->setDataSource(source); }
+
+GridColumn* DatasetGridView::addColumn(const QString& fieldName, const QString& title, int width)
+{
+    if (!defined_) {
+        qDeleteAll(columns_);
+        columns_.clear();
+        defined_ = true;
+    }
+    auto* c = new GridColumn(this);
+    c->setFieldName(fieldName);
+    c->setTitle(title.isEmpty() ? fieldName : title);
+    if (width >= 0)
+        c->setWidth(width);
+    connect(c, &GridColumn::changed, this, [this] {
+        if (!applying_)
+            applyColumns();
+    });
+    columns_ << c;
+    model_->setColumns(columns_);
+    applyColumns();
+    return c;
+}
+
+void DatasetGridView::clearColumns()
+{
+    defined_ = false;
+    model_->reload();
+}
+
+void DatasetGridView::rebuildAutoColumns()
+{
+    const QList<GridColumn*> old = columns_;
+    columns_.clear();
+    Dataset* ds = dataset();
+    if (ds && ds->active()) {
+        for (int i = 0; i < ds->fieldCount(); ++i) {
+            const Field& f = ds->field(i);
+            if (!f.visible)
+                continue;
+            auto* c = new GridColumn(this);
+            c->setFieldName(f.fieldName());
+            c->setTitle(f.displayLabel.isEmpty() ? f.fieldName() : f.displayLabel);
+            c->setWidth(estimatedWidth(c->title(), i));
+            connect(c, &GridColumn::changed, this, [this] {
+                if (!applying_)
+                    applyColumns();
+            });
+            columns_ << c;
+        }
+    }
+    model_->setColumns(columns_);
+    qDeleteAll(old);
+}
+
+int DatasetGridView::estimatedWidth(const QString& title, int fieldIndex) const
+{
+    const QFontMetrics header(horizontalHeader()->font());
+    const QFontMetrics cells(font());
+    int w = header.horizontalAdvance(title) + 16;
+    const Dataset* ds = dataset();
+    const int sample = qMin(ds ? ds->fetchedCount() : 0, 50);
+    for (int row = 0; row < sample; ++row)
+        w = qMax(w, cells.horizontalAdvance(displayTextOf(ds->valueAt(row, fieldIndex))) + 12);
+    return qBound(40, w, 300);
+}
+
+void DatasetGridView::applyColumns()
+{
+    applying_ = true;
+    for (int i = 0; i < columns_.size(); ++i) {
+        setColumnWidth(i, columns_.at(i)->width());
+        setColumnHidden(i, !columnShown(columns_.at(i)));
+    }
+    applying_ = false;
+    viewport()->update();
+}
+
+void DatasetGridView::setReadOnly(bool on)
+{
+    model_->setReadOnly(on);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                             | QAbstractItemView::SelectedClicked);
+    viewport()->update();
+}
+
+QColor DatasetGridView::color() const { return palette().color(QPalette::Base); }
+
+void DatasetGridView::setColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, color);
+    setPalette(p);
+}
+
+void DatasetGridView::setRowSelect(bool on)
+{
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+int DatasetGridView::selectedIndex() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : selectedColumn_;
+}
+
+void DatasetGridView::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= columns_.size())
+        return;
+    selectedColumn_ = index;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    syncing_ = true;
+    setCurrentIndex(model_->index(current.row(), index));
+    syncing_ = false;
+}
+
+void DatasetGridView::followDataset(int row)
+{
+    if (row < 0 || row >= model_->rowCount()) {
+        return;
+    }
+    int col = currentIndex().isValid() ? currentIndex().column() : selectedColumn_;
+    col = qBound(0, col, qMax(0, model_->columnCount() - 1));
+    if (model_->columnCount() == 0)
+        return;
+    const QModelIndex target = model_->index(row, col);
+    if (currentIndex() == target)
+        return;
+    syncing_ = true;
+    setCurrentIndex(target);
+    syncing_ = false;
+}
+
+void DatasetGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!current.isValid())
+        return;
+    selectedColumn_ = current.column();
+    Dataset* ds = dataset();
+    if (syncing_ || !ds || !ds->active() || current.row() == ds->recNo())
+        return;
+    guard(this, [&] { ds->setRecNo(current.row()); });
+    if (ds->recNo() != current.row()) {
+        // The dataset would not move (a pending row failed to post): the grid
+        // goes back to the dataset's row.
+        QPointer<DatasetGridView> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->dataset())
+                self->followDataset(self->dataset()->recNo());
+        });
+    }
+}
+
+void DatasetGridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (onDblClick) {
+        NotifyEvent handler = onDblClick;
+        guard(this, [&] { handler(this); });
+    }
+}
+
+} // namespace zelta

@@ -1,0 +1,86 @@
+#pragma once
+// What the data-aware grids share: a table view over a DatasetModel whose
+// current row follows the dataset's current row both ways, with columns that
+// are either defined by the screen or built from the dataset's fields when it
+// opens, title clicks, double clicks, read-only mode and cell colours.
+#include "platform/widgets/DatasetModel.h"
+#include "platform/widgets/Events.h"
+#include "platform/widgets/GridColumn.h"
+
+#include <QColor>
+#include <QList>
+#include <QTableView>
+#include <functional>
+
+namespace zelta {
+
+// Colours of one cell; invalid colours keep the grid's own.
+struct CellStyle {
+    QColor text;
+    QColor background;
+};
+
+class DatasetGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit DatasetGridView(QWidget* parent = nullptr);
+
+    DataSource* dataSource() const { return model_->dataSource(); }
+    void setDataSource(DataSource* source);
+    Dataset* dataset() const { return model_->dataset(); }
+    DatasetModel* datasetModel() const { return model_; }
+
+    // Defines a column (the grid then shows only the defined columns, in
+    // order). Without any, a column per visible field is built at each
+    // opening of the dataset.
+    GridColumn* addColumn(const QString& fieldName, const QString& title = {}, int width = -1);
+    void clearColumns();
+    QList<GridColumn*> columns() const { return columns_; }
+    GridColumn* column(int index) const { return columns_.value(index); }
+    int columnCount() const { return int(columns_.size()); }
+    bool definedColumns() const { return defined_; }
+
+    bool readOnly() const { return model_->readOnly(); }
+    void setReadOnly(bool on);
+
+    // Background colour of the cells.
+    QColor color() const;
+    void setColor(const QColor& color);
+
+    // Whole rows are selected instead of single cells.
+    void setRowSelect(bool on);
+
+    // Index of the current column.
+    int selectedIndex() const;
+    void setSelectedIndex(int index);
+
+    // Whether a column is shown (its own visibility unless a kind of grid adds
+    // rules of its own).
+    virtual bool columnShown(const GridColumn* column) const { return column->visible(); }
+
+    NotifyEvent onDblClick;
+    std::function<void(GridColumn* column)> onTitleClick;
+
+protected:
+    // Asked for the colours of each cell drawn.
+    std::function<void(int row, GridColumn* column, bool selected, CellStyle& style)> cellStyle;
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void applyColumns();
+
+private:
+    friend class GridCellDelegate;
+    void rebuildAutoColumns();
+    void followDataset(int row);
+    int estimatedWidth(const QString& title, int fieldIndex) const;
+
+    DatasetModel* model_;
+    QList<GridColumn*> columns_;
+    bool defined_ = false;
+    bool syncing_ = false;
+    bool applying_ = false;
+    int selectedColumn_ = 0;
+};
+
+} // namespace zelta
