@@ -122,7 +122,9 @@ private Q_SLOTS:
         }
         QCOMPARE(EmpresaAtual().toInt(), expected);
         QVERIFY(db->mode() == Database::Mode::Own);
-        auto q = newQuery({QStringLiteral("SELECT zelta_sessao('PAPEL') PAPEL, zelta_sessao('NLS') NLS FROM dual")});
+        auto q = newQuery({QStringLiteral("SELECT ") + dialect().routine(QStringLiteral("zelta.sessao"), QStringLiteral("'PAPEL'"))
+                           + QStringLiteral(" PAPEL, ") + dialect().routine(QStringLiteral("zelta.sessao"), QStringLiteral("'NLS'"))
+                           + QStringLiteral(" NLS FROM dual")});
         q->open();
         QCOMPARE(q->fieldByName(QStringLiteral("PAPEL")).asString(), QStringLiteral("ZELTA_USER"));
         QCOMPARE(q->fieldByName(QStringLiteral("NLS")).asInteger(), 1);

@@ -108,7 +108,8 @@ private Q_SLOTS:
         auto setCompany = newQuery({dialect().callProcedure(QStringLiteral("zelta.pkg_zelta.set_empresa"), QStringLiteral("2"))});
         setCompany->open();
         QVERIFY(LogotipoEmpresa().isNull());
-        inst->exec(QStringLiteral("UPDATE zelta_fis.EMPRESA SET LOGOTIPO = X'00112233' WHERE CODIGO_EMPRESA = 2"));
+        inst->exec(QStringLiteral("UPDATE zelta_fis.EMPRESA SET LOGOTIPO = ? WHERE CODIGO_EMPRESA = 2"),
+                   {QByteArray::fromHex("00112233")});
         QVERIFY(LogotipoEmpresa().isNull()); // not a picture: nothing, no error
     }
 
