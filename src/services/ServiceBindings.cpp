@@ -6,13 +6,11 @@
 namespace zelta::fin {
 
 namespace {
-bool loaded = false;
-}
 
-void servicesStartup()
+bool loaded = false;
+
+void registerAll()
 {
-    if (loaded)
-        return;
     WSCargas::registerBindings();
     WSNFe::registerBindings();
     WSCTe::registerBindings();
@@ -26,6 +24,20 @@ void servicesStartup()
     U_RoterizacaoVisilogWS::registerBindings();
     U_AverbacaoSeguroATM::registerBindings();
     CriarListasDeDadosParaJSON();
+}
+
+} // namespace
+
+void servicesStartup()
+{
+    if (loaded)
+        return;
+    try {
+        registerAll();
+    } catch (...) {
+        servicesUnload(); // nothing half-registered stays behind
+        throw;
+    }
     loaded = true;
 }
 

@@ -74,7 +74,7 @@ struct InterfaceInfo {
     QVector<OperationInfo> operations;
 
     // The default SOAP action with the placeholder "%operationName%"; empty
-    // when the binding sends none.
+    // when the binding sends none or its namespace is not configured yet.
     QString soapActionPattern() const;
     // The SOAP action of one operation.
     QString soapAction(const QString& operationName) const;
