@@ -320,13 +320,15 @@ void RequestWriter::writeLiteral(int depth, const QString& tag, const QString& d
                         + QStringLiteral("</") + tag + QLatin1Char('>'));
         return;
     case SoapValue::Kind::Object: {
-        const RemotableTypeInfo& t = classOf(v, declared && declared->kind == TypeKind::Class ? declaredType : QString());
+        if (isScalarType(declaredType) || (declared && declared->kind != TypeKind::Class))
+            fail(QStringLiteral("\"%1\" espera um valor do tipo %2.").arg(path_, declaredType));
+        const RemotableTypeInfo& t = classOf(v, declaredType);
         writeLiteralObject(depth, QLatin1Char('<') + tag + QLatin1Char('>'), tag, nsHint, t, v.object());
         return;
     }
     case SoapValue::Kind::Array: {
-        if (declared && declared->kind != TypeKind::Array)
-            fail(QStringLiteral("\"%1\" não é uma lista.").arg(path_));
+        if (isScalarType(declaredType) || (declared && declared->kind != TypeKind::Array))
+            fail(QStringLiteral("\"%1\" espera um valor do tipo %2, não uma lista.").arg(path_, declaredType));
         const QString itemType = declared ? declared->itemType : QString();
         const QString itemNs = declared && qualifiedParts ? typeNamespace(*declared, nsHint) : QString();
         QString item = itemName;
@@ -409,7 +411,9 @@ void RequestWriter::writeEncoded(int depth, const QString& tag, const QString& d
         return;
     }
     case SoapValue::Kind::Object: {
-        const RemotableTypeInfo& t = classOf(v, declared && declared->kind == TypeKind::Class ? declaredType : QString());
+        if (isScalarType(declaredType) || (declared && declared->kind != TypeKind::Class))
+            fail(QStringLiteral("\"%1\" espera um valor do tipo %2.").arg(path_, declaredType));
+        const RemotableTypeInfo& t = classOf(v, declaredType);
         line(depth, QLatin1Char('<') + tag + QStringLiteral(" xsi:type=\"") + encodedTypeName(t.className)
                         + QStringLiteral("\">"));
         const QVector<ElementInfo> elements = elementsOf(t, v.object());
@@ -417,7 +421,9 @@ void RequestWriter::writeEncoded(int depth, const QString& tag, const QString& d
         for (const ElementInfo& e : elements)
             if (const SoapValue* value = v.object().find(e.property)) {
                 path_ = base + QLatin1Char('.') + e.property;
-                if (e.inlineArray && value->kind() == SoapValue::Kind::Array) {
+                if (e.inlineArray && value->kind() != SoapValue::Kind::Array)
+                    fail(QStringLiteral("\"%1\" é uma lista.").arg(path_));
+                if (e.inlineArray) {
                     // an inline array travels as an encoded array of its item type
                     const int n = int(value->items().size());
                     line(depth + 1, QLatin1Char('<') + e.elementName()
@@ -439,8 +445,8 @@ void RequestWriter::writeEncoded(int depth, const QString& tag, const QString& d
         return;
     }
     case SoapValue::Kind::Array: {
-        if (declared && declared->kind != TypeKind::Array)
-            fail(QStringLiteral("\"%1\" não é uma lista.").arg(path_));
+        if (isScalarType(declaredType) || (declared && declared->kind != TypeKind::Array))
+            fail(QStringLiteral("\"%1\" espera um valor do tipo %2, não uma lista.").arg(path_, declaredType));
         const QString itemType = declared ? declared->itemType : QString();
         line(depth, QLatin1Char('<') + tag + QStringLiteral(" xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"")
                         + encodedTypeName(itemType) + QStringLiteral("[%1]\">").arg(v.items().size()));

@@ -250,11 +250,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown element") << 0 << "O tipo fieldTO não tem o elemento \"chave\" (arg0.fields[0])."
-                                         ;
+        QTest::newRow("unknown element") << 0 << "O tipo fieldTO não tem o elemento \"chave\" (arg0.fields[0]).";
         QTest::newRow("object of another class") << 1 << "\"arg0\" espera um objeto requestTO, não fieldTO.";
         QTest::newRow("text for an object") << 2 << "\"arg0\" espera um valor do tipo requestTO.";
         QTest::newRow("single value for a list") << 3 << "\"arg0.fields\" é uma lista.";
+        QTest::newRow("list for a single value") << 4 << "\"arg0.context\" espera um valor do tipo string, não uma lista.";
     }
     void refusalsOfObjects()
     {
@@ -272,8 +272,11 @@ private Q_SLOTS:
             arg0 = field(QStringLiteral("k"));
         } else if (which == 2) {
             arg0 = QStringLiteral("requestTO");
-        } else {
+        } else if (which == 3) {
             request.set(QStringLiteral("fields"), field(QStringLiteral("k")));
+            arg0 = request;
+        } else {
+            request.set(QStringLiteral("context"), SoapValue::array({QStringLiteral("a"), QStringLiteral("b")}));
             arg0 = request;
         }
         try {
