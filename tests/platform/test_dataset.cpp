@@ -321,6 +321,71 @@ private Q_SLOTS:
         QCOMPARE(count(), 3);
     }
 
+    void aReopenedStatementRunsWithTheNewValues()
+    {
+        auto q = query(QStringLiteral("SELECT NOME FROM zelta_fin.T_ITEM WHERE ID >= :ID ORDER BY ID"));
+        auto nomes = [&](int id) {
+            q->close();
+            q->paramByName(QStringLiteral("ID")).setAsInteger(id);
+            q->open();
+            QStringList n;
+            for (q->first(); !q->eof(); q->next())
+                n << q->field(0).asString();
+            return n;
+        };
+        QCOMPARE(nomes(2), (QStringList{"BETA", "GAMA"}));
+        auto insert = query(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME) VALUES (:ID, :NOME)"));
+        for (int id : {4, 5}) {
+            insert->paramByName(QStringLiteral("ID")).setAsInteger(id);
+            insert->paramByName(QStringLiteral("NOME")).setAsString(QStringLiteral("N%1").arg(id));
+            QCOMPARE(insert->execSql(), 1);
+        }
+        QCOMPARE(nomes(3), (QStringList{"GAMA", "N4", "N5"}));
+        // A statement that failed is not run again as it was.
+        insert->paramByName(QStringLiteral("ID")).setAsInteger(4);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, insert->execSql());
+        insert->paramByName(QStringLiteral("ID")).setAsInteger(6);
+        insert->paramByName(QStringLiteral("NOME")).setAsString(QStringLiteral("N6"));
+        QCOMPARE(insert->execSql(), 1);
+        // The component lets its connection go: the next open prepares anew.
+        db->disconnect();
+        db->adopt(conn);
+        QCOMPARE(nomes(5), (QStringList{"N5", "N6"}));
+        q->setSql({QStringLiteral("SELECT ID FROM zelta_fin.T_ITEM WHERE NOME = :NOME")});
+        q->paramByName(QStringLiteral("NOME")).setAsString(QStringLiteral("GAMA"));
+        q->open();
+        QCOMPARE(q->field(0).asInteger(), 3);
+    }
+
+    void uniDirectionalKeepsOnlyTheCurrentRow()
+    {
+        auto q = query(QStringLiteral("SELECT ID, NOME FROM zelta_fin.T_ITEM ORDER BY ID"));
+        q->setUniDirectional(true);
+        q->open();
+        QStringList nomes;
+        for (q->first(); !q->eof(); q->next()) {
+            QCOMPARE(q->recNo(), nomes.size());
+            QVERIFY(q->fetchedCount() - q->recNo() <= 1);
+            nomes << q->fieldByName(QStringLiteral("NOME")).asString();
+        }
+        QCOMPARE(nomes, (QStringList{"ALFA", "BETA", "GAMA"}));
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("GAMA")); // still on the last row
+        QVERIFY_THROWS_EXCEPTION(Error, q->prior());
+        QVERIFY_THROWS_EXCEPTION(Error, q->edit());
+        QVERIFY_THROWS_EXCEPTION(Error, q->append());
+        QVERIFY_THROWS_EXCEPTION(Error, q->setCachedUpdates(true));
+        q->first(); // runs the statement again
+        QCOMPARE(q->recNo(), 0);
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ALFA"));
+        q->last();
+        QCOMPARE(q->fieldByName(QStringLiteral("ID")).asInteger(), 3);
+        QVERIFY_THROWS_EXCEPTION(Error, q->setUniDirectional(false)); // only while closed
+        q->close();
+        q->setUniDirectional(false);
+        q->open();
+        QCOMPARE(q->recordCount(), 3);
+    }
+
     void closeDatasetsClosesEveryOpenQuery()
     {
         auto a = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM"));

@@ -98,6 +98,11 @@ void Database::adopt(const QSqlDatabase& connection)
 
 void Database::disconnect()
 {
+    // Statements kept prepared by datasets go with the connection.
+    const auto copy = datasets_;
+    for (const auto& p : copy)
+        if (p)
+            p->releaseStatement();
     if (mode_ == Mode::Own) {
         const QString name = ownConnectionName_;
         openTransactions().remove(name);

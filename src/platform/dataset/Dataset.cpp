@@ -14,23 +14,28 @@ namespace zelta {
 
 namespace {
 
-// Prepares a statement, binds its parameters by name and executes it.
-void prepareBindExec(QSqlQuery& q, const QString& sql, const SqlDialect& dialect,
-                     const std::function<QVariant(const QString&)>& valueOf)
+// Prepares a statement (unless it is prepared already), binds its
+// parameters by name and executes it.
+void prepareBindExec(QSqlQuery& q, const PositionalSql& ps, const QString& sql, bool prepared,
+                     const SqlDialect& dialect, const std::function<QVariant(const QString&)>& valueOf)
 {
-    const PositionalSql ps = toPositional(sql);
     if (ps.names.isEmpty()) {
         // Nothing to bind: run as it stands (some servers prepare only DML).
         if (!q.exec(ps.text))
             throwDatabaseError(q.lastError(), sql);
         return;
     }
-    if (!q.prepare(ps.text))
+    if (!prepared && !q.prepare(ps.text))
         throwDatabaseError(q.lastError(), sql);
-    for (const QString& name : ps.names)
-        q.addBindValue(dialect.toDatabase(valueOf(name)));
+    for (int i = 0; i < ps.names.size(); ++i)
+        q.bindValue(i, dialect.toDatabase(valueOf(ps.names[i])));
     if (!q.exec())
         throwDatabaseError(q.lastError(), sql);
+}
+
+Error uniDirectionalError()
+{
+    return Error(QStringLiteral("Operação não permitida em um conjunto de dados unidirecional."));
 }
 
 } // namespace
@@ -134,6 +139,8 @@ Dataset::~Dataset()
 {
     if (openedOn_)
         openedOn_->unregisterDataset(this);
+    if (preparedOn_)
+        preparedOn_->unregisterDataset(this);
 }
 
 Database& Dataset::database() const
@@ -156,9 +163,48 @@ void Dataset::setSql(const QStringList& lines)
     if (active())
         close();
     sql_ = lines;
+    positional_ = toPositional(sqlText());
+    releaseStatement();
     params_.clear();
     for (const QString& name : parameterNames(sql_.join(QLatin1Char('\n'))))
         params_.push_back(Param{name, {}, FieldType::Unknown});
+}
+
+void Dataset::setUniDirectional(bool on)
+{
+    if (active())
+        throw Error(QStringLiteral("O conjunto de dados precisa estar fechado para mudar a leitura unidirecional."));
+    if (on && cachedUpdates_)
+        throw Error(QStringLiteral("Um conjunto de dados com atualizações em cache não pode ser unidirecional."));
+    uniDirectional_ = on;
+}
+
+std::unique_ptr<QSqlQuery> Dataset::takeStatement(Database& db, const QSqlDatabase& connection)
+{
+    if (prepared_ && preparedOn_ == &db && preparedConnection_ == connection.connectionName())
+        return std::move(prepared_);
+    releaseStatement();
+    return nullptr;
+}
+
+void Dataset::keepStatement(std::unique_ptr<QSqlQuery> query)
+{
+    if (!query || positional_.names.isEmpty() || !openedOn_) {
+        // A statement without parameters runs unprepared; nothing to keep.
+        return;
+    }
+    query->finish();
+    prepared_ = std::move(query);
+    preparedConnection_ = openedOn_->connection().connectionName();
+    preparedOn_ = openedOn_;
+}
+
+void Dataset::releaseStatement()
+{
+    prepared_.reset();
+    if (preparedOn_ && preparedOn_ != openedOn_)
+        preparedOn_->unregisterDataset(this);
+    preparedOn_ = nullptr;
 }
 
 void Dataset::setSqlText(const QString& text)
@@ -207,9 +253,13 @@ void Dataset::open()
     QSqlDatabase connection = db.connection();
     const SqlDialect& dialect = db.dialect();
     const QString text = sqlText();
-    auto query = std::make_unique<QSqlQuery>(connection);
-    query->setForwardOnly(dialect.streamsRows());
-    prepareBindExec(*query, text, dialect, [this](const QString& name) {
+    std::unique_ptr<QSqlQuery> query = takeStatement(db, connection);
+    const bool prepared = query != nullptr;
+    if (!query) {
+        query = std::make_unique<QSqlQuery>(connection);
+        query->setForwardOnly(dialect.streamsRows());
+    }
+    prepareBindExec(*query, positional_, text, prepared, dialect, [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
     });
@@ -223,10 +273,11 @@ void Dataset::open()
         fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(rec.fieldName(i)), types.value(i)));
     rows_.clear();
     deleted_.clear();
+    rowOffset_ = 0;
     query_ = std::move(query);
     openedOn_ = &db;
     db.registerDataset(this);
-    readPage(pageSize);
+    readPage(uniDirectional_ ? 1 : pageSize);
     // Columns without a declared kind take the kind of their first value.
     for (auto& f : fields_) {
         if (f->dataType() != FieldType::Unknown)
@@ -259,19 +310,10 @@ void Dataset::readPage(int n)
     const int count = int(fields_.size());
     int got = 0;
     while (got < n) {
-        if (!query_->next()) {
-            const QSqlError err = query_->lastError();
-            const QString text = sqlText();
-            query_.reset();
-            if (err.isValid() && err.type() != QSqlError::NoError)
-                throwDatabaseError(err, text);
-            break;
-        }
         Row r;
         r.values.resize(count);
-        for (int i = 0; i < count; ++i)
-            r.values[i] = normalizeValue(query_->value(i), fields_[i]->dataType());
-        r.original = r.values;
+        if (!readRow(r))
+            break;
         rows_.push_back(std::move(r));
         ++got;
     }
@@ -281,8 +323,29 @@ void Dataset::readPage(int n)
         resetPending_ = true;
 }
 
+// Reads the next row of the result into row (whose values are sized);
+// false at the end, when the statement is put aside for the next open.
+bool Dataset::readRow(Row& row)
+{
+    if (!query_->next()) {
+        const QSqlError err = query_->lastError();
+        std::unique_ptr<QSqlQuery> done = std::move(query_);
+        if (err.isValid() && err.type() != QSqlError::NoError)
+            throwDatabaseError(err, sqlText());
+        keepStatement(std::move(done));
+        return false;
+    }
+    row.original = QVector<QVariant>(); // the values are not shared while they are replaced
+    for (int i = 0; i < row.values.size(); ++i)
+        row.values[i] = normalizeValue(query_->value(i), fields_[i]->dataType());
+    row.original = row.values;
+    return true;
+}
+
 int Dataset::fetchMore(int n)
 {
+    if (uniDirectional_)
+        return 0;
     const int before = int(rows_.size());
     readPage(n);
     return int(rows_.size()) - before;
@@ -290,6 +353,8 @@ int Dataset::fetchMore(int n)
 
 void Dataset::fetchAll()
 {
+    if (uniDirectional_ && query_)
+        throw uniDirectionalError();
     while (query_)
         readPage(qMax(pageSize, 1000));
 }
@@ -306,14 +371,15 @@ void Dataset::close()
         return;
     if (beforeClose)
         beforeClose(*this);
-    query_.reset();
+    keepStatement(std::move(query_));
     rows_.clear();
     deleted_.clear();
     fields_.clear();
     current_ = -1;
+    rowOffset_ = 0;
     eof_ = bof_ = true;
     state_ = State::Inactive;
-    if (openedOn_)
+    if (openedOn_ && openedOn_ != preparedOn_)
         openedOn_->unregisterDataset(this);
     openedOn_ = nullptr;
     notifyReset();
@@ -325,12 +391,24 @@ void Dataset::close()
 int Dataset::execSql()
 {
     Database& db = Database::byName(databaseName_);
-    QSqlQuery q(db.connection());
-    prepareBindExec(q, sqlText(), db.dialect(), [this](const QString& name) {
+    const QSqlDatabase connection = db.connection();
+    std::unique_ptr<QSqlQuery> q = active() ? nullptr : takeStatement(db, connection);
+    const bool prepared = q != nullptr;
+    if (!q)
+        q = std::make_unique<QSqlQuery>(connection);
+    prepareBindExec(*q, positional_, sqlText(), prepared, db.dialect(), [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
     });
-    return q.numRowsAffected();
+    const int affected = q->numRowsAffected();
+    if (!active() && !positional_.names.isEmpty()) {
+        q->finish();
+        prepared_ = std::move(q);
+        preparedConnection_ = connection.connectionName();
+        preparedOn_ = &db;
+        db.registerDataset(this);
+    }
+    return affected;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -350,6 +428,12 @@ void Dataset::setCurrent(int row)
 void Dataset::first()
 {
     checkBrowseMode();
+    if (uniDirectional_ && rowOffset_ > 0) {
+        // Back to the start: the statement runs again.
+        close();
+        open();
+        return;
+    }
     bof_ = true;
     eof_ = rows_.empty();
     setCurrent(rows_.empty() ? -1 : 0);
@@ -358,6 +442,21 @@ void Dataset::first()
 void Dataset::next()
 {
     checkBrowseMode();
+    if (uniDirectional_) {
+        // The row read replaces the current one.
+        if (!query_ || rows_.empty() || !readRow(rows_.front())) {
+            eof_ = true;
+            return;
+        }
+        ++rowOffset_;
+        bof_ = false;
+        eof_ = false;
+        if (!controlsDisabled())
+            Q_EMIT currentChanged(recNo());
+        if (afterScroll)
+            afterScroll(*this);
+        return;
+    }
     if (current_ + 1 >= int(rows_.size()))
         readPage(pageSize);
     if (current_ + 1 < int(rows_.size())) {
@@ -372,6 +471,8 @@ void Dataset::next()
 void Dataset::prior()
 {
     checkBrowseMode();
+    if (uniDirectional_ && rowOffset_ > 0)
+        throw uniDirectionalError();
     if (current_ > 0) {
         eof_ = false;
         bof_ = false;
@@ -384,6 +485,11 @@ void Dataset::prior()
 void Dataset::last()
 {
     checkBrowseMode();
+    if (uniDirectional_) {
+        while (!eof_)
+            next();
+        return;
+    }
     fetchAll();
     eof_ = true;
     bof_ = rows_.empty();
@@ -393,6 +499,13 @@ void Dataset::last()
 void Dataset::setRecNo(int row)
 {
     checkBrowseMode();
+    if (uniDirectional_) {
+        if (row < recNo())
+            throw uniDirectionalError();
+        while (row > recNo() && !eof_)
+            next();
+        return;
+    }
     while (row >= int(rows_.size()) && query_)
         readPage(pageSize);
     if (row < 0 || row >= int(rows_.size()))
@@ -429,6 +542,7 @@ QStringList Dataset::fieldNames() const
 
 QVariant Dataset::valueAt(int row, int fieldIndex) const
 {
+    row -= rowOffset_;
     if (row < 0 || row >= int(rows_.size()))
         return {};
     return rows_[row].values.value(fieldIndex);
@@ -501,6 +615,8 @@ void Dataset::beginInsert(int position)
 {
     if (state_ == State::Inactive)
         throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    if (uniDirectional_)
+        throw uniDirectionalError();
     checkBrowseMode();
     if (beforeInsert)
         beforeInsert(*this);
@@ -536,6 +652,8 @@ void Dataset::edit()
         return;
     if (state_ == State::Inactive)
         throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    if (uniDirectional_)
+        throw uniDirectionalError();
     if (rows_.empty()) {
         append();
         return;
@@ -606,6 +724,8 @@ void Dataset::remove()
 {
     if (state_ == State::Inactive)
         throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+    if (uniDirectional_)
+        throw uniDirectionalError();
     if (state_ == State::Insert) {
         cancel();
         return;
@@ -646,6 +766,8 @@ void Dataset::setCachedUpdates(bool on)
         return;
     if (!on && updatesPending())
         throw Error(QStringLiteral("Há atualizações pendentes no conjunto de dados."));
+    if (on && uniDirectional_)
+        throw Error(QStringLiteral("Um conjunto de dados unidirecional não pode ter atualizações em cache."));
     cachedUpdates_ = on;
 }
 
@@ -691,6 +813,20 @@ void Dataset::applyUpdates()
     else
         run(QStringLiteral("SAVEPOINT zelta_apply_updates"));
     try {
+        // Each statement of the update object is prepared once for all rows.
+        struct Batch {
+            UpdateSql* update;
+            explicit Batch(UpdateSql* u) : update(u)
+            {
+                if (update)
+                    update->beginBatch();
+            }
+            ~Batch()
+            {
+                if (update)
+                    update->endBatch();
+            }
+        } batch(updateObject_);
         for (const DeletedRow& d : deleted_)
             applyRow(UpdateKind::Delete, d.row);
         for (const Row& r : rows_) {
@@ -781,6 +917,19 @@ void Dataset::enableControls()
 
 // ================================================================ UpdateSql
 
+UpdateSql::UpdateSql(QObject* parent) : QObject(parent) {}
+
+UpdateSql::~UpdateSql() = default;
+
+void UpdateSql::beginBatch() { inBatch_ = true; }
+
+void UpdateSql::endBatch()
+{
+    inBatch_ = false;
+    for (Prepared& p : batch_)
+        p = Prepared();
+}
+
 QStringList& UpdateSql::sql(UpdateKind kind)
 {
     switch (kind) {
@@ -807,9 +956,25 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         throw Error(QStringLiteral("Parâmetro sem campo correspondente: ") + name);
     };
     Database& db = dataset.database();
-    QSqlQuery q(db.connection());
-    prepareBindExec(q, text, db.dialect(), valueOf);
-    if (q.numRowsAffected() == 0)
+    Prepared* kept = inBatch_ ? &batch_[int(kind)] : nullptr;
+    std::unique_ptr<QSqlQuery> made;
+    QSqlQuery* q = nullptr;
+    const bool prepared = kept && kept->query && kept->text == text;
+    if (prepared) {
+        q = kept->query.get();
+    } else {
+        made = std::make_unique<QSqlQuery>(db.connection());
+        q = made.get();
+        if (kept) {
+            kept->query.reset();
+            kept->text = text;
+            kept->positional = toPositional(text);
+        }
+    }
+    prepareBindExec(*q, kept ? kept->positional : toPositional(text), text, prepared, db.dialect(), valueOf);
+    if (kept && made && !kept->positional.names.isEmpty())
+        kept->query = std::move(made);
+    if (q->numRowsAffected() == 0)
         throw DatabaseError(QStringLiteral("O registro não foi encontrado no banco de dados: "
                                            "ele foi alterado ou excluído por outro usuário."),
                             text);

@@ -4,6 +4,7 @@
 // they are needed, and edits them in a cache of updates that an UpdateSql
 // object writes to the database when the updates are applied.
 #include "platform/dataset/FieldType.h"
+#include "platform/dataset/SqlParams.h"
 
 #include <QBitArray>
 #include <QDateTime>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 namespace zelta {
@@ -125,6 +127,18 @@ public:
     // Rows fetched per page.
     int pageSize = 200;
 
+    // A unidirectional dataset is read once, from the first row to the last,
+    // and keeps only its current row, so its memory does not grow with the
+    // result. It cannot move back (first() runs the statement again, prior()
+    // and a smaller recNo are refused) and is not edited. Set while closed.
+    bool uniDirectional() const { return uniDirectional_; }
+    void setUniDirectional(bool on);
+
+    // Between opens the dataset keeps its statement prepared and runs it
+    // again while the statement and the connection stay the same. The
+    // database component releases it before it lets its connection go.
+    void releaseStatement();
+
     // ---- navigation
     void first();
     void next();
@@ -133,7 +147,7 @@ public:
     bool eof() const { return eof_; }
     bool bof() const { return bof_; }
     bool isEmpty() const;
-    int recNo() const { return current_; } // 0-based, -1 when empty
+    int recNo() const { return current_ < 0 ? -1 : rowOffset_ + current_; } // 0-based, -1 when empty
     void setRecNo(int row);
     int fetchedCount() const { return int(rows_.size()); }
     bool allFetched() const { return !query_; }
@@ -227,16 +241,25 @@ private:
     void setState(State s);
     void beginInsert(int position);
     void readPage(int n);
+    bool readRow(Row& row);
+    std::unique_ptr<QSqlQuery> takeStatement(Database& db, const QSqlDatabase& connection);
+    void keepStatement(std::unique_ptr<QSqlQuery> query);
     void applyRow(UpdateKind kind, const Row& row);
     void notifyReset();
 
     QString databaseName_;
     QStringList sql_;
+    PositionalSql positional_; // the statement with its parameters as placeholders
     std::vector<Param> params_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
     std::unique_ptr<QSqlQuery> query_;
+    std::unique_ptr<QSqlQuery> prepared_; // kept between opens
+    QString preparedConnection_;
+    QPointer<Database> preparedOn_;
+    bool uniDirectional_ = false;
+    int rowOffset_ = 0; // rows a unidirectional dataset has left behind
     QPointer<Database> openedOn_;
     State state_ = State::Inactive;
     int current_ = -1;
@@ -254,7 +277,8 @@ private:
 class UpdateSql : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateSql(QObject* parent = nullptr) : QObject(parent) {}
+    explicit UpdateSql(QObject* parent = nullptr);
+    ~UpdateSql() override;
 
     QStringList insertSql;
     QStringList modifySql;
@@ -266,6 +290,20 @@ public:
     // by someone else.
     void apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>& values,
                const QVector<QVariant>& original);
+
+private:
+    friend class Dataset;
+    // While a dataset applies its cached updates, each statement is prepared
+    // once and run for every row.
+    struct Prepared {
+        std::unique_ptr<QSqlQuery> query;
+        QString text;
+        PositionalSql positional;
+    };
+    void beginBatch();
+    void endBatch();
+    bool inBatch_ = false;
+    Prepared batch_[3];
 };
 
 } // namespace zelta
