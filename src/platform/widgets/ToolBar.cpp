@@ -54,6 +54,14 @@ QWidget* ToolBar::addDivider(const QString& name, int width)
     return d;
 }
 
+void ToolBar::moveToEnd(QWidget* item)
+{
+    if (layout_->indexOf(item) < 0)
+        return;
+    layout_->removeWidget(item);
+    layout_->insertWidget(layout_->count() - 1, item);
+}
+
 namespace {
 QFrame* whitePanel(QWidget* parent, const QString& name)
 {

@@ -31,6 +31,8 @@ public:
     void addWidget(QWidget* widget);
     // A vertical divider of that width.
     QWidget* addDivider(const QString& name, int width = 8);
+    // Moves an item of the bar to its end (after the items added later).
+    void moveToEnd(QWidget* item);
 
 private:
     QHBoxLayout* layout_;

@@ -1,0 +1,38 @@
+#pragma once
+// TF_Relatorio_Default: the page layout of the listings. A4 portrait with
+// 10-millimetre margins; a page header with the company logo and the title, a
+// page footer with the company line, the issue date-time and the page number.
+// The logo of the current company replaces the design picture when the
+// report is first printed.
+#include "platform/report/Report.h"
+
+namespace zelta::fin {
+
+// Loads the current company's logo into the image, once per image (its tag
+// records the load). No logo leaves the image empty; failures are ignored.
+void CarregaLogotipo(ReportImage* image);
+
+// The picture the logo image holds until the company logo replaces it.
+QImage figuraDeProjeto();
+
+class TF_Relatorio_Default : public Report {
+    Q_OBJECT
+public:
+    explicit TF_Relatorio_Default(QObject* parent = nullptr);
+
+    ReportBand* QRBand2;
+    ReportImage* QRImage1;
+    ReportLabel* QRLabel1;
+    ReportShape* QRShape1;
+    ReportBand* QRBand4;
+    ReportShape* QRShape2;
+    ReportLabel* QRLabel4;
+    ReportLabel* QRLabel5;
+    ReportSysData* QRSysData1;
+    ReportLabel* QRLabel6;
+    ReportSysData* QRSysData2;
+
+    void F_Relatorio_DefaultBeforePrint(Report& sender, bool& print);
+};
+
+} // namespace zelta::fin
