@@ -42,8 +42,8 @@ Error uniDirectionalError()
 
 // ================================================================ Field
 
-Field::Field(Dataset* dataset, int index, QString name, FieldType type)
-    : dataset_(dataset), index_(index), name_(std::move(name)), type_(type)
+Field::Field(Dataset* dataset, int index, QString name, FieldType type, QString serverName)
+    : dataset_(dataset), index_(index), name_(std::move(name)), type_(type), serverName_(std::move(serverName))
 {
 }
 
@@ -270,7 +270,8 @@ void Dataset::open()
     const QVector<FieldType> types = dialect.columnTypes(*query);
     fields_.clear();
     for (int i = 0; i < rec.count(); ++i)
-        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(rec.fieldName(i)), types.value(i)));
+        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(rec.fieldName(i)), types.value(i),
+                                                   rec.fieldName(i)));
     rows_.clear();
     deleted_.clear();
     rowOffset_ = 0;
@@ -288,7 +289,7 @@ void Dataset::open()
                 t = typeOfValue(r.values[f->index()]);
                 break;
             }
-        *f = Field(this, f->index(), f->fieldName(), t);
+        *f = Field(this, f->index(), f->fieldName(), t, f->serverName());
     }
     current_ = rows_.empty() ? -1 : 0;
     bof_ = true;
@@ -862,6 +863,24 @@ void Dataset::commitUpdates()
         r.blobModified.clear();
     }
     deleted_.clear();
+}
+
+void Dataset::refreshCurrentRow(const QVector<QVariant>& values)
+{
+    checkBrowseMode();
+    Row& row = currentRow();
+    for (int i = 0; i < row.values.size() && i < values.size(); ++i)
+        row.values[i] = normalizeValue(values[i], fields_[i]->dataType());
+    row.original = row.values;
+    row.status = UpdateStatus::Unmodified;
+    row.blobModified.clear();
+    if (!controlsDisabled()) {
+        Q_EMIT rowChanged(current_);
+        for (int i = 0; i < fieldCount(); ++i)
+            Q_EMIT fieldChanged(i);
+    } else {
+        resetPending_ = true;
+    }
 }
 
 void Dataset::cancelUpdates()

@@ -32,11 +32,15 @@ enum class UpdateKind { Modify, Insert, Delete };
 // One column of the current row.
 class Field {
 public:
-    Field(Dataset* dataset, int index, QString name, FieldType type);
+    Field(Dataset* dataset, int index, QString name, FieldType type, QString serverName = {});
 
     Dataset& dataset() const { return *dataset_; }
     int index() const { return index_; }
     const QString& fieldName() const { return name_; }
+    // The column's name as the server reported it: how a statement wrapping
+    // this one names the column as a quoted identifier (servers fold unquoted
+    // names, so it may differ from fieldName in case).
+    const QString& serverName() const { return serverName_.isEmpty() ? name_ : serverName_; }
     FieldType dataType() const { return type_; }
     QString className() const { return fieldClassName(type_); }
 
@@ -74,6 +78,7 @@ private:
     int index_;
     QString name_;
     FieldType type_;
+    QString serverName_;
 };
 
 struct Param {
@@ -194,6 +199,9 @@ public:
     void commitUpdates();
     // Throws away every cached change.
     void cancelUpdates();
+    // Replaces the values of the current row by values read again from the
+    // database (by field position); the row then counts as unmodified.
+    void refreshCurrentRow(const QVector<QVariant>& values);
 
     // ---- events (they may throw; the operation then stops)
     std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;
