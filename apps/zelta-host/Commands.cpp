@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "CustodyCommands.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 
@@ -94,6 +95,8 @@ const QList<QPair<QString, Command>>& commands()
     static const QList<QPair<QString, Command>> list{
         {QStringLiteral("init"), init},
         {QStringLiteral("gui"), gui},
+        {QStringLiteral("remessa"), remessaCommand},
+        {QStringLiteral("retorno"), retornoCommand},
     };
     return list;
 }

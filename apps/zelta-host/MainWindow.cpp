@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "HostSession.h"
+#include "RemessaCustodiaCheque.h"
+#include "RetornoCustodiaChequeDetalhe.h"
 
 #include "platform/Errors.h"
 
@@ -25,6 +27,25 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
 
     financeiro_ = menuBar()->addMenu(QStringLiteral("&Financeiro"));
     financeiro_->setObjectName(QStringLiteral("MenuFinanceiro"));
+    QAction* remessa = financeiro_->addAction(QStringLiteral("&Remessa de Custódia de Cheques - Bradesco..."));
+    remessa->setObjectName(QStringLiteral("RemessaCustodiaCheque"));
+    connect(remessa, &QAction::triggered, this, [this] {
+        callPlugin([this] {
+            TF_RemessaCustodiaCheque tela(session_.database(), session_.user(), session_.company(),
+                                          [this](void* t) { session_.plugin().exRemessaCustodia(t); }, this);
+            tela.abrirLotes();
+            tela.showModal();
+        });
+    });
+    QAction* retorno = financeiro_->addAction(QStringLiteral("R&etorno de Custódia de Cheques - Bradesco..."));
+    retorno->setObjectName(QStringLiteral("RetornoCustodiaCheque"));
+    connect(retorno, &QAction::triggered, this, [this] {
+        callPlugin([this] {
+            TF_RetornoCustodiaChequeDetalhe tela(session_.database(), session_.user(), session_.company(),
+                                                 [this](void* t) { session_.plugin().exRetornoCustodia(t); }, this);
+            tela.showModal();
+        });
+    });
 
     QMenu* sessao = menuBar()->addMenu(QStringLiteral("&Sessão"));
     QAction* religar = sessao->addAction(QStringLiteral("&Religar biblioteca"));

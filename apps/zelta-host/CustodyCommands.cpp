@@ -1,0 +1,142 @@
+#include "CustodyCommands.h"
+
+#include "Commands.h"
+#include "HostSession.h"
+#include "RemessaCustodiaCheque.h"
+#include "RetornoCustodiaChequeDetalhe.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace zelta::host {
+
+namespace {
+
+struct Opcao {
+    const char* nome;
+    const char* descricao;
+    bool obrigatoria;
+};
+
+// Parses the options of a subcommand; throws a clear error for a missing
+// required option or an unknown one.
+void lerOpcoes(QCommandLineParser& parser, const QStringList& args, std::initializer_list<Opcao> opcoes)
+{
+    for (const Opcao& o : opcoes)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
+                                            QStringLiteral("valor")));
+    QStringList comPrograma = args;
+    comPrograma.prepend(QStringLiteral("zelta-host"));
+    if (!parser.parse(comPrograma))
+        throw Error(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        throw Error(QStringLiteral("Argumento inesperado: %1").arg(parser.positionalArguments().first()));
+    for (const Opcao& o : opcoes)
+        if (o.obrigatoria && parser.value(QString::fromLatin1(o.nome)).trimmed().isEmpty())
+            throw Error(QStringLiteral("Falta a opção --%1.").arg(QString::fromLatin1(o.nome)));
+}
+
+qint64 numeroPositivo(const QCommandLineParser& parser, const char* opcao)
+{
+    bool ok = false;
+    const qint64 n = parser.value(QString::fromLatin1(opcao)).trimmed().toLongLong(&ok);
+    if (!ok || n <= 0)
+        throw Error(QStringLiteral("A opção --%1 deve ser um número inteiro positivo: %2")
+                        .arg(QString::fromLatin1(opcao), parser.value(QString::fromLatin1(opcao))));
+    return n;
+}
+
+// Calls an export of the plug-in. What it throws is thrown again as the
+// host's own error: the session unloads the plug-in on the way out, and an
+// exception object of the plug-in's code may not outlive the plug-in.
+ChamadaExport chamada(void (Plugin::*exportar)(void*), Plugin& plugin)
+{
+    return [exportar, &plugin](void* tela) {
+        QString texto;
+        try {
+            (plugin.*exportar)(tela);
+            return;
+        } catch (const SilentAbort&) {
+        } catch (const std::exception& e) {
+            texto = errorText(e);
+        }
+        if (texto.isNull())
+            throw SilentAbort();
+        throw Error(texto);
+    };
+}
+
+void imprimir(const QString& texto)
+{
+    std::fprintf(stdout, "%s\n", texto.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int remessaCommand(const QStringList& args)
+{
+    QCommandLineParser p;
+    lerOpcoes(p, args,
+              {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
+               {"lote", "ID_CUSTODIA_CHEQUE do lote.", true},
+               {"saida", "Caminho do arquivo de remessa.", true},
+               {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false}});
+    const qint64 lote = numeroPositivo(p, "lote");
+    QDateTime envio = QDateTime::currentDateTime();
+    envio = envio.addMSecs(-envio.time().msec());
+    if (p.isSet(QStringLiteral("data-envio"))) {
+        envio = QDateTime::fromString(p.value(QStringLiteral("data-envio")).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!envio.isValid())
+            throw Error(QStringLiteral("Data de envio inválida (use 'AAAA-MM-DD HH:MM:SS'): %1")
+                            .arg(p.value(QStringLiteral("data-envio"))));
+    }
+
+    HostSession session(p.value(QStringLiteral("db")));
+    session.loadPlugin();
+    session.bind(1);
+    {
+        TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
+                                      chamada(&Plugin::exRemessaCustodia, session.plugin()));
+        tela.abrirLotes();
+        if (!tela.localizarLote(lote))
+            throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
+        tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
+        imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+    }
+    session.unloadPlugin();
+    return ExitOk;
+}
+
+int retornoCommand(const QStringList& args)
+{
+    QCommandLineParser p;
+    lerOpcoes(p, args,
+              {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
+               {"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true},
+               {"arquivo", "Caminho do arquivo de retorno.", true}});
+    const qint64 conta = numeroPositivo(p, "conta");
+
+    HostSession session(p.value(QStringLiteral("db")));
+    session.loadPlugin();
+    session.bind(1);
+    qint64 id = 0;
+    int itens = 0;
+    {
+        TF_RetornoCustodiaChequeDetalhe tela(session.database(), session.user(), session.company(),
+                                             chamada(&Plugin::exRetornoCustodia, session.plugin()));
+        tela.novoRetorno(conta, p.value(QStringLiteral("arquivo")));
+        id = tela.processarArquivo();
+        itens = tela.Q_RetornoCustodia().recordCount();
+    }
+    session.unloadPlugin();
+    imprimir(QStringLiteral("Retorno importado: %1 cheque(s).").arg(itens));
+    imprimir(QString::number(id));
+    return ExitOk;
+}
+
+} // namespace zelta::host

@@ -1,0 +1,18 @@
+#pragma once
+// The host's cheque custody subcommands:
+//   zelta-host remessa --db DIR --lote ID --saida PATH [--data-envio 'YYYY-MM-DD HH:MM:SS']
+//   zelta-host retorno --db DIR --conta SEQ --arquivo PATH
+// Each opens a session, binds the plug-in as the window does and runs the
+// same screen the window opens, without showing it.
+#include <QStringList>
+
+namespace zelta::host {
+
+// Writes the remittance of a batch and records it as sent (at the given
+// send date-time, else now).
+int remessaCommand(const QStringList& args);
+// Creates the return of an account for a file, imports it and commits;
+// prints the new ID_CUSTODIA_CHEQUE_RETORNO alone on the last line.
+int retornoCommand(const QStringList& args);
+
+} // namespace zelta::host

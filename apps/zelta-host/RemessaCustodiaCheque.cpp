@@ -1,0 +1,227 @@
+#include "RemessaCustodiaCheque.h"
+
+#include "TelaCustodia.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Database.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zelta::host {
+
+TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QString& usuario, int empresa,
+                                                   ChamadaExport exportar, QWidget* parent)
+    : Form(parent), hostBase_(hostBase), usuario_(usuario), empresa_(empresa), exportar_(std::move(exportar)),
+      mainTable_(new Dataset(this)), updMainTable_(new UpdateSql(this)), cheques_(new Dataset(this)),
+      chequesLote_(new Dataset(this))
+{
+    setObjectName(QStringLiteral("F_RemessaCustodiaCheque"));
+    mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
+    mainTable_->setDatabaseName(hostBase.databaseName());
+    mainTable_->setSql({
+        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
+        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
+        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC"),
+    });
+    updMainTable_->setObjectName(QStringLiteral("Upd_MainTable"));
+    updMainTable_->modifySql = {
+        QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE"),
+        QStringLiteral("   SET DATA_ENVIO = :DATA_ENVIO, USUARIO_ENVIO = :USUARIO_ENVIO, SITUACAO = :SITUACAO"),
+        QStringLiteral(" WHERE ID_CUSTODIA_CHEQUE = :OLD_ID_CUSTODIA_CHEQUE"),
+    };
+    mainTable_->setCachedUpdates(true);
+    mainTable_->setUpdateObject(updMainTable_);
+
+    cheques_->setObjectName(QStringLiteral("Q_RemessaChequesCustodia"));
+    cheques_->setDatabaseName(hostBase.databaseName());
+    cheques_->setSql(sqlChequesDoLote());
+    // Read once, front to back: a batch of any size takes the memory of one row.
+    cheques_->setUniDirectional(true);
+    chequesLote_->setObjectName(QStringLiteral("Q_ChequesLote"));
+    chequesLote_->setDatabaseName(hostBase.databaseName());
+    chequesLote_->setSql(sqlChequesDoLote());
+
+    setWindowTitle(QStringLiteral("Remessa de Custódia de Cheques - Bradesco"));
+    montarTela();
+}
+
+TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
+
+QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote()
+{
+    // Amounts in whole cents; line numbers and totals over the whole batch.
+    return {
+        QStringLiteral("SELECT /*PRG# 8802*/"),
+        QStringLiteral("       CC.CODIGO_EMPRESA_CUSTODIA,"),
+        QStringLiteral("       CC.NUMERO_CONTA,"),
+        QStringLiteral("       CC.DIGITO,"),
+        QStringLiteral("       CC.CODIGO_FILIAL_CUSTODIA,"),
+        QStringLiteral("       AG.CODIGO_AGENCIA,"),
+        QStringLiteral("       CP.CODIGO_BARRA,"),
+        QStringLiteral("       CAST(ROUND(CP.VALOR * 100) AS BIGINT) VALOR_CHEQUE,"),
+        QStringLiteral("       CP.DATA,"),
+        QStringLiteral("       CP.VENCIMENTO,"),
+        QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
+        QStringLiteral("       EM.CGC,"),
+        QStringLiteral("       EM.TIPO_PESSOA,"),
+        QStringLiteral("       CH.ID_CUSTODIA_CHEQUE,"),
+        QStringLiteral("       CI.ID_CUSTODIA_CHEQUE_ITEM,"),
+        QStringLiteral("       ROW_NUMBER() OVER (ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM) + 1 SEQUENCIAL_LINHA,"),
+        QStringLiteral("       COUNT(1) OVER () + 2 TOTAL_LINHAS,"),
+        QStringLiteral("       COUNT(1) OVER () QTDE_REGISTROS,"),
+        QStringLiteral("       SUM(CAST(ROUND(CP.VALOR * 100) AS BIGINT)) OVER () VALOR_TOTAL"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
+        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
+        QStringLiteral("  JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE"),
+        QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE"),
+        QStringLiteral(" WHERE CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE"),
+        QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM"),
+    };
+}
+
+void TF_RemessaCustodiaCheque::abrirLotes()
+{
+    mainTable_->close();
+    mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+    mainTable_->open();
+    mostrarChequesDoLote();
+}
+
+bool TF_RemessaCustodiaCheque::localizarLote(qint64 idLote)
+{
+    if (!mainTable_->active())
+        abrirLotes();
+    for (mainTable_->first(); !mainTable_->eof(); mainTable_->next())
+        if (mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger() == idLote) {
+            mostrarChequesDoLote();
+            return true;
+        }
+    return false;
+}
+
+void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio)
+{
+    if (!mainTable_->active() || mainTable_->isEmpty())
+        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+    if (!dataEnvio.isValid())
+        throw Error(QStringLiteral("A data de envio não é válida."));
+    outputPath_ = caminho;
+    cheques_->close();
+    cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE"))
+        .setAsInteger(mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger());
+    cheques_->open();
+
+    hostBase_.startTransaction();
+    try {
+        mainTable_->edit();
+        mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(dataEnvio);
+        mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).setAsString(usuario_);
+        mainTable_->fieldByName(QStringLiteral("SITUACAO")).setAsString(QString::fromLatin1(SITUACAO_ENVIADO));
+        mainTable_->post();
+        mainTable_->applyUpdates();
+        RemessaCustodiaScreen* tela = this;
+        exportar_(&tela);
+        hostBase_.commit();
+        mainTable_->commitUpdates();
+    } catch (...) {
+        try {
+            hostBase_.rollback();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        mainTable_->cancelUpdates();
+        cheques_->close();
+        throw;
+    }
+    cheques_->close();
+}
+
+void TF_RemessaCustodiaCheque::montarTela()
+{
+    resize(900, 600);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* botoes = new QHBoxLayout;
+    auto* gerar = new QPushButton(QStringLiteral("&Gerar Remessa"), this);
+    gerar->setObjectName(QStringLiteral("B_Gerar"));
+    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
+    sair->setObjectName(QStringLiteral("B_Sair"));
+    botoes->addWidget(gerar);
+    botoes->addStretch();
+    botoes->addWidget(sair);
+    layout->addLayout(botoes);
+
+    layout->addWidget(new QLabel(QStringLiteral("Lotes de custódia"), this));
+    gridLotes_ = novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this);
+    layout->addWidget(gridLotes_, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Cheques do lote"), this));
+    layout->addWidget(novaGrade(*chequesLote_, QStringLiteral("DBGrid_Cheques"), this), 2);
+
+    auto* arquivo = new QHBoxLayout;
+    arquivo->addWidget(new QLabel(QStringLiteral("Arquivo de remessa:"), this));
+    editArquivo_ = new QLineEdit(this);
+    editArquivo_->setObjectName(QStringLiteral("E_Arquivo"));
+    arquivo->addWidget(editArquivo_, 1);
+    auto* escolher = new QPushButton(QStringLiteral("..."), this);
+    escolher->setObjectName(QStringLiteral("B_Arquivo"));
+    arquivo->addWidget(escolher);
+    layout->addLayout(arquivo);
+
+    connect(gerar, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_GerarClick(); }); });
+    connect(escolher, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_ArquivoClick(); }); });
+    connect(sair, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); close(); });
+    connect(gridLotes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& atual) {
+                mostrarErros([&] {
+                    if (atual.isValid() && atual.row() != mainTable_->recNo()) {
+                        mainTable_->setRecNo(atual.row());
+                        mostrarChequesDoLote();
+                    }
+                });
+            });
+}
+
+void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
+{
+    chequesLote_->close();
+    if (mainTable_->isEmpty())
+        return;
+    const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
+    chequesLote_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+    chequesLote_->open();
+    if (editArquivo_)
+        editArquivo_->setText(
+            QDir::home().filePath(QStringLiteral("CUSTODIA_%1.REM").arg(lote, 7, 10, QLatin1Char('0'))));
+}
+
+void TF_RemessaCustodiaCheque::B_GerarClick()
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    gerarRemessa(editArquivo_->text().trimmed(), agora.addMSecs(-agora.time().msec()));
+    messageDlg(QStringLiteral("Arquivo de remessa gravado em %1.").arg(outputPath_), MsgType::Information, mbOK);
+}
+
+void TF_RemessaCustodiaCheque::B_ArquivoClick()
+{
+    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo de remessa"), editArquivo_->text(),
+                                                         QStringLiteral("Remessa (*.REM *.rem *.txt);;Todos (*)"));
+    if (!caminho.isEmpty())
+        editArquivo_->setText(caminho);
+}
+
+} // namespace zelta::host

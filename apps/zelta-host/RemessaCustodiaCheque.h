@@ -1,0 +1,69 @@
+#pragma once
+// The host's remittance screen: the custody batches of the session's
+// company, the cheques of the chosen batch, and the remittance file the
+// plug-in writes for it. The host records the batch as sent.
+#include "TelaCustodia.h"
+#include "zelta/host_screens.h"
+
+#include "platform/ui/Form.h"
+
+#include <QDateTime>
+
+class QLineEdit;
+class QTableView;
+
+namespace zelta {
+class Database;
+class Dataset;
+class UpdateSql;
+} // namespace zelta
+
+namespace zelta::host {
+
+class TF_RemessaCustodiaCheque : public Form, public RemessaCustodiaScreen {
+    Q_OBJECT
+public:
+    // Situation of a batch whose remittance was written.
+    static constexpr const char* SITUACAO_ENVIADO = "E";
+
+    TF_RemessaCustodiaCheque(Database& hostBase, const QString& usuario, int empresa, ChamadaExport exportar,
+                             QWidget* parent = nullptr);
+    ~TF_RemessaCustodiaCheque() override;
+
+    Dataset& Q_MainTable() override { return *mainTable_; }
+    Dataset& Q_RemessaChequesCustodia() override { return *cheques_; }
+    QString outputPath() const override { return outputPath_; }
+
+    // The statement of the cheques of a batch (parameter ID_CUSTODIA_CHEQUE).
+    static QStringList sqlChequesDoLote();
+
+    // Opens the batches of the company.
+    void abrirLotes();
+    // Makes the batch the current row; false when the company has no such batch.
+    bool localizarLote(qint64 idLote);
+    // Writes the remittance of the current batch into caminho and records the
+    // batch as sent at dataEnvio, all in one transaction: when the plug-in
+    // refuses or fails, nothing is recorded.
+    void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
+
+private:
+    void montarTela();
+    void mostrarChequesDoLote();
+    void B_GerarClick();
+    void B_ArquivoClick();
+
+    Database& hostBase_;
+    QString usuario_;
+    int empresa_;
+    ChamadaExport exportar_;
+    QString outputPath_;
+
+    Dataset* mainTable_;
+    UpdateSql* updMainTable_;
+    Dataset* cheques_;       // read once, front to back, by the plug-in
+    Dataset* chequesLote_;   // what the screen shows of the current batch
+    QTableView* gridLotes_ = nullptr;
+    QLineEdit* editArquivo_ = nullptr;
+};
+
+} // namespace zelta::host

@@ -1,0 +1,343 @@
+// The Bradesco cheque custody remittance: whole files compared byte for byte
+// with golden files (clock and dates fixed), the fields of the issuer rule,
+// the output name check, values that do not fit, and what the host records.
+#include "CustodyFixture.h"
+
+#include "custody/U_RemessaCustodiaChequeBradesco.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zelta;
+using namespace zelta::test;
+
+namespace {
+
+const QDateTime ENVIO(QDate(2024, 5, 10), QTime(14, 30, 5));
+// A full code line: bank 237, branch 1234, C2 2, clearing 018, cheque
+// 000101, kind 5, C1 8, account 0000123456, C3 7.
+const QString CODIGO = QStringLiteral("237123420180001015800001234567");
+
+// Batches of the golden files; each returns its batch.
+using Montagem = qint64 (*)(CustodyFixture&);
+
+qint64 tresCheques(CustodyFixture& fx)
+{
+    const qint64 lote = fx.novoLote();
+    fx.novoCheque(lote, CODIGO, QStringLiteral("1250.00"), fx.novoCliente(QStringLiteral("12345678000195"), QStringLiteral("J")));
+    fx.novoCheque(lote, QStringLiteral("001321030180045125400009876543"), QStringLiteral("4.35"),
+                  fx.novoCliente(QStringLiteral("12345678909"), QStringLiteral("F")));
+    fx.novoCheque(lote, QStringLiteral("341078910181200335600005551238"), QStringLiteral("18730.90"), QVariant());
+    return lote;
+}
+
+qint64 emitentesECodigos(CustodyFixture& fx)
+{
+    const qint64 lote = fx.novoLote();
+    fx.novoCheque(lote, CODIGO, QStringLiteral("0.01"), fx.novoCliente(QStringLiteral("98765432000110"), QStringLiteral("j")));
+    fx.novoCheque(lote, CODIGO, QStringLiteral("10.00"), fx.novoCliente(QStringLiteral("11122233396"), QVariant()));
+    fx.novoCheque(lote, QStringLiteral("23712342018000101"), QStringLiteral("99999999999.99"),
+                  fx.novoCliente(QStringLiteral("45678900000112"), QStringLiteral("J")));
+    return lote;
+}
+
+qint64 loteVazio(CustodyFixture& fx) { return fx.novoLote(); }
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Characters p..p+w-1 (from 1) of a line of the file.
+QByteArray campo(const QByteArray& arquivo, int linha, int p, int w)
+{
+    return arquivo.split('\n').value(linha - 1).mid(p - 1, w);
+}
+
+// A host screen whose cheques dataset lacks a column the writer reads.
+class TelaIncompleta : public host::RemessaCustodiaScreen {
+public:
+    TelaIncompleta(host::TF_RemessaCustodiaCheque& real, const QString& caminho) : real_(real), caminho_(caminho)
+    {
+        QStringList sql = host::TF_RemessaCustodiaCheque::sqlChequesDoLote();
+        sql.removeIf([](const QString& l) { return l.contains(QLatin1String("SEQUENCIAL_LINHA")); });
+        cheques_.setDatabaseName(QStringLiteral("Host_Base"));
+        cheques_.setSql(sql);
+    }
+    Dataset& Q_MainTable() override { return real_.Q_MainTable(); }
+    Dataset& Q_RemessaChequesCustodia() override { return cheques_; }
+    QString outputPath() const override { return caminho_; }
+
+    Dataset cheques_;
+
+private:
+    host::TF_RemessaCustodiaCheque& real_;
+    QString caminho_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Montagem)
+
+class TestRemessaCustodia : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<CustodyFixture> fx;
+    std::unique_ptr<QTemporaryDir> pasta;
+
+    QString caminho(const QString& nome) { return QDir(pasta->path()).filePath(nome); }
+
+    std::unique_ptr<host::TF_RemessaCustodiaCheque> telaNoLote(qint64 lote)
+    {
+        auto tela = fx->telaRemessa();
+        tela->abrirLotes();
+        if (!tela->localizarLote(lote))
+            qFatal("lote %lld não encontrado", lote);
+        return tela;
+    }
+
+    QVariant dataEnvio(qint64 lote)
+    {
+        return fx->installation.scalar(QStringLiteral("SELECT DATA_ENVIO FROM zelta_fin.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = ?"),
+                                       {lote});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        fx = std::make_unique<CustodyFixture>();
+        pasta = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        fx.reset();
+        pasta.reset();
+    }
+
+    void filesMatchTheirGoldenCopies_data()
+    {
+        QTest::addColumn<Montagem>("montagem");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("three cheques") << &tresCheques << "tres_cheques.rem";
+        QTest::newRow("issuers, short code line, 13 digits") << &emitentesECodigos << "emitentes_e_codigos.rem";
+        QTest::newRow("empty batch") << &loteVazio << "lote_vazio.rem";
+    }
+    void filesMatchTheirGoldenCopies()
+    {
+        QFETCH(Montagem, montagem);
+        QFETCH(QString, golden);
+        const qint64 lote = montagem(*fx);
+        auto tela = telaNoLote(lote);
+        const QString saida = caminho(QStringLiteral("REMESSA.REM"));
+        tela->gerarRemessa(saida, ENVIO);
+        const QByteArray arquivo = lerArquivo(saida);
+
+        const QString goldenPath = QStringLiteral(CUSTODY_GOLDEN_DIR "/") + golden;
+        if (qEnvironmentVariableIsSet("ZELTA_UPDATE_GOLDEN")) {
+            QFile f(goldenPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(arquivo);
+        }
+        QCOMPARE(arquivo, lerArquivo(goldenPath));
+
+        // Every record is 250 characters and CR LF; lines numbered 1 to n
+        // (the trailer of an empty batch has no cheque row to number it).
+        const QList<QByteArray> linhas = arquivo.split('\n');
+        QCOMPARE(linhas.last(), QByteArray());
+        const int registros = int(linhas.size()) - 1;
+        for (int i = 0; i < registros; ++i) {
+            QCOMPARE(linhas[i].size(), 251);
+            QVERIFY(linhas[i].endsWith('\r'));
+            QCOMPARE(linhas[i].at(0), i == 0 ? '0' : (i + 1 == registros ? '9' : '1'));
+            const int numero = registros == 2 && i == 1 ? 0 : i + 1;
+            QCOMPARE(linhas[i].mid(180, 10), QByteArray::number(numero).rightJustified(10, '0'));
+        }
+    }
+
+    void fieldsOfTheDetails_data()
+    {
+        QTest::addColumn<Montagem>("montagem");
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("posicao");
+        QTest::addColumn<int>("largura");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("header: date, time, bank, branch, account") << &tresCheques << 1 << 2 << 61
+            << QByteArray("20240510CUSTODIA00000004567143005237012340000000012345" "6 00001");
+        QTest::newRow("company: CNPJ with its branch") << &tresCheques << 2 << 67 << 16 << QByteArray("0123456780000195");
+        QTest::newRow("company: known issuer") << &tresCheques << 2 << 116 << 4 << QByteArray("0004");
+        QTest::newRow("amount 4.35 in cents") << &tresCheques << 3 << 33 << 17 << QByteArray("00000000000000435");
+        QTest::newRow("person: CPF, no branch") << &tresCheques << 3 << 67 << 16 << QByteArray("1234567890000009");
+        QTest::newRow("unknown issuer: zeros") << &tresCheques << 4 << 67 << 16 << QByteArray("0000000000000000");
+        QTest::newRow("unknown issuer: 0006") << &tresCheques << 4 << 116 << 4 << QByteArray("0006");
+        QTest::newRow("code line rearranged") << &tresCheques << 2 << 2 << 49
+            << QByteArray("0182371234800000012345620001017000000000001250005");
+        QTest::newRow("trailer totals") << &tresCheques << 5 << 18 << 26 << QByteArray("00000000300000000001998525");
+        QTest::newRow("lower-case j is a person") << &emitentesECodigos << 2 << 67 << 16 << QByteArray("9876543200000000");
+        QTest::newRow("empty kind is a person") << &emitentesECodigos << 3 << 67 << 16 << QByteArray("1112223330000096");
+        QTest::newRow("short code line") << &emitentesECodigos << 4 << 1 << 32
+            << QByteArray("10182371234 0000000000002000101 ");
+        QTest::newRow("13-digit amount") << &emitentesECodigos << 4 << 33 << 18 << QByteArray("00009999999999999 ");
+        QTest::newRow("empty batch trailer") << &loteVazio << 2 << 1 << 43
+            << QByteArray("920240510CUSTODIA00000000000000000000000000");
+    }
+    void fieldsOfTheDetails()
+    {
+        QFETCH(Montagem, montagem);
+        QFETCH(int, linha);
+        QFETCH(int, posicao);
+        QFETCH(int, largura);
+        QFETCH(QByteArray, esperado);
+        auto tela = telaNoLote(montagem(*fx));
+        tela->gerarRemessa(caminho(QStringLiteral("R.REM")), ENVIO);
+        QCOMPARE(campo(lerArquivo(caminho(QStringLiteral("R.REM"))), linha, posicao, largura), esperado);
+    }
+
+    void sentBatchIsRecorded()
+    {
+        const qint64 lote = fx->loteDemo();
+        auto tela = telaNoLote(lote);
+        tela->gerarRemessa(caminho(QStringLiteral("DEMO.REM")), ENVIO);
+        QCOMPARE(lerArquivo(caminho(QStringLiteral("DEMO.REM"))).count('\n'), 7);
+        QCOMPARE(dataEnvio(lote).toDateTime(), ENVIO);
+        QCOMPARE(fx->installation.scalar(QStringLiteral("SELECT USUARIO_ENVIO || SITUACAO FROM zelta_fin.CUSTODIA_CHEQUE "
+                                                        "WHERE ID_CUSTODIA_CHEQUE = ?"),
+                                         {lote})
+                     .toString(),
+                 CustodyFixture::USUARIO + QLatin1Char('E'));
+        QVERIFY(!fx->hostBase.inTransaction());
+    }
+
+    void outputNameLength_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("21 characters") << QStringLiteral("CUSTODIA_20240510.REM") << true;
+        QTest::newRow("22 characters") << QStringLiteral("CUSTODIA_2024051.REMES") << false;
+        QTest::newRow("ends in a separator") << QStringLiteral("sub/") << false;
+        QTest::newRow("blank") << QStringLiteral("   ") << false;
+    }
+    void outputNameLength()
+    {
+        QFETCH(QString, nome);
+        QFETCH(bool, aceito);
+        const qint64 lote = fx->loteDemo();
+        auto tela = telaNoLote(lote);
+        QDir(pasta->path()).mkdir(QStringLiteral("sub"));
+        ScopedScriptedDialogs dialogos;
+        const QString saida = caminho(nome);
+        if (aceito) {
+            tela->gerarRemessa(saida, ENVIO);
+            QVERIFY(QFile::exists(saida));
+            QVERIFY(dialogos->messages.isEmpty());
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(SilentAbort, tela->gerarRemessa(saida, ENVIO));
+        QCOMPARE(dialogos->lastMessage(), QStringLiteral("O nome do arquivo não pode exceder 21 caracteres"));
+        QCOMPARE(dialogos->messages.last().type, MsgType::Error);
+        QVERIFY(!QFileInfo(saida).isFile());
+        QVERIFY(dataEnvio(lote).isNull()); // the batch is not recorded as sent
+    }
+
+    // A value longer than its numeric field is refused, naming the field and
+    // the line; no file replaces the one already there.
+    void valueTooLongForItsField_data()
+    {
+        QTest::addColumn<QString>("preparo");
+        QTest::addColumn<QString>("trecho");
+        QTest::newRow("custody code of 8 digits, header") << QStringLiteral(
+            "UPDATE zelta_fin.CONTA_CORRENTE SET CODIGO_EMPRESA_CUSTODIA = 12345678 WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
+                                                          << QStringLiteral("no campo CODIGO_EMPRESA_CUSTODIA (posições 23 a 28) da linha 1,");
+        QTest::newRow("batch number of 8 digits, detail") << QStringLiteral("LOTE 12345678")
+                                                          << QStringLiteral("no campo ID_CUSTODIA_CHEQUE (posições 106 a 112) da linha 2,");
+    }
+    void valueTooLongForItsField()
+    {
+        QFETCH(QString, preparo);
+        QFETCH(QString, trecho);
+        qint64 lote = 0;
+        if (preparo.startsWith(QLatin1String("LOTE "))) {
+            lote = fx->novoLote(preparo.mid(5).toLongLong());
+            fx->novoCheque(lote, CODIGO, QStringLiteral("1.00"), QVariant());
+        } else {
+            lote = tresCheques(*fx);
+            fx->installation.exec(preparo.arg(fx->contaBradesco()));
+        }
+        const QString saida = caminho(QStringLiteral("R.REM"));
+        {
+            QFile anterior(saida);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("remessa anterior\r\n");
+        }
+        auto tela = telaNoLote(lote);
+        ScopedScriptedDialogs dialogos;
+        QVERIFY_THROWS_EXCEPTION(SilentAbort, tela->gerarRemessa(saida, ENVIO));
+        QVERIFY2(dialogos->lastMessage().contains(trecho), qPrintable(dialogos->lastMessage()));
+        QCOMPARE(dialogos->messages.last().type, MsgType::Error);
+        QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("R.REM")});
+        QVERIFY(dataEnvio(lote).isNull());
+    }
+
+    void failureWhileWritingLeavesTheEarlierFile()
+    {
+        auto tela = telaNoLote(tresCheques(*fx));
+        const QString saida = caminho(QStringLiteral("R.REM"));
+        {
+            QFile anterior(saida);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("remessa anterior\r\n");
+        }
+        TelaIncompleta incompleta(*tela, saida);
+        incompleta.cheques_.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE"))
+            .setValue(tela->Q_MainTable().fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).value());
+        incompleta.cheques_.open();
+        tela->Q_MainTable().edit();
+        tela->Q_MainTable().fieldByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(ENVIO);
+        tela->Q_MainTable().post();
+        QVERIFY_THROWS_EXCEPTION(Error, fin::RemessaCustodiaChequeBradesco(incompleta));
+        QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("R.REM")});
+    }
+
+    void unwritableFolderIsAnErrorAndNothingIsRecorded()
+    {
+        const qint64 lote = fx->loteDemo();
+        auto tela = telaNoLote(lote);
+        QVERIFY_THROWS_EXCEPTION(Error, tela->gerarRemessa(caminho(QStringLiteral("nao/existe/R.REM")), ENVIO));
+        QVERIFY(dataEnvio(lote).isNull());
+        QVERIFY(!fx->hostBase.inTransaction());
+        QCOMPARE(tela->Q_MainTable().state(), Dataset::State::Browse);
+    }
+
+    void screenGeneratesTheChosenBatch()
+    {
+        const qint64 lote = fx->loteDemo();
+        auto tela = fx->telaRemessa();
+        tela->abrirLotes();
+        ScopedScriptedDialogs dialogos;
+        dialogos->modalScripts.push_back([&](Form& f) {
+            auto* arquivo = f.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"));
+            QVERIFY(arquivo);
+            arquivo->setText(caminho(QStringLiteral("TELA.REM")));
+            f.findChild<QPushButton*>(QStringLiteral("B_Gerar"))->click();
+            f.findChild<QPushButton*>(QStringLiteral("B_Sair"))->click();
+        });
+        tela->showModal();
+        QCOMPARE(dialogos->modalForms, QStringList{QStringLiteral("F_RemessaCustodiaCheque")});
+        QVERIFY2(dialogos->lastMessage().startsWith(QStringLiteral("Arquivo de remessa gravado em")),
+                 qPrintable(dialogos->lastMessage()));
+        QCOMPARE(lerArquivo(caminho(QStringLiteral("TELA.REM"))).count('\n'), 7);
+        QVERIFY(!dataEnvio(lote).isNull());
+    }
+};
+
+QTEST_MAIN(TestRemessaCustodia)
+#include "test_remessa_custodia.moc"
