@@ -162,32 +162,49 @@ BEGIN
   RETURN p_erro;
 END $$)SQL"),
         // ---------------------------------------------------------- accounting inconsistencies
-        // Pending inconsistencies of the session, as a JSON list.
+        // The pending inconsistencies of the session must outlive the failure
+        // that reports them, and the server takes back the settings and rows
+        // of a failed statement with it. Prepared statements of the session
+        // stay: each pending inconsistency is kept as one, named
+        // zelta_ctb_<order>, whose text carries the record as hexadecimal JSON.
         QStringLiteral(R"SQL(
 CREATE FUNCTION zelta_fis.pkg_inconsistencia_contabil_registra(p_empresa NUMERIC, p_data TEXT, p_chave TEXT,
     p_especie TEXT, p_documento TEXT, p_descricao TEXT) RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  pendentes JSONB := CAST(COALESCE(NULLIF(current_setting('zelta.inconsistencias', true), ''), '[]') AS JSONB);
+  registro TEXT := CAST(jsonb_build_object('empresa', p_empresa, 'data', p_data, 'chave', p_chave,
+      'especie', p_especie, 'documento', p_documento, 'descricao', p_descricao) AS TEXT);
+  ordem BIGINT;
 BEGIN
-  pendentes := pendentes || jsonb_build_array(jsonb_build_object('empresa', p_empresa, 'data', p_data,
-      'chave', p_chave, 'especie', p_especie, 'documento', p_documento, 'descricao', p_descricao));
-  PERFORM set_config('zelta.inconsistencias', CAST(pendentes AS TEXT), false);
+  SELECT COALESCE(MAX(CAST(SUBSTR(name, 11) AS BIGINT)), 0) + 1 INTO ordem
+    FROM pg_catalog.pg_prepared_statements WHERE name ~ '^zelta_ctb_[0-9]+$';
+  EXECUTE format('PREPARE %I AS SELECT %L', 'zelta_ctb_' || lpad(CAST(ordem AS TEXT), 12, '0'),
+                 encode(convert_to(registro, 'UTF8'), 'hex'));
 END $$)SQL"),
         QStringLiteral(R"SQL(
 CREATE FUNCTION zelta_fis.pkg_inconsistencia_contabil_grava_inconsistencia() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  pendente RECORD;
+  registro JSONB;
 BEGIN
-  INSERT INTO zelta_fis.INCONSISTENCIA_CONTABILIZACAO
-         (ID_INCONSISTENCIA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)
-  SELECT nextval('zelta_fis.sq_inconsistencia_contabilizacao'), CAST(e->>'empresa' AS NUMERIC),
-         CAST(NULLIF(e->>'data', '') AS DATE), e->>'chave', e->>'especie', e->>'documento', e->>'descricao'
-    FROM jsonb_array_elements(CAST(COALESCE(NULLIF(current_setting('zelta.inconsistencias', true), ''), '[]')
-                                   AS JSONB)) e;
-  PERFORM set_config('zelta.inconsistencias', '', false);
+  FOR pendente IN SELECT name, statement FROM pg_catalog.pg_prepared_statements
+                   WHERE name ~ '^zelta_ctb_[0-9]+$' ORDER BY name LOOP
+    registro := CAST(convert_from(decode(substring(pendente.statement FROM '''([0-9a-f]*)'''), 'hex'), 'UTF8') AS JSONB);
+    INSERT INTO zelta_fis.INCONSISTENCIA_CONTABILIZACAO
+           (ID_INCONSISTENCIA, CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)
+    VALUES (nextval('zelta_fis.sq_inconsistencia_contabilizacao'), CAST(registro->>'empresa' AS NUMERIC),
+            CAST(NULLIF(registro->>'data', '') AS DATE), registro->>'chave', registro->>'especie',
+            registro->>'documento', registro->>'descricao');
+  END LOOP;
+  PERFORM zelta_fis.pkg_inconsistencia_contabil_zera_inconsistencia();
 END $$)SQL"),
         QStringLiteral(R"SQL(
 CREATE FUNCTION zelta_fis.pkg_inconsistencia_contabil_zera_inconsistencia() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  pendente RECORD;
 BEGIN
-  PERFORM set_config('zelta.inconsistencias', '', false);
+  FOR pendente IN SELECT name FROM pg_catalog.pg_prepared_statements WHERE name ~ '^zelta_ctb_[0-9]+$' LOOP
+    EXECUTE format('DEALLOCATE %I', pendente.name);
+  END LOOP;
 END $$)SQL"),
         // The online accounting of the demonstration: an entry whose debit and
         // credit differ is an inconsistency.
@@ -197,8 +214,8 @@ BEGIN
   IF COALESCE(NEW.VALOR_DEBITO, 0) <> COALESCE(NEW.VALOR_CREDITO, 0) THEN
     PERFORM zelta_fis.pkg_inconsistencia_contabil_registra(NEW.CODIGO_EMPRESA, CAST(NEW.DATA AS TEXT), NEW.CHAVE,
         NEW.ESPECIE, NEW.DOCUMENTO,
-        'Lançamento sem equilíbrio: débito ' || COALESCE(NEW.VALOR_DEBITO, 0) ||
-        ' e crédito ' || COALESCE(NEW.VALOR_CREDITO, 0) || ' no documento ' || COALESCE(NEW.DOCUMENTO, ''));
+        'Lançamento sem equilíbrio: débito ' || trim_scale(COALESCE(NEW.VALOR_DEBITO, 0)) ||
+        ' e crédito ' || trim_scale(COALESCE(NEW.VALOR_CREDITO, 0)) || ' no documento ' || COALESCE(NEW.DOCUMENTO, ''));
     RAISE EXCEPTION 'CTB_ONLINE: a contabilização on-line encontrou inconsistências.';
   END IF;
   RETURN NEW;
