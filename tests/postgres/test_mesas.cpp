@@ -273,6 +273,34 @@ private Q_SLOTS:
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 1);
     }
 
+    // Two host programs import the same return at the same moment: one
+    // stores it, the other ends with an error, nothing of it stored.
+    void twoHostsImportTheSameReturnAtOnce()
+    {
+        const QString path = files.filePath(QStringLiteral("retorno-hosts.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(returnFile({1, 2, 3, 4, 5}));
+        f.close();
+        QList<QProcess*> hosts;
+        for (int i = 0; i < 2; ++i) {
+            auto* p = new QProcess(this);
+            p->start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"),
+                     {QStringLiteral("retorno"), QStringLiteral("--db"), inst->location(), QStringLiteral("--conta"),
+                      QStringLiteral("1"), QStringLiteral("--arquivo"), path});
+            hosts << p;
+        }
+        for (QProcess* p : hosts)
+            finish(p);
+        const int stored = int(std::count_if(hosts.begin(), hosts.end(), [](QProcess* p) { return p->exitCode() == 0; }));
+        QCOMPARE(stored, 1);
+        for (QProcess* p : hosts)
+            if (p->exitCode() != 0)
+                QVERIFY(!p->readAllStandardError().trimmed().isEmpty());
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO_ITEM")).toInt(), 5);
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 1);
+    }
+
     void aWrongRolePasswordIsRefusedWithoutShowingIt()
     {
         server::InstallationSettings s = server::readSettings(inst->location());
