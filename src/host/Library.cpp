@@ -2,6 +2,10 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "errors/U_Erro.h"
+#include "search/C_PesquisaGlobal.h"
+#include "search/C_PesquisaGlobal2.h"
+#include "search/C_PesquisaGlobal5.h"
+#include "search/C_PesquisaGlobal5Report.h"
 #include "platform/Errors.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Format.h"
@@ -56,6 +60,10 @@ void libraryStartup()
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return; // completed by the first export, once the host has its application
     LibraryApplication* app = LibraryApplication::instance();
+    F_PesquisaGlobal = new TF_PesquisaGlobal(app->applicationWindow());
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(app->applicationWindow());
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(app->applicationWindow());
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(app->applicationWindow());
     F_Erro = new TF_Erro(app->applicationWindow());
     DataModule_Library = new TDataModule_Library(app);
     setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
@@ -99,6 +107,9 @@ void dbSync(const QSqlDatabase* hostConnection)
 void libExit()
 {
     requireUsable();
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
     release(F_Erro);
     setExceptionHandler({});
     release(DataModule_Library);
@@ -108,10 +119,15 @@ void libExit()
 void libraryUnload()
 {
     if (state == LibraryState::Loaded || state == LibraryState::Bound) {
+        release(F_PesquisaGlobal);
+        release(F_PesquisaGlobal2);
+        release(F_PesquisaGlobal5);
         release(F_Erro);
         release(DataModule_Library);
         setExceptionHandler({});
     }
+    // The multi-select search dialog goes with the application object.
+    release(F_PesquisaGlobal5Report);
     if (application) {
         delete application->applicationWindow();
         delete application;

@@ -221,6 +221,21 @@ QString ordenacaoFiltro(const QStringList& itens)
     return t;
 }
 
+QString ordenacaoFiltro(const QStringList& itens, const std::function<QString(const QString&)>& nomeServidor)
+{
+    QStringList partes;
+    for (const QString& item : itens) {
+        const bool desc = item.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive);
+        const QString nome = desc ? item.left(item.size() - 5) : item;
+        const QString servidor = nomeServidor ? nomeServidor(nome) : nome;
+        if (servidor.isEmpty() || servidor == nome)
+            partes << ordenacaoFiltro(QStringList{item});
+        else
+            partes << nomeEntreAspas(servidor) + (desc ? QStringLiteral(" desc") : QString());
+    }
+    return partes.join(QLatin1Char(','));
+}
+
 QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra)
 {
     const QString c = criterio.trimmed();
@@ -245,6 +260,39 @@ QString comandoFiltro(const QString& sqlPrincipal, const QString& condicao, cons
     if (!ordenacao.isEmpty())
         r += QString(MARCA_ORDER_BY) + QStringLiteral(" order by ") + ordenacao;
     return r;
+}
+
+bool semSeparadorDeComandos(const QString& texto)
+{
+    // Read strictly: what a server could take for the start of a dollar-quoted
+    // text or for an escape inside a quoted text counts as unsafe too.
+    const int n = int(texto.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A quoted text or name runs to its closing quote; a doubled
+            // quote stays inside.
+            for (++i; i < n; ++i) {
+                if (c == QLatin1Char('\'') && texto[i] == QLatin1Char('\\'))
+                    return false;
+                if (texto[i] == c) {
+                    if (i + 1 < n && texto[i + 1] == c)
+                        ++i;
+                    else
+                        break;
+                }
+            }
+        } else if (c == QLatin1Char('-') && i + 1 < n && texto[i + 1] == QLatin1Char('-')) {
+            while (i < n && texto[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && texto[i + 1] == QLatin1Char('*')) {
+            const int fim = int(texto.indexOf(QLatin1String("*/"), i + 2));
+            i = fim < 0 ? n : fim + 1;
+        } else if (c == QLatin1Char(';') || c == QLatin1Char('$')) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace zelta::fin

@@ -6,6 +6,7 @@
 // typed text never becomes part of a statement: it is always a bound value.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zelta::fin {
 
@@ -66,9 +67,18 @@ QString commaText(const QStringList& itens);
 QStringList fromCommaText(const QString& texto);
 // The ordering list of the filter builder as SQL ("CODIGO,\"NOME\" desc").
 QString ordenacaoFiltro(const QStringList& itens);
+// The same, where a column whose name on the server differs from the name
+// shown (servers that fold unquoted names) is written as the server's quoted
+// name; nomeServidor gives that name for a column shown.
+QString ordenacaoFiltro(const QStringList& itens, const std::function<QString(const QString&)>& nomeServidor);
 // The condition of the filter builder from the criterion and the extra condition.
 QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra);
 // The statement of the filter builder; the trial returns no rows.
 QString comandoFiltro(const QString& sqlPrincipal, const QString& condicao, const QString& ordenacao, bool teste);
+
+// Whether a piece of SQL text holds no statement separator (";") outside its
+// quoted texts, quoted names and comments, so that it cannot add a statement
+// of its own to the one it is placed in.
+bool semSeparadorDeComandos(const QString& texto);
 
 } // namespace zelta::fin

@@ -132,6 +132,38 @@ private Q_SLOTS:
         QCOMPARE(comandoFiltro(sql, cond, ordenacaoFiltro(ordem), true), trial);
     }
 
+    void orderingWithTheServersNames()
+    {
+        // Columns named differently on the server are written as the server names them.
+        auto servidor = [](const QString& nome) { return nome == QLatin1String("Nome") ? nome : nome.toLower(); };
+        QCOMPARE(ordenacaoFiltro({"CODIGO", "NOME desc", "Nome"}, servidor), QStringLiteral("\"codigo\",\"nome\" desc,Nome"));
+        QCOMPARE(ordenacaoFiltro({"Razão Social desc"}, servidor), QStringLiteral("\"razão social\" desc"));
+        auto mesmo = [](const QString& nome) { return nome; };
+        QCOMPARE(ordenacaoFiltro({"CODIGO", "NOME desc"}, mesmo), ordenacaoFiltro({"CODIGO", "NOME desc"}));
+    }
+
+    void statementSeparators_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("plain condition") << "A = 1 AND B <> 'x'" << true;
+        QTest::newRow("inside a text") << "NOME = 'a;b$c'" << true;
+        QTest::newRow("doubled quote inside a text") << "NOME = 'd''a;b'" << true;
+        QTest::newRow("inside a quoted name") << "\"a;b\" = 1" << true;
+        QTest::newRow("inside comments") << "A = 1 -- ; x\n/* ; */ AND B = 2" << true;
+        QTest::newRow("a second statement") << "A = 1; DELETE FROM t" << false;
+        QTest::newRow("after a closed text") << "A = 'x'; DROP TABLE t" << false;
+        QTest::newRow("dollar quoting") << "A = $$x$$" << false;
+        QTest::newRow("backslash in a text") << "A = E'\\''; DELETE FROM t; --'" << false;
+        QTest::newRow("unclosed comment") << "A = 1 /* ; " << true;
+    }
+    void statementSeparators()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, aceito);
+        QCOMPARE(semSeparadorDeComandos(texto), aceito);
+    }
+
     void commaTextRoundTrips()
     {
         const QStringList items{"CODIGO", "NOME desc", "A,B", "x\"y", ""};

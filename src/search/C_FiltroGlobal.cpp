@@ -1,0 +1,406 @@
+#include "search/C_FiltroGlobal.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/Format.h"
+#include "search/ClausulasSql.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace zelta::fin {
+
+namespace {
+const QString DESC = QStringLiteral(" desc");
+
+bool contem(const QListWidget* lista, const QString& texto)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->text().compare(texto, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal"));
+    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(477, 348);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(0);
+    const ToolStrip faixa = makeToolStrip(this);
+    Panel_ToolBar = faixa.Panel_ToolBar;
+    Panel_TopToolBar = faixa.Panel_TopToolBar;
+    Bevel_Panel = faixa.Bevel_Panel;
+    ToolBar1 = faixa.ToolBar1;
+    ToolBar1->setButtonSize(67, 26);
+    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
+    B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
+    principal->addWidget(Panel_ToolBar);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    principal->addWidget(PageControl1, 1);
+
+    // ---- "Critério de Seleção"
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Critério de Seleção"));
+    auto* criterio = new QGridLayout(TabSheet1);
+    Label1 = new QLabel(QStringLiteral("Campos disponíveis"), TabSheet1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ListFieldWhere = new QListWidget(TabSheet1);
+    ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
+    ListFieldWhere->setSortingEnabled(true);
+    criterio->addWidget(Label1, 0, 0);
+    criterio->addWidget(ListFieldWhere, 1, 0);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Operadores"), TabSheet1);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* operadores = new QGridLayout(GroupBox1);
+    int posicao = 0;
+    auto botao = [&](const QString& nome, const QString& texto, const QString& dica) {
+        auto* b = new SpeedButton(texto, dica, GroupBox1);
+        b->setObjectName(nome);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        operadores->addWidget(b, posicao / 4, posicao % 4);
+        ++posicao;
+        return b;
+    };
+    SpeedButton3 = botao(QStringLiteral("SpeedButton3"), QStringLiteral("="), QStringLiteral("Igual"));
+    SpeedButton6 = botao(QStringLiteral("SpeedButton6"), QStringLiteral("<>"), QStringLiteral("Diferente"));
+    SpeedButton14 = botao(QStringLiteral("SpeedButton14"), QStringLiteral("<"), QStringLiteral("Menor"));
+    SpeedButton16 = botao(QStringLiteral("SpeedButton16"), QStringLiteral(">"), QStringLiteral("Maior"));
+    SpeedButton13 = botao(QStringLiteral("SpeedButton13"), QStringLiteral("<="), QStringLiteral("Menor ou Igual"));
+    SpeedButton15 = botao(QStringLiteral("SpeedButton15"), QStringLiteral(">="), QStringLiteral("Maior ou Igual"));
+    SpeedButton7 = botao(QStringLiteral("SpeedButton7"), QStringLiteral("Iniciado por"), QString());
+    SpeedButton11 = botao(QStringLiteral("SpeedButton11"), QStringLiteral("Contendo"), QString());
+    SpeedButton10 = botao(QStringLiteral("SpeedButton10"), QStringLiteral("Finalizado por"), QString());
+    SpeedButton12 = botao(QStringLiteral("SpeedButton12"), QStringLiteral("Período"), QString());
+    SpeedButton9 = botao(QStringLiteral("SpeedButton9"), QStringLiteral("E"), QString());
+    SpeedButton8 = botao(QStringLiteral("SpeedButton8"), QStringLiteral("OU"), QString());
+    SpeedButton4 = botao(QStringLiteral("SpeedButton4"), QStringLiteral("("), QStringLiteral("Abre Parênteses"));
+    SpeedButton5 = botao(QStringLiteral("SpeedButton5"), QStringLiteral(")"), QStringLiteral("Fecha Parênteses"));
+    criterio->addWidget(GroupBox1, 1, 1);
+
+    struct Comparacao {
+        SpeedButton* botao;
+        const char* titulo;
+        const char* operador;
+    };
+    for (const Comparacao& c : {Comparacao{SpeedButton3, "Valor igual a", "="},
+                                Comparacao{SpeedButton6, "Diferente de", "<>"},
+                                Comparacao{SpeedButton14, "Menor que", "<"},
+                                Comparacao{SpeedButton16, "Maior que", ">"},
+                                Comparacao{SpeedButton13, "Menor ou igual a", "<="},
+                                Comparacao{SpeedButton15, "Maior ou igual a", ">="}}) {
+        const QString titulo = QString::fromUtf8(c.titulo);
+        const QString operador = QString::fromLatin1(c.operador);
+        c.botao->onClick = [this, titulo, operador](QObject*) { acrescenta(Expressao(titulo, operador)); };
+    }
+    SpeedButton7->onClick = [this](QObject*) { acrescenta(ExpressaoLike(1)); };
+    SpeedButton11->onClick = [this](QObject*) { acrescenta(ExpressaoLike(2)); };
+    SpeedButton10->onClick = [this](QObject*) { acrescenta(ExpressaoLike(3)); };
+    SpeedButton12->onClick = [this](QObject* s) { SpeedButton12Click(s); };
+    SpeedButton9->onClick = [this](QObject*) { acrescenta(QStringLiteral(" AND ")); };
+    SpeedButton8->onClick = [this](QObject*) { acrescenta(QStringLiteral(" OR ")); };
+    SpeedButton4->onClick = [this](QObject*) { acrescenta(QStringLiteral(" ( ")); };
+    SpeedButton5->onClick = [this](QObject*) { acrescenta(QStringLiteral(" ) ")); };
+
+    auto* linhaCriterio = new QHBoxLayout;
+    Label2 = new QLabel(QStringLiteral("Critério"), TabSheet1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SpeedButton1 = new SpeedButton(QStringLiteral("&Limpar"), QString(), TabSheet1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedButton1->onClick = [this](QObject* s) { SpeedButton1Click(s); };
+    SpeedButton2 = new SpeedButton(QStringLiteral("&Restaurar"), QString(), TabSheet1);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedButton2->onClick = [this](QObject* s) { SpeedButton2Click(s); };
+    linhaCriterio->addWidget(Label2);
+    linhaCriterio->addStretch(1);
+    linhaCriterio->addWidget(SpeedButton1);
+    linhaCriterio->addWidget(SpeedButton2);
+    criterio->addLayout(linhaCriterio, 2, 0, 1, 2);
+    MemoWhere = new QPlainTextEdit(TabSheet1);
+    MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
+    QFont fonte = MemoWhere->font();
+    fonte.setPixelSize(13);
+    MemoWhere->setFont(fonte);
+    QPalette cores = MemoWhere->palette();
+    cores.setColor(QPalette::Text, QColor(0, 0, 128));
+    MemoWhere->setPalette(cores);
+    criterio->addWidget(MemoWhere, 3, 0, 1, 2);
+
+    // ---- "Classificação"
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Classificação"));
+    auto* ordem = new QGridLayout(TabSheet2);
+    Label3 = new QLabel(QStringLiteral("Campos disponíveis"), TabSheet2);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label4 = new QLabel(QStringLiteral("Classificar por"), TabSheet2);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    ListFieldOrder = new QListWidget(TabSheet2);
+    ListFieldOrder->setObjectName(QStringLiteral("ListFieldOrder"));
+    ListFieldOrder->setSortingEnabled(true);
+    ListFieldOrderSelect = new QListWidget(TabSheet2);
+    ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
+    auto* meio = new QVBoxLayout;
+    B_adiciona = new SpeedButton(QStringLiteral("&Adiciona >>"), QString(), TabSheet2);
+    B_adiciona->setObjectName(QStringLiteral("B_adiciona"));
+    B_adiciona->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    B_adiciona->onClick = [this](QObject* s) { B_adicionaClick(s); };
+    B_Remove = new SpeedButton(QStringLiteral("<< &Remove"), QString(), TabSheet2);
+    B_Remove->setObjectName(QStringLiteral("B_Remove"));
+    B_Remove->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    B_Remove->onClick = [this](QObject* s) { B_RemoveClick(s); };
+    ckDesc = new QCheckBox(QStringLiteral("Decrescente"), TabSheet2);
+    ckDesc->setObjectName(QStringLiteral("ckDesc"));
+    meio->addStretch(1);
+    meio->addWidget(B_adiciona);
+    meio->addWidget(B_Remove);
+    meio->addWidget(ckDesc);
+    meio->addStretch(1);
+    ordem->addWidget(Label3, 0, 0);
+    ordem->addWidget(Label4, 0, 2);
+    ordem->addWidget(ListFieldOrder, 1, 0);
+    ordem->addLayout(meio, 1, 1);
+    ordem->addWidget(ListFieldOrderSelect, 1, 2);
+    connectGuarded(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { ListFieldOrderDblClick(); });
+    connectGuarded(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this,
+                   [this] { ListFieldOrderSelectDblClick(); });
+
+    Query1 = new Dataset(this);
+    Query1->setObjectName(QStringLiteral("Query1"));
+    Query1->setDatabaseName(DATA_BASE);
+}
+
+QStringList TF_FiltroGlobal::itensOrdenacao() const
+{
+    QStringList itens;
+    for (int i = 0; i < ListFieldOrderSelect->count(); ++i)
+        itens << ListFieldOrderSelect->item(i)->text();
+    return itens;
+}
+
+void TF_FiltroGlobal::setItensOrdenacao(const QStringList& itens)
+{
+    ListFieldOrderSelect->clear();
+    ListFieldOrderSelect->addItems(itens);
+}
+
+QString TF_FiltroGlobal::Filtro(Dataset& MainTable, bool Oculto)
+{
+    MTable = &MainTable;
+    ParametersValues.clear();
+    for (int i = 0; i < MainTable.paramCount(); ++i) {
+        const Param& p = MainTable.param(i);
+        ParametersValues.push_back(TParametroFiltro{p.value, p.name, int(p.dataType)});
+    }
+    ParametersCount = int(ParametersValues.size());
+
+    colunas_.clear();
+    ListFieldWhere->clear();
+    ListFieldOrder->clear();
+    for (int i = 0; i < MainTable.fieldCount(); ++i) {
+        const Field& f = MainTable.field(i);
+        colunas_.insert(f.fieldName(), Coluna{f.className(), f.serverName()});
+        ListFieldWhere->addItem(f.fieldName());
+        if (!contem(ListFieldOrderSelect, f.fieldName()) && !contem(ListFieldOrderSelect, f.fieldName() + DESC))
+            ListFieldOrder->addItem(f.fieldName());
+    }
+    StrWhere = MemoWhere->toPlainText();
+
+    if (Oculto) {
+        B_OKClick(this);
+        return ResultCommand;
+    }
+    if (showModal() == mrOk)
+        return ResultCommand;
+    return MainTable.sqlText();
+}
+
+const TF_FiltroGlobal::Coluna* TF_FiltroGlobal::colunaSelecionada() const
+{
+    const QListWidgetItem* item = ListFieldWhere->currentItem();
+    if (!item || !item->isSelected())
+        return nullptr;
+    const auto it = colunas_.constFind(item->text());
+    return it == colunas_.constEnd() ? nullptr : &it.value();
+}
+
+std::optional<QString> TF_FiltroGlobal::formataValor(const QString& valor)
+{
+    const Coluna* coluna = colunaSelecionada();
+    if (!coluna)
+        return std::nullopt;
+    if (coluna->classe == QLatin1String("TStringField"))
+        return SqlDialect::quoteLiteral(valor);
+    if (coluna->classe == QLatin1String("TDateTimeField")) {
+        const QDate data = parseShortDate(valor.trimmed());
+        if (!data.isValid()) {
+            messageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), MsgType::Error, mbOK);
+            abortSilently();
+        }
+        return dialect().dateValue(data);
+    }
+    static const QRegularExpression numero(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    const QString v = valor.trimmed();
+    if (!numero.match(v).hasMatch()) {
+        if (!v.isEmpty())
+            messageDlg(QStringLiteral("Valor numérico inválido!"), MsgType::Error, mbOK);
+        return std::nullopt;
+    }
+    return QLocale::c().toString(QLocale::c().toDouble(v), 'g', QLocale::FloatingPointShortest);
+}
+
+void TF_FiltroGlobal::acrescenta(const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    MemoWhere->setPlainText(MemoWhere->toPlainText() + texto);
+    MemoWhere->moveCursor(QTextCursor::End);
+}
+
+QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operador)
+{
+    const QString valor = inputBox(titulo, QString(), QString()).value_or(QString());
+    const Coluna* coluna = colunaSelecionada();
+    if (!coluna) {
+        messageDlg(QStringLiteral("Selecione um campo disponível!"), MsgType::Error, mbOK);
+        return {};
+    }
+    if (valor.isEmpty())
+        return {};
+    const std::optional<QString> formatado = formataValor(valor);
+    if (!formatado)
+        return {};
+    return QLatin1Char(' ') + nomeEntreAspas(coluna->servidor) + QLatin1Char(' ') + operador + QLatin1Char(' ')
+           + *formatado;
+}
+
+QString TF_FiltroGlobal::ExpressaoLike(int opcao)
+{
+    const Coluna* coluna = colunaSelecionada();
+    if (!coluna)
+        throw Error(QStringLiteral("Nenhum campo foi selecionado !"));
+    static const char* const titulos[] = {"Iniciado por", "Contendo", "Finalizado por"};
+    if (opcao < 1 || opcao > 3)
+        return {};
+    const QString valor = inputBox(QString::fromLatin1(titulos[opcao - 1]), QString(), QString()).value_or(QString());
+    if (valor.isEmpty())
+        return {};
+    const QString v = valor.trimmed();
+    const QString inicio = opcao == 1 ? QString() : QStringLiteral("%");
+    const QString fim = opcao == 3 ? QString() : QStringLiteral("%");
+    const QString padrao = inicio + v + fim;
+    return QLatin1Char(' ') + nomeEntreAspas(coluna->servidor) + QStringLiteral(" like ")
+           + SqlDialect::quoteLiteral(padrao);
+}
+
+void TF_FiltroGlobal::SpeedButton12Click(QObject*)
+{
+    const Coluna* coluna = colunaSelecionada();
+    if (!coluna) {
+        messageDlg(QStringLiteral("Selecione um campo disponível!"), MsgType::Error, mbOK);
+        return;
+    }
+    const std::optional<QString> inicial =
+        formataValor(inputBox(QStringLiteral("Valor Inicial"), QString(), QString()).value_or(QString()));
+    if (!inicial)
+        return;
+    const std::optional<QString> final =
+        formataValor(inputBox(QStringLiteral("Valor Final"), QString(), QString()).value_or(QString()));
+    if (!final)
+        return;
+    acrescenta(QLatin1Char(' ') + nomeEntreAspas(coluna->servidor) + QStringLiteral(" BETWEEN ") + *inicial
+               + QStringLiteral(" AND ") + *final);
+}
+
+void TF_FiltroGlobal::SpeedButton1Click(QObject*) { MemoWhere->clear(); }
+
+void TF_FiltroGlobal::SpeedButton2Click(QObject*) { MemoWhere->setPlainText(StrWhere); }
+
+void TF_FiltroGlobal::B_adicionaClick(QObject*)
+{
+    QListWidgetItem* item = ListFieldOrder->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    ListFieldOrderSelect->addItem(item->text() + (ckDesc->isChecked() ? DESC : QString()));
+    delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
+}
+
+void TF_FiltroGlobal::B_RemoveClick(QObject*)
+{
+    QListWidgetItem* item = ListFieldOrderSelect->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    QString nome = item->text();
+    if (nome.endsWith(DESC))
+        nome.chop(DESC.size());
+    ListFieldOrder->addItem(nome);
+    delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
+}
+
+void TF_FiltroGlobal::ListFieldOrderDblClick() { B_adicionaClick(ListFieldOrder); }
+
+void TF_FiltroGlobal::ListFieldOrderSelectDblClick() { B_RemoveClick(ListFieldOrderSelect); }
+
+void TF_FiltroGlobal::B_CancelaClick(QObject*) { setModalResult(mrCancel); }
+
+void TF_FiltroGlobal::B_OKClick(QObject*)
+{
+    const QString condicao = condicaoFiltro(MemoWhere->toPlainText(), CONDICAO_EXTRA);
+    const QString ordenacao = ordenacaoFiltro(itensOrdenacao(), [this](const QString& nome) {
+        const auto it = colunas_.constFind(nome);
+        return it == colunas_.constEnd() ? nome : it->servidor;
+    });
+    ResultCommand = comandoFiltro(SQL_MAINTABLE, condicao, ordenacao, false);
+    const QString teste = comandoFiltro(SQL_MAINTABLE, condicao, ordenacao, true);
+    try {
+        // The criterion is one condition of one statement.
+        if (!semSeparadorDeComandos(condicao))
+            throw Error(QStringLiteral("O critério de seleção deve ser uma só condição: \";\" e \"$\" só são "
+                                       "aceitos dentro de textos entre aspas simples."));
+        Query1->close();
+        Query1->setSqlText(teste);
+        for (const TParametroFiltro& p : ParametersValues) {
+            Param& destino = Query1->paramByName(p.Name);
+            destino.value = p.Value;
+            destino.dataType = FieldType(p.DataType);
+        }
+        Query1->open();
+        Query1->close();
+    } catch (const SilentAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        Query1->close();
+        messageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
+                       + errorText(e),
+                   MsgType::Error, mbOK);
+        abortSilently();
+    }
+    setModalResult(mrOk);
+}
+
+} // namespace zelta::fin

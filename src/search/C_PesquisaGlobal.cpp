@@ -1,0 +1,229 @@
+#include "search/C_PesquisaGlobal.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/CursorGuard.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/widgets/DBGrid.h"
+#include "search/ClausulasSql.h"
+#include "search/CondicaoPesquisa.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+namespace zelta::fin {
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+
+void OrdenaPorTitulo(DBGrid* Grid, GridColumn* Column)
+{
+    Dataset* query = Grid ? Grid->dataset() : nullptr;
+    if (!query || !Column)
+        return;
+    HourglassCursor ampulheta;
+    const QStringList antes = query->sql();
+    const std::vector<Param> parametros = copiaParametros(*query);
+    const Field* campo = query->findField(Column->fieldName());
+    const QString coluna = campo ? campo->serverName() : Column->fieldName();
+    trocaSql(*query, ordenaPorTituloTexto(textoComQuebras(antes), coluna).split(QStringLiteral("\r\n")), parametros);
+    try {
+        query->open();
+    } catch (const SilentAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        messageDlg(QStringLiteral("Erro no filtro!"), MsgType::Error, mbOK);
+        trocaSql(*query, antes, parametros);
+        query->open();
+        abortSilently();
+    }
+}
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal"));
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setKeyPreview(true);
+    resize(426, 336);
+
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(0);
+    const ToolStrip faixa = makeToolStrip(this);
+    Panel_ToolBar = faixa.Panel_ToolBar;
+    Panel_TopToolBar = faixa.Panel_TopToolBar;
+    Bevel_Panel = faixa.Bevel_Panel;
+    ToolBar1 = faixa.ToolBar1;
+    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
+    B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
+    principal->addWidget(Panel_ToolBar);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    auto* painel = new QVBoxLayout(Panel1);
+    auto* modos = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    RadioButton1 = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
+    modos->addWidget(Label1);
+    modos->addWidget(RadioButton1);
+    modos->addWidget(RadioButton2);
+    modos->addWidget(RadioButton3);
+    modos->addStretch(1);
+    painel->addLayout(modos);
+    auto* busca = new QHBoxLayout;
+    Word_Search = new QLineEdit(Panel1);
+    Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    B_Pesquisa = new SpeedButton(QStringLiteral("&Pesquisar"), QString(), Panel1);
+    B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
+    B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    B_Pesquisa->onClick = [this](QObject* s) { B_PesquisaClick(s); };
+    busca->addWidget(Word_Search, 1);
+    busca->addWidget(B_Pesquisa);
+    painel->addLayout(busca);
+    principal->addWidget(Panel1);
+
+    Query = new Dataset(this);
+    Query->setObjectName(QStringLiteral("Query"));
+    Query->setDatabaseName(DATA_BASE);
+    DataSource1 = new DataSource(Query, this);
+    DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    DBGrid1 = new DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setDataSource(DataSource1);
+    QFont titulos = DBGrid1->horizontalHeader()->font();
+    titulos.setBold(true);
+    DBGrid1->horizontalHeader()->setFont(titulos);
+    DBGrid1->onDblClick = [this](QObject*) { B_OK->performClick(); };
+    DBGrid1->onTitleClick = [this](GridColumn* c) { DBGrid1TitleClick(c); };
+    principal->addWidget(DBGrid1, 1);
+
+    // The grid's menu: its shortcuts work while the grid has the focus.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto acao = [](QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas) {
+        auto* a = new QAction(texto, menu);
+        a->setObjectName(nome);
+        a->setShortcuts(teclas);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        menu->addAction(a);
+        return a;
+    };
+    Pesquisar1 = acao(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), {QKeySequence(Qt::Key_F3)});
+    connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(Pesquisar1); });
+    N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
+    OK1 = acao(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"),
+               {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->performClick(); });
+    Cancela1 = acao(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), {QKeySequence(Qt::Key_Escape)});
+    connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->performClick(); });
+    setControlPopupMenu(DBGrid1, PopupMenu1);
+
+    // The search panel's menu: Enter there searches, then goes to the grid.
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Pesquisar2 = acao(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+                      {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    connectGuarded(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(); });
+    setControlPopupMenu(Panel1, PopupMenu2);
+}
+
+QVariant TF_PesquisaGlobal::Open()
+{
+    auto fecha = qScopeGuard([this] { Query->close(); });
+    if (showModal() != mrOk)
+        return {};
+    const int colunas = Query->fieldCount();
+    if (ResultField < 1 || ResultField > colunas)
+        throw Error(QStringLiteral("A coluna %1 pedida como resultado da pesquisa não existe.").arg(ResultField));
+    QVector<QVariant> valores;
+    for (int i = 0; i < colunas; ++i)
+        valores << Query->field(i).value();
+    Results = valores;
+    return Results[ResultField - 1];
+}
+
+QVariant TF_PesquisaGlobal::GetResults(int index) const { return Results.value(index - 1); }
+
+void TF_PesquisaGlobal::FormShow()
+{
+    Pesquisar1->setEnabled(WordSearch);
+    Word_Search->clear();
+    Panel1->setVisible(WordSearch);
+    if (WordSearch) {
+        Word_Search->setFocus();
+        bindWordSearch();
+    } else {
+        DBGrid1->setFocus();
+    }
+    Query->close();
+    Query->open();
+}
+
+void TF_PesquisaGlobal::bindWordSearch()
+{
+    const QString t = Word_Search->text().toUpper().trimmed();
+    QString padrao;
+    if (RadioButton1->isChecked())
+        padrao = QLatin1Char('%') + t + QLatin1Char('%');
+    else if (RadioButton2->isChecked())
+        padrao = t + QLatin1Char('%');
+    else
+        padrao = QLatin1Char('%') + t;
+    Query->paramByName(QStringLiteral("WordSearch")).setAsString(padrao);
+}
+
+void TF_PesquisaGlobal::B_PesquisaClick(QObject*)
+{
+    HourglassCursor ampulheta;
+    bindWordSearch();
+    Query->close();
+    Query->open();
+}
+
+void TF_PesquisaGlobal::Pesquisar2Click()
+{
+    B_PesquisaClick(Pesquisar2);
+    DBGrid1->setFocus();
+}
+
+void TF_PesquisaGlobal::B_OKClick(QObject*) { setModalResult(mrOk); }
+
+void TF_PesquisaGlobal::B_CancelaClick(QObject*) { setModalResult(mrCancel); }
+
+void TF_PesquisaGlobal::DBGrid1TitleClick(GridColumn* Column) { OrdenaPorTitulo(DBGrid1, Column); }
+
+bool TF_PesquisaGlobal::formKeyDown(QKeyEvent* event)
+{
+    // Esc cancels from the grid only (its menu's Cancela); elsewhere it does
+    // nothing.
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier)
+        return false;
+    const QWidget* foco = focusWidget();
+    return !(foco && (foco == DBGrid1 || DBGrid1->isAncestorOf(foco)));
+}
+
+} // namespace zelta::fin
