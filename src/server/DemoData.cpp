@@ -18,17 +18,6 @@ namespace zelta::server {
 
 namespace {
 
-void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throwDatabaseError(q.lastError(), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
-}
-
 qint64 next(QSqlDatabase& db, const QString& sequence)
 {
     QSqlQuery q(db);
@@ -86,10 +75,10 @@ void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& passw
         return addPostgresUser(db, name, holdsRole); // the server keeps its users and their passwords
     const qint64 id = next(db, QStringLiteral("zelta.sq_usuario_banco"));
     const QByteArray salt = newSalt();
-    exec(db, QStringLiteral("INSERT INTO zelta.USUARIO_BANCO (USER_ID, NOME, SENHA_HASH, SAL) VALUES (?, ?, ?, ?)"),
+    execSql(db, QStringLiteral("INSERT INTO zelta.USUARIO_BANCO (USER_ID, NOME, SENHA_HASH, SAL) VALUES (?, ?, ?, ?)"),
          {id, name.toUpper(), hashPassword(password, salt), QString::fromLatin1(salt.toHex())});
     if (holdsRole)
-        exec(db, QStringLiteral("INSERT INTO zelta.PAPEL_CONCEDIDO (USER_ID, PAPEL) VALUES (?, ?)"),
+        execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_CONCEDIDO (USER_ID, PAPEL) VALUES (?, ?)"),
              {id, QString::fromLatin1(applicationRole)});
 }
 
@@ -102,22 +91,22 @@ void insertDemoData(QSqlDatabase& db)
     addDatabaseUser(db, QStringLiteral("FINANCEIRO2"), randomPassword(20), true);
     addDatabaseUser(db, QStringLiteral("TESOURARIA"), randomPassword(20), true);
     addDatabaseUser(db, QStringLiteral("AUDITOR"), randomPassword(20), false);
-    exec(db, QStringLiteral("INSERT INTO zelta.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+    execSql(db, QStringLiteral("INSERT INTO zelta.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
                             "VALUES ('AUDITOR', 1, 1, 1)"));
-    exec(db, QStringLiteral("UPDATE zelta.CONFIG_ZELTA SET UTILIZA_COOPERADO = 1"));
+    execSql(db, QStringLiteral("UPDATE zelta.CONFIG_ZELTA SET UTILIZA_COOPERADO = 1"));
 
     // Companies: a trading company and an agricultural cooperative.
-    exec(db, QStringLiteral("INSERT INTO zelta_fis.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fis.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, "
                             "RAMO_ATIVIDADE, LOGOTIPO) VALUES (1, ?, ?, ?, 'COM', ?)"),
          {QStringLiteral("Zelta Comércio de Alimentos Ltda"), QStringLiteral("Zelta Alimentos"),
           cnpjWithCheckDigits(QStringLiteral("123456780001")), demoLogo()});
-    exec(db, QStringLiteral("INSERT INTO zelta_fis.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fis.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, "
                             "RAMO_ATIVIDADE) VALUES (2, ?, ?, ?, 'AGRI')"),
          {QStringLiteral("Cooperativa Agroindustrial Vale Verde"), QStringLiteral("Coop Vale Verde"),
           cnpjWithCheckDigits(QStringLiteral("876543210001"))});
 
     // Banks, agencies, accounts (with the custody codes at Bradesco).
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Banco Bradesco S.A.'), "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'Banco Bradesco S.A.'), "
                             "(1, 'Banco do Brasil S.A.'), (341, 'Itaú Unibanco S.A.')"));
     struct Agencia {
         int banco;
@@ -130,7 +119,7 @@ void insertDemoData(QSqlDatabase& db)
     QList<qint64> agencia;
     for (const Agencia& a : agencias) {
         agencia << next(db, QStringLiteral("zelta_fin.sq_agencia"));
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, "
                                 "DIGITO, NOME) VALUES (?, ?, ?, ?, ?)"),
              {agencia.last(), a.banco, a.codigo, QString::fromLatin1(a.digito), QString::fromUtf8(a.nome)});
     }
@@ -153,7 +142,7 @@ void insertDemoData(QSqlDatabase& db)
     QList<qint64> conta;
     for (const Conta& c : contas) {
         conta << next(db, QStringLiteral("zelta_fin.sq_conta_corrente"));
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, "
                                 "SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO, NOME, CODIGO_EMPRESA_CUSTODIA, "
                                 "CODIGO_FILIAL_CUSTODIA) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
              {conta.last(), c.empresa, agencia[c.agencia], QString::fromLatin1(c.numero),
@@ -161,13 +150,13 @@ void insertDemoData(QSqlDatabase& db)
     }
 
     // Movement species, banking histories, commission and collection species.
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO) VALUES "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.ESPECIE_MOVIMENTO (CODIGO_ESPECIE_MOVIMENTO, DESCRICAO, TIPO) VALUES "
                             "(1, 'Demonstrativo', 'M'), (2, 'Financeiro', 'F'), (3, 'Transferência', 'T')"));
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, CODIGO_ESPECIE, "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, CODIGO_ESPECIE, "
                             "NOME, OPERACAO, VISIBILIDADE_ACORDO) VALUES "
                             "(1, 10, 'DÉBITO DE COMISSÃO', 'D', 1), (2, 11, 'CRÉDITO DE COMISSÃO', 'C', 1), "
                             "(3, 12, 'DÉBITO DE TARIFA INTERNA', 'D', 0), (4, 20, 'DÉBITO DE ACORDO', 'D', 1)"));
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO) VALUES "
                             "(1, 'BOLETO BANCÁRIO'), (2, 'DUPLICATA MERCANTIL'), (3, 'CARTEIRA'), "
                             "(4, 'CHEQUE'), (5, 'DEPÓSITO IDENTIFICADO')"));
     for (int i = 0; i < 5; ++i)
@@ -195,13 +184,13 @@ void insertDemoData(QSqlDatabase& db)
     QList<qint64> tipo;
     for (const Tipo& t : tipos) {
         tipo << next(db, QStringLiteral("zelta_fin.sq_tipo_baixa"));
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, PAGAR, RECEBER) "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, PAGAR, RECEBER) "
                                 "VALUES (?, ?, ?, ?, ?)"),
              {tipo.last(), QString::fromUtf8(t.descricao), QString::fromLatin1(t.tipo), t.pagar, t.receber});
     }
-    exec(db, QStringLiteral("UPDATE zelta_fin.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = ? WHERE CODIGO_TIPO_BAIXA = ?"),
+    execSql(db, QStringLiteral("UPDATE zelta_fin.TIPO_BAIXA SET SEQUENCIAL_CONTA_CORRENTE = ? WHERE CODIGO_TIPO_BAIXA = ?"),
          {conta[0], tipo[1]});
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.PARAMETROS (ID_PARAMETROS, CODIGO_BAIXA_DEV_INTEGRAL) VALUES (1, ?)"),
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.PARAMETROS (ID_PARAMETROS, CODIGO_BAIXA_DEV_INTEGRAL) VALUES (1, ?)"),
          {tipo.last()});
 
     struct Historico {
@@ -217,18 +206,18 @@ void insertDemoData(QSqlDatabase& db)
     QList<qint64> historico;
     for (const Historico& h : historicos) {
         historico << next(db, QStringLiteral("zelta_fin.sq_historico_bancario"));
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.HISTORICO_BANCARIO (CODIGO_HISTORICO_BANCARIO, DESCRICAO, "
                                 "CODIGO_TIPO_BAIXA, CODIGO_ESPECIE_MOVIMENTO) VALUES (?, ?, ?, ?)"),
              {historico.last(), QString::fromUtf8(h.descricao), h.tipo < 0 ? QVariant() : QVariant(tipo[h.tipo]),
               h.especie});
     }
     const qint64 contaDefault = next(db, QStringLiteral("zelta_fin.sq_tipo_baixa_conta_default"));
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA_CONTA_DEFAULT (ID_TIPO_BAIXA_CONTA_DEFAULT, "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA_CONTA_DEFAULT (ID_TIPO_BAIXA_CONTA_DEFAULT, "
                             "CODIGO_TIPO_BAIXA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, CODIGO_HISTORICO_BANCARIO, "
                             "PERMITE_ALTERAR_CONTA, PERMITE_ALTERAR_HISTORICO) VALUES (?, ?, 1, ?, ?, 1, 0)"),
          {contaDefault, tipo[0], conta[0], historico[0]});
     const qint64 usuario = next(db, QStringLiteral("zelta_fin.sq_tipo_baixa_usuario"));
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA_USUARIO (ID_TIPO_BAIXA_USUARIO, USUARIO, "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA_USUARIO (ID_TIPO_BAIXA_USUARIO, USUARIO, "
                             "CODIGO_TIPO_BAIXA) VALUES (?, 'FINANCEIRO1', ?)"),
          {usuario, tipo[0]});
 
@@ -247,7 +236,7 @@ void insertDemoData(QSqlDatabase& db)
     QList<qint64> cliente;
     for (const Cliente& c : clientes) {
         cliente << next(db, QStringLiteral("zelta_fin.sq_cliente"));
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.CLIENTE (CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA) "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.CLIENTE (CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA) "
                                 "VALUES (?, ?, ?, ?)"),
              {cliente.last(), QString::fromUtf8(c.nome), c.cgc, QString::fromLatin1(c.pessoa)});
     }
@@ -278,7 +267,7 @@ void insertDemoData(QSqlDatabase& db)
         const QString linha =
             cmc7CodeLine(QString::fromLatin1(c.banco), QString::fromLatin1(c.agencia), QString::fromLatin1(c.compe),
                          QString::fromLatin1(c.numero), QStringLiteral("5"), QString::fromLatin1(c.conta));
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_BARRA, "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_BARRA, "
                                 "VALOR, DATA, VENCIMENTO, CODIGO_CLIENTE_EMITENTE, NUMERO_CHEQUE) "
                                 "VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
              {cheque.last(), linha, QString::fromLatin1(c.valor).toDouble(), iso(today.addDays(-5)),
@@ -286,11 +275,11 @@ void insertDemoData(QSqlDatabase& db)
               QString::fromLatin1(c.numero)});
     }
     const qint64 lote = next(db, QStringLiteral("zelta_fin.sq_custodia_cheque"));
-    exec(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE (ID_CUSTODIA_CHEQUE, SEQUENCIAL_CONTA_CORRENTE, "
+    execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE (ID_CUSTODIA_CHEQUE, SEQUENCIAL_CONTA_CORRENTE, "
                             "CODIGO_EMPRESA, DATA_CRIACAO, SITUACAO, OBSERVACAO) VALUES (?, ?, 1, ?, 'A', ?)"),
          {lote, conta[0], iso(today), QStringLiteral("Lote de demonstração")});
     for (int i = 0; i < 5; ++i)
-        exec(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, "
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, "
                                 "ID_CUSTODIA_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (?, ?, ?)"),
              {next(db, QStringLiteral("zelta_fin.sq_custodia_cheque_item")), lote, cheque[i]});
     for (int i = 0; i < 2; ++i)

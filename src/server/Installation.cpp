@@ -31,23 +31,6 @@ QString newConnectionName()
 
 QString schemaFile(const QString& dir, const QString& schema) { return QDir(dir).filePath(schema + QStringLiteral(".db")); }
 
-void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    if (values.isEmpty()) {
-        // Nothing to bind: as it stands (a server prepares only DML).
-        if (!q.exec(sql))
-            throwDatabaseError(q.lastError(), sql);
-        return;
-    }
-    if (!q.prepare(sql))
-        throwDatabaseError(q.lastError(), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
-}
-
 // An in-memory main database with the three schema files attached.
 QSqlDatabase openSqliteFiles(const QString& dir)
 {
@@ -62,16 +45,16 @@ QSqlDatabase openSqliteFiles(const QString& dir)
     }
     try {
         for (const QString& schema : schemaNames())
-            exec(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {schemaFile(dir, schema)});
-        exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
-        exec(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        exec(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
+            execSql(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {schemaFile(dir, schema)});
+        execSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        execSql(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        execSql(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
         for (const QString& schema : schemaNames()) {
-            exec(db, QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(schema));
-            exec(db, QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
+            execSql(db, QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(schema));
+            execSql(db, QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
         }
-        exec(db, QStringLiteral("CREATE TABLE main.dual (DUMMY VARCHAR(1))"));
-        exec(db, QStringLiteral("INSERT INTO main.dual (DUMMY) VALUES ('X')"));
+        execSql(db, QStringLiteral("CREATE TABLE main.dual (DUMMY VARCHAR(1))"));
+        execSql(db, QStringLiteral("INSERT INTO main.dual (DUMMY) VALUES ('X')"));
     } catch (...) {
         closeConnection(db);
         throw;
@@ -123,19 +106,19 @@ void createSqliteInstallation(const QString& dir, bool demo)
     try {
         db = openSqliteFiles(dir);
         registerSqliteRoutines(db, settings.user);
-        exec(db, QStringLiteral("BEGIN"));
+        execSql(db, QStringLiteral("BEGIN"));
         execAll(db, sqliteDdl());
         execAll(db, sqliteServerObjects());
         const QByteArray roleSalt = newSalt();
-        exec(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
+        execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
              {QString::fromLatin1(applicationRole), hashPassword(settings.rolePassword, roleSalt),
               QString::fromLatin1(roleSalt.toHex())});
         addDatabaseUser(db, settings.user, settings.password, true);
-        exec(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
+        execSql(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
                                 "VALUES (1, 0, 'ZELTA Financeiro')"));
         if (demo)
             insertDemoData(db);
-        exec(db, QStringLiteral("COMMIT"));
+        execSql(db, QStringLiteral("COMMIT"));
         writeConfiguration(dir, settings);
         closeConnection(db);
     } catch (...) {
@@ -249,7 +232,32 @@ void closeConnection(QSqlDatabase& db)
 void execAll(QSqlDatabase& db, const QStringList& statements)
 {
     for (const QString& sql : statements)
-        exec(db, sql);
+        execSql(db, sql);
+}
+
+namespace {
+
+QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q(db);
+    const bool ok = values.isEmpty() ? q.exec(sql) : q.prepare(sql) && [&] {
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        return q.exec();
+    }();
+    if (!ok)
+        throwDatabaseError(q.lastError(), sql);
+    return q;
+}
+
+} // namespace
+
+void execSql(QSqlDatabase& db, const QString& sql, const QVariantList& values) { run(db, sql, values); }
+
+QVariant scalarSql(QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery q = run(db, sql, values);
+    return q.next() ? q.value(0) : QVariant();
 }
 
 } // namespace zelta::server

@@ -4,6 +4,7 @@
 // files zelta.db, zelta_fin.db and zelta_fis.db, or a postgresql:// URI.
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
 
 namespace zelta::server {
 
@@ -43,5 +44,11 @@ void closeConnection(QSqlDatabase& db);
 
 // Runs statements one by one; throws on the first failure.
 void execAll(QSqlDatabase& db, const QStringList& statements);
+
+// Runs one statement with its positional values ("?"); throws on failure. A
+// statement without values runs as it stands (a server prepares only DML).
+void execSql(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// The first column of the first row of a query (null when there is none).
+QVariant scalarSql(QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
 } // namespace zelta::server

@@ -51,34 +51,6 @@ QString masked(const QString& uri)
     return QString(uri).replace(secret, QStringLiteral("//\\1:***@"));
 }
 
-void exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    if (values.isEmpty()) {
-        if (!q.exec(sql))
-            throwDatabaseError(q.lastError(), sql);
-        return;
-    }
-    if (!q.prepare(sql))
-        throwDatabaseError(q.lastError(), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
-}
-
-QVariant scalar(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throwDatabaseError(q.lastError(), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
-    return q.next() ? q.value(0) : QVariant();
-}
-
 void writePostgresConfiguration(const QString& path, const InstallationSettings& s)
 {
     const QString dir = QFileInfo(path).absolutePath();
@@ -189,7 +161,7 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
     }
     try {
         // Notices (an object already there, a role already held) are not the user's business.
-        exec(db, QStringLiteral("SET client_min_messages TO warning"));
+        execSql(db, QStringLiteral("SET client_min_messages TO warning"));
     } catch (...) {
         closeConnection(db);
         throw;
@@ -205,46 +177,54 @@ QSqlDatabase openPostgres(const InstallationSettings& settings)
 void enablePostgresRole(QSqlDatabase& db, const QString& role, const QString& rolePassword)
 {
     const QString challenge =
-        scalar(db, QStringLiteral("SELECT zelta.desafio_papel(?)"), {role}).toString();
+        scalarSql(db, QStringLiteral("SELECT zelta.desafio_papel(?)"), {role}).toString();
     const int colon = challenge.indexOf(QLatin1Char(':'));
     if (colon < 0)
         throw Error(QStringLiteral("O servidor não respondeu ao pedido de habilitação do papel %1.").arg(role));
     const QString key = hashPassword(rolePassword, QByteArray::fromHex(challenge.left(colon).toLatin1()));
     const QByteArray proof =
         QCryptographicHash::hash((key.toLower() + challenge.mid(colon + 1)).toUtf8(), QCryptographicHash::Sha256).toHex();
-    exec(db, SqlDialect::forConnection(db).enableRoleSql(), {role, QString::fromLatin1(proof)});
+    execSql(db, SqlDialect::forConnection(db).enableRoleSql(), {role, QString::fromLatin1(proof)});
 }
+
+namespace {
+
+// Roles belong to the whole server: one already there (another
+// installation's, or one being created by another installation at this
+// moment) is taken as it is.
+void createRoleIfMissing(QSqlDatabase& db, const QString& name, const QString& attributes)
+{
+    execSql(db, QStringLiteral(R"SQL(
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = %1) THEN
+    EXECUTE format('CREATE ROLE %I %2', %1);
+  END IF;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+  NULL;
+END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), attributes));
+}
+
+} // namespace
 
 void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole)
 {
-    // Roles belong to the whole server: one already there (another
-    // installation's, or one being created at this moment) is taken as it is.
-    QString sql = QStringLiteral(R"SQL(
+    createRoleIfMissing(db, name, QStringLiteral("LOGIN NOINHERIT"));
+    if (!holdsRole)
+        return;
+    execSql(db, QStringLiteral(R"SQL(
 DO $$
 BEGIN
-  BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = %1) THEN
-      EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT', %1);
-    END IF;
-  EXCEPTION WHEN duplicate_object OR unique_violation THEN
-    NULL;
-  END;
-)SQL").arg(SqlDialect::quoteLiteral(name.toLower()));
-    if (holdsRole)
-        sql += QStringLiteral(R"SQL(
-  BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
-                     JOIN pg_catalog.pg_roles r ON r.oid = m.roleid
-                     JOIN pg_catalog.pg_roles u ON u.oid = m.member
-                    WHERE r.rolname = %2 AND u.rolname = %1) THEN
-      EXECUTE format('GRANT %I TO %I', %2, %1);
-    END IF;
-  EXCEPTION WHEN duplicate_object OR unique_violation THEN
-    NULL;
-  END;
-)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), SqlDialect::quoteLiteral(QString::fromLatin1(applicationRole).toLower()));
-    sql += QStringLiteral("END $$");
-    exec(db, sql);
+  IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m
+                   JOIN pg_catalog.pg_roles r ON r.oid = m.roleid
+                   JOIN pg_catalog.pg_roles u ON u.oid = m.member
+                  WHERE r.rolname = %2 AND u.rolname = %1) THEN
+    EXECUTE format('GRANT %I TO %I', %2, %1);
+  END IF;
+EXCEPTION WHEN duplicate_object OR unique_violation THEN
+  NULL;
+END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()),
+                 SqlDialect::quoteLiteral(QString::fromLatin1(applicationRole).toLower())));
 }
 
 void createPostgresInstallation(const QString& uri, bool demo)
@@ -265,7 +245,7 @@ void createPostgresInstallation(const QString& uri, bool demo)
         // A database that is not there yet is created, owned by the installing user.
         QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));
         try {
-            exec(maintenance, QStringLiteral("CREATE DATABASE ")
+            execSql(maintenance, QStringLiteral("CREATE DATABASE ")
                                   + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
         } catch (...) {
             closeConnection(maintenance);
@@ -279,7 +259,7 @@ void createPostgresInstallation(const QString& uri, bool demo)
     const QString configuration = postgresConfigurationFile(uri);
     bool wroteConfiguration = false;
     try {
-        if (scalar(db, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname IN "
+        if (scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname IN "
                                       "('zelta', 'zelta_fin', 'zelta_fis')")).toInt() > 0)
             throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(loc.display()));
         const QString role = QString::fromLatin1(applicationRole).toLower();
@@ -288,27 +268,17 @@ void createPostgresInstallation(const QString& uri, bool demo)
         try {
             execAll(db, postgresDdl());
             execAll(db, postgresServerObjects());
-            exec(db, QStringLiteral(R"SQL(
-DO $$
-BEGIN
-  BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = %1) THEN
-      EXECUTE format('CREATE ROLE %I NOLOGIN', %1);
-    END IF;
-  EXCEPTION WHEN duplicate_object OR unique_violation THEN
-    NULL;
-  END;
-END $$)SQL").arg(SqlDialect::quoteLiteral(role)));
+            createRoleIfMissing(db, role, QStringLiteral("NOLOGIN"));
             // The installing user is the installation's login user: it holds the role.
-            addPostgresUser(db, db.userName().isEmpty() ? scalar(db, QStringLiteral("SELECT CAST(current_user AS TEXT)")).toString()
+            addPostgresUser(db, db.userName().isEmpty() ? scalarSql(db, QStringLiteral("SELECT CAST(current_user AS TEXT)")).toString()
                                                         : db.userName(),
                             true);
             execAll(db, postgresGrants(role));
             const QByteArray salt = newSalt();
-            exec(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
+            execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
                  {QString::fromLatin1(applicationRole), hashPassword(settings.rolePassword, salt),
                   QString::fromLatin1(salt.toHex())});
-            exec(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
+            execSql(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
                                     "VALUES (1, 0, 'ZELTA Financeiro')"));
             if (demo)
                 insertDemoData(db);
@@ -332,10 +302,11 @@ END $$)SQL").arg(SqlDialect::quoteLiteral(role)));
         if (createdDatabase) {
             try {
                 QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));
-                QSqlQuery drop(maintenance);
-                drop.exec(QStringLiteral("DROP DATABASE IF EXISTS ")
-                          + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
-                drop = QSqlQuery();
+                try {
+                    execSql(maintenance, QStringLiteral("DROP DATABASE IF EXISTS ")
+                                             + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
+                } catch (...) {
+                }
                 closeConnection(maintenance);
             } catch (...) {
             }

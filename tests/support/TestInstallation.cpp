@@ -68,13 +68,13 @@ TestInstallation::TestInstallation(bool demo)
     server::createInstallation(location_, demo);
     // Tests make tables of their own next to the installation's.
     QSqlDatabase admin = server::openInstallation(server::readSettings(location_));
-    QSqlQuery grant(admin);
-    const bool granted = grant.exec(QStringLiteral("GRANT CREATE ON SCHEMA zelta, zelta_fin, zelta_fis TO zelta_user"));
-    const QSqlError error = grant.lastError();
-    grant = QSqlQuery();
+    try {
+        server::execSql(admin, QStringLiteral("GRANT CREATE ON SCHEMA zelta, zelta_fin, zelta_fis TO zelta_user"));
+    } catch (...) {
+        server::closeConnection(admin);
+        throw;
+    }
     server::closeConnection(admin);
-    if (!granted)
-        throwDatabaseError(error, QStringLiteral("GRANT CREATE"));
 }
 
 TestInstallation::~TestInstallation()
@@ -85,14 +85,15 @@ TestInstallation::~TestInstallation()
         return;
     try {
         const server::InstallationSettings s = server::readSettings(location_);
-        QSqlDatabase maintenance = server::openPostgresDatabase(s, QStringLiteral("postgres"));
-        QSqlQuery drop(maintenance);
-        if (!drop.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
-                           .arg(maintenance.driver()->escapeIdentifier(database_, QSqlDriver::TableName))))
-            qWarning("%s", qPrintable(drop.lastError().text()));
-        drop = QSqlQuery();
-        server::closeConnection(maintenance);
         QFile::remove(server::configurationFile(location_));
+        QSqlDatabase maintenance = server::openPostgresDatabase(s, QStringLiteral("postgres"));
+        try {
+            server::execSql(maintenance, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                                             .arg(maintenance.driver()->escapeIdentifier(database_, QSqlDriver::TableName)));
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+        server::closeConnection(maintenance);
     } catch (const std::exception& e) {
         qWarning("%s", e.what());
     }
@@ -116,27 +117,14 @@ void TestInstallation::exec(const QString& sql, const QVariantList& values)
 {
     if (!own_.isValid())
         own_ = connect();
-    QSqlQuery q(own_);
-    if (!q.prepare(sql))
-        throwDatabaseError(q.lastError(), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
+    server::execSql(own_, sql, values);
 }
 
 QVariant TestInstallation::scalar(const QString& sql, const QVariantList& values)
 {
     if (!own_.isValid())
         own_ = connect();
-    QSqlQuery q(own_);
-    if (!q.prepare(sql))
-        throwDatabaseError(q.lastError(), sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
-    return q.next() ? q.value(0) : QVariant();
+    return server::scalarSql(own_, sql, values);
 }
 
 BoundLibrary::BoundLibrary(TestInstallation& installation, int language, int company)
