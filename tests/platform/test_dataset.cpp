@@ -334,6 +334,20 @@ private Q_SLOTS:
             return n;
         };
         QCOMPARE(nomes(2), (QStringList{"BETA", "GAMA"}));
+        // Another dataset with the same statement, open at the same time.
+        auto outra = query(q->sqlText());
+        outra->paramByName(QStringLiteral("ID")).setAsInteger(1);
+        outra->pageSize = 1;
+        outra->open();
+        q->close();
+        q->paramByName(QStringLiteral("ID")).setAsInteger(3);
+        q->open();
+        outra->next();
+        outra->next();
+        QCOMPARE(outra->field(0).asString(), QStringLiteral("GAMA"));
+        QCOMPARE(q->field(0).asString(), QStringLiteral("GAMA"));
+        QCOMPARE(q->recordCount(), 1);
+        outra.reset();
         auto insert = query(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME) VALUES (:ID, :NOME)"));
         for (int id : {4, 5}) {
             insert->paramByName(QStringLiteral("ID")).setAsInteger(id);

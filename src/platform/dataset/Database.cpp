@@ -98,11 +98,7 @@ void Database::adopt(const QSqlDatabase& connection)
 
 void Database::disconnect()
 {
-    // Statements kept prepared by datasets go with the connection.
-    const auto copy = datasets_;
-    for (const auto& p : copy)
-        if (p)
-            p->releaseStatement();
+    releaseStatements();
     if (mode_ == Mode::Own) {
         const QString name = ownConnectionName_;
         openTransactions().remove(name);
@@ -183,5 +179,30 @@ void Database::closeDatasets()
         if (p && p->active())
             p->close();
 }
+
+std::unique_ptr<QSqlQuery> Database::takeStatement(const QString& text, bool forwardOnly)
+{
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+        if (it->forwardOnly == forwardOnly && it->text == text) {
+            std::unique_ptr<QSqlQuery> query = std::move(it->query);
+            kept_.erase(std::next(it).base());
+            return query;
+        }
+    return nullptr;
+}
+
+void Database::keepStatement(const QString& text, bool forwardOnly, std::unique_ptr<QSqlQuery> query)
+{
+    constexpr size_t maximo = 64;
+    // Only a statement of the present connection is worth keeping.
+    if (!query || mode_ == Mode::NotConnected || query->driver() != connection_.driver())
+        return;
+    query->finish();
+    kept_.push_back(KeptStatement{text, forwardOnly, std::move(query)});
+    if (kept_.size() > maximo)
+        kept_.erase(kept_.begin());
+}
+
+void Database::releaseStatements() { kept_.clear(); }
 
 } // namespace zelta

@@ -9,8 +9,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zelta {
 
@@ -70,6 +73,14 @@ public:
     // Closes every open dataset attached to this component.
     void closeDatasets();
 
+    // Statements kept prepared after they ran, for the next run of the same
+    // text on this connection (any dataset, any update object): a statement
+    // is taken while it runs and kept again when it is done. They go with
+    // the connection.
+    std::unique_ptr<QSqlQuery> takeStatement(const QString& text, bool forwardOnly);
+    void keepStatement(const QString& text, bool forwardOnly, std::unique_ptr<QSqlQuery> query);
+    void releaseStatements();
+
 private:
     QString name_;
     Mode mode_ = Mode::NotConnected;
@@ -77,6 +88,12 @@ private:
     QSqlDatabase connection_;
     QString ownConnectionName_;
     QList<QPointer<Dataset>> datasets_;
+    struct KeptStatement {
+        QString text;
+        bool forwardOnly;
+        std::unique_ptr<QSqlQuery> query;
+    };
+    std::vector<KeptStatement> kept_; // the most recent last
 };
 
 // Raises a DatabaseError built from a failed query or connection.

@@ -33,6 +33,29 @@ void prepareBindExec(QSqlQuery& q, const PositionalSql& ps, const QString& sql, 
         throwDatabaseError(q.lastError(), sql);
 }
 
+// A statement for a text on the database component: one kept prepared from
+// an earlier run of the same text, or a new one.
+std::unique_ptr<QSqlQuery> statementFor(Database& db, const PositionalSql& ps, bool forwardOnly, bool& prepared)
+{
+    std::unique_ptr<QSqlQuery> q = ps.names.isEmpty() ? nullptr : db.takeStatement(ps.text, forwardOnly);
+    prepared = q != nullptr;
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(db.connection());
+        q->setForwardOnly(forwardOnly);
+    }
+    return q;
+}
+
+// Gives a statement that ran back to its component for the next run; one
+// without parameters ran unprepared and is not kept.
+void keepStatementOf(Database& db, const PositionalSql& ps, std::unique_ptr<QSqlQuery> q)
+{
+    if (!q || ps.names.isEmpty())
+        return;
+    const bool forwardOnly = q->isForwardOnly();
+    db.keepStatement(ps.text, forwardOnly, std::move(q));
+}
+
 Error uniDirectionalError()
 {
     return Error(QStringLiteral("Operação não permitida em um conjunto de dados unidirecional."));
@@ -139,8 +162,6 @@ Dataset::~Dataset()
 {
     if (openedOn_)
         openedOn_->unregisterDataset(this);
-    if (preparedOn_)
-        preparedOn_->unregisterDataset(this);
 }
 
 Database& Dataset::database() const
@@ -164,7 +185,6 @@ void Dataset::setSql(const QStringList& lines)
         close();
     sql_ = lines;
     positional_ = toPositional(sqlText());
-    releaseStatement();
     params_.clear();
     for (const QString& name : parameterNames(sql_.join(QLatin1Char('\n'))))
         params_.push_back(Param{name, {}, FieldType::Unknown});
@@ -179,32 +199,10 @@ void Dataset::setUniDirectional(bool on)
     uniDirectional_ = on;
 }
 
-std::unique_ptr<QSqlQuery> Dataset::takeStatement(Database& db, const QSqlDatabase& connection)
-{
-    if (prepared_ && preparedOn_ == &db && preparedConnection_ == connection.connectionName())
-        return std::move(prepared_);
-    releaseStatement();
-    return nullptr;
-}
-
 void Dataset::keepStatement(std::unique_ptr<QSqlQuery> query)
 {
-    if (!query || positional_.names.isEmpty() || !openedOn_) {
-        // A statement without parameters runs unprepared; nothing to keep.
-        return;
-    }
-    query->finish();
-    prepared_ = std::move(query);
-    preparedConnection_ = openedOn_->connection().connectionName();
-    preparedOn_ = openedOn_;
-}
-
-void Dataset::releaseStatement()
-{
-    prepared_.reset();
-    if (preparedOn_ && preparedOn_ != openedOn_)
-        preparedOn_->unregisterDataset(this);
-    preparedOn_ = nullptr;
+    if (openedOn_)
+        keepStatementOf(*openedOn_, positional_, std::move(query));
 }
 
 void Dataset::setSqlText(const QString& text)
@@ -253,12 +251,8 @@ void Dataset::open()
     QSqlDatabase connection = db.connection();
     const SqlDialect& dialect = db.dialect();
     const QString text = sqlText();
-    std::unique_ptr<QSqlQuery> query = takeStatement(db, connection);
-    const bool prepared = query != nullptr;
-    if (!query) {
-        query = std::make_unique<QSqlQuery>(connection);
-        query->setForwardOnly(dialect.streamsRows());
-    }
+    bool prepared = false;
+    std::unique_ptr<QSqlQuery> query = statementFor(db, positional_, dialect.streamsRows(), prepared);
     prepareBindExec(*query, positional_, text, prepared, dialect, [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
@@ -380,7 +374,7 @@ void Dataset::close()
     rowOffset_ = 0;
     eof_ = bof_ = true;
     state_ = State::Inactive;
-    if (openedOn_ && openedOn_ != preparedOn_)
+    if (openedOn_)
         openedOn_->unregisterDataset(this);
     openedOn_ = nullptr;
     notifyReset();
@@ -392,23 +386,15 @@ void Dataset::close()
 int Dataset::execSql()
 {
     Database& db = Database::byName(databaseName_);
-    const QSqlDatabase connection = db.connection();
-    std::unique_ptr<QSqlQuery> q = active() ? nullptr : takeStatement(db, connection);
-    const bool prepared = q != nullptr;
-    if (!q)
-        q = std::make_unique<QSqlQuery>(connection);
-    prepareBindExec(*q, positional_, sqlText(), prepared, db.dialect(), [this](const QString& name) {
+    const SqlDialect& dialect = db.dialect();
+    bool prepared = false;
+    std::unique_ptr<QSqlQuery> q = statementFor(db, positional_, dialect.streamsRows(), prepared);
+    prepareBindExec(*q, positional_, sqlText(), prepared, dialect, [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
     });
     const int affected = q->numRowsAffected();
-    if (!active() && !positional_.names.isEmpty()) {
-        q->finish();
-        prepared_ = std::move(q);
-        preparedConnection_ = connection.connectionName();
-        preparedOn_ = &db;
-        db.registerDataset(this);
-    }
+    keepStatementOf(db, positional_, std::move(q));
     return affected;
 }
 
@@ -814,20 +800,6 @@ void Dataset::applyUpdates()
     else
         run(QStringLiteral("SAVEPOINT zelta_apply_updates"));
     try {
-        // Each statement of the update object is prepared once for all rows.
-        struct Batch {
-            UpdateSql* update;
-            explicit Batch(UpdateSql* u) : update(u)
-            {
-                if (update)
-                    update->beginBatch();
-            }
-            ~Batch()
-            {
-                if (update)
-                    update->endBatch();
-            }
-        } batch(updateObject_);
         for (const DeletedRow& d : deleted_)
             applyRow(UpdateKind::Delete, d.row);
         for (const Row& r : rows_) {
@@ -936,18 +908,6 @@ void Dataset::enableControls()
 
 // ================================================================ UpdateSql
 
-UpdateSql::UpdateSql(QObject* parent) : QObject(parent) {}
-
-UpdateSql::~UpdateSql() = default;
-
-void UpdateSql::beginBatch() { inBatch_ = true; }
-
-void UpdateSql::endBatch()
-{
-    inBatch_ = false;
-    for (Prepared& p : batch_)
-        p = Prepared();
-}
 
 QStringList& UpdateSql::sql(UpdateKind kind)
 {
@@ -974,26 +934,20 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
             return values.value(f->index());
         throw Error(QStringLiteral("Parâmetro sem campo correspondente: ") + name);
     };
-    Database& db = dataset.database();
-    Prepared* kept = inBatch_ ? &batch_[int(kind)] : nullptr;
-    std::unique_ptr<QSqlQuery> made;
-    QSqlQuery* q = nullptr;
-    const bool prepared = kept && kept->query && kept->text == text;
-    if (prepared) {
-        q = kept->query.get();
-    } else {
-        made = std::make_unique<QSqlQuery>(db.connection());
-        q = made.get();
-        if (kept) {
-            kept->query.reset();
-            kept->text = text;
-            kept->positional = toPositional(text);
-        }
+    const int k = int(kind);
+    if (parsedText_[k] != text) {
+        parsed_[k] = toPositional(text);
+        parsedText_[k] = text;
     }
-    prepareBindExec(*q, kept ? kept->positional : toPositional(text), text, prepared, db.dialect(), valueOf);
-    if (kept && made && !kept->positional.names.isEmpty())
-        kept->query = std::move(made);
-    if (q->numRowsAffected() == 0)
+    const PositionalSql& ps = parsed_[k];
+    Database& db = dataset.database();
+    const SqlDialect& dialect = db.dialect();
+    bool prepared = false;
+    std::unique_ptr<QSqlQuery> q = statementFor(db, ps, dialect.streamsRows(), prepared);
+    prepareBindExec(*q, ps, text, prepared, dialect, valueOf);
+    const int affected = q->numRowsAffected();
+    keepStatementOf(db, ps, std::move(q));
+    if (affected == 0)
         throw DatabaseError(QStringLiteral("O registro não foi encontrado no banco de dados: "
                                            "ele foi alterado ou excluído por outro usuário."),
                             text);

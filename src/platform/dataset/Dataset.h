@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-class QSqlDatabase;
 class QSqlQuery;
 
 namespace zelta {
@@ -139,11 +138,6 @@ public:
     bool uniDirectional() const { return uniDirectional_; }
     void setUniDirectional(bool on);
 
-    // Between opens the dataset keeps its statement prepared and runs it
-    // again while the statement and the connection stay the same. The
-    // database component releases it before it lets its connection go.
-    void releaseStatement();
-
     // ---- navigation
     void first();
     void next();
@@ -250,7 +244,6 @@ private:
     void beginInsert(int position);
     void readPage(int n);
     bool readRow(Row& row);
-    std::unique_ptr<QSqlQuery> takeStatement(Database& db, const QSqlDatabase& connection);
     void keepStatement(std::unique_ptr<QSqlQuery> query);
     void applyRow(UpdateKind kind, const Row& row);
     void notifyReset();
@@ -263,9 +256,6 @@ private:
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
     std::unique_ptr<QSqlQuery> query_;
-    std::unique_ptr<QSqlQuery> prepared_; // kept between opens
-    QString preparedConnection_;
-    QPointer<Database> preparedOn_;
     bool uniDirectional_ = false;
     int rowOffset_ = 0; // rows a unidirectional dataset has left behind
     QPointer<Database> openedOn_;
@@ -285,8 +275,7 @@ private:
 class UpdateSql : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateSql(QObject* parent = nullptr);
-    ~UpdateSql() override;
+    explicit UpdateSql(QObject* parent = nullptr) : QObject(parent) {}
 
     QStringList insertSql;
     QStringList modifySql;
@@ -300,18 +289,9 @@ public:
                const QVector<QVariant>& original);
 
 private:
-    friend class Dataset;
-    // While a dataset applies its cached updates, each statement is prepared
-    // once and run for every row.
-    struct Prepared {
-        std::unique_ptr<QSqlQuery> query;
-        QString text;
-        PositionalSql positional;
-    };
-    void beginBatch();
-    void endBatch();
-    bool inBatch_ = false;
-    Prepared batch_[3];
+    // Each statement with its parameters as placeholders, parsed once.
+    QString parsedText_[3];
+    PositionalSql parsed_[3];
 };
 
 } // namespace zelta
