@@ -6,7 +6,6 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QSaveFile>
-#include <cstdio>
 
 namespace zelta::fin {
 
@@ -17,36 +16,89 @@ namespace {
 constexpr qsizetype TAMANHO_MAXIMO_NOME = 21;
 constexpr qsizetype BLOCO_GRAVACAO = 64 * 1024;
 
-QString dataAAAAMMDD(const QDateTime& dt)
-{
-    if (!dt.isValid())
-        return {};
-    const QDate d = dt.date();
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%04d%02d%02d", d.year(), d.month(), d.day());
-    return QString::fromLatin1(texto);
-}
+// The text of one value for one field. Numbers and dates are written into
+// a buffer of the object, so a row of the batch allocates nothing for them.
+class Valor {
+public:
+    // A number column. The columns hold whole numbers (amounts in cents); a
+    // number the database hands over as floating point is rounded to the
+    // whole number it stands for, so 434.99999999999994 is written as 435.
+    QStringView numero(const Field& f)
+    {
+        const QVariant v = f.value();
+        switch (v.metaType().id()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            return digitos(v.toLongLong());
+        case QMetaType::Double:
+            return digitos(qRound64(v.toDouble()));
+        default:
+            texto_ = valueToText(v);
+            return texto_;
+        }
+    }
 
-QString horaHHMMSS(const QDateTime& dt)
-{
-    if (!dt.isValid())
-        return {};
-    const QTime t = dt.time();
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d%02d%02d", t.hour(), t.minute(), t.second());
-    return QString::fromLatin1(texto);
-}
+    QStringView texto(const Field& f)
+    {
+        texto_ = f.asString();
+        return texto_;
+    }
 
-// Text of a number column. The columns hold whole numbers (amounts in
-// cents); a number the database hands over as floating point is rounded to
-// the whole number it stands for, so 434.99999999999994 is written as 435.
-QString numero(const Field& f)
-{
-    const QVariant v = f.value();
-    if (v.metaType().id() == QMetaType::Double)
-        return QString::number(qRound64(v.toDouble()));
-    return valueToText(v);
-}
+    // "YYYYMMDD"; empty for no date.
+    QStringView data(const QDateTime& dt)
+    {
+        if (!dt.isValid())
+            return {};
+        const QDate d = dt.date();
+        return partes(4, d.year(), d.month(), d.day());
+    }
+
+    // "HHMMSS", 24-hour clock; empty for no date.
+    QStringView hora(const QDateTime& dt)
+    {
+        if (!dt.isValid())
+            return {};
+        const QTime t = dt.time();
+        return partes(2, t.hour(), t.minute(), t.second());
+    }
+
+private:
+    QStringView digitos(qint64 v)
+    {
+        char16_t* fim = buffer_ + sizeof buffer_ / sizeof *buffer_;
+        char16_t* p = fim;
+        quint64 u = v < 0 ? 0 - quint64(v) : quint64(v);
+        do {
+            *--p = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (v < 0)
+            *--p = u'-';
+        return QStringView(p, fim - p);
+    }
+
+    // A first part of largura digits and two parts of two digits; a first
+    // part that does not fit keeps all its digits, so the field refuses it.
+    QStringView partes(int largura, int a, int b, int c)
+    {
+        if (a < 0 || QString::number(a).size() > largura) {
+            texto_ = QString::number(a) + QString::number(b).rightJustified(2, u'0') + QString::number(c).rightJustified(2, u'0');
+            return texto_;
+        }
+        char16_t* p = buffer_;
+        for (int divisor = largura == 4 ? 1000 : 10; divisor > 0; divisor /= 10)
+            *p++ = char16_t(u'0' + a / divisor % 10);
+        for (int parte : {b, c}) {
+            *p++ = char16_t(u'0' + parte / 10 % 10);
+            *p++ = char16_t(u'0' + parte % 10);
+        }
+        return QStringView(buffer_, p - buffer_);
+    }
+
+    char16_t buffer_[24];
+    QString texto_;
+};
 
 // Writes the records into the file in blocks.
 class Gravacao {
@@ -91,25 +143,22 @@ private:
 void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
 {
     const QDateTime envio = lote.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
-    const QString dataEnvio = dataAAAAMMDD(envio);
-    const QString horaEnvio = horaHHMMSS(envio);
+    Valor dataEnvio, horaEnvio;
+    dataEnvio.data(envio);
+    horaEnvio.hora(envio);
 
     cheques.first();
     {
         // The account fields come from the first cheque.
-        const QString empresa = numero(cheques.fieldByName(QStringLiteral("CODIGO_EMPRESA_CUSTODIA")));
-        const QString agencia = numero(cheques.fieldByName(QStringLiteral("CODIGO_AGENCIA")));
-        const QString conta = numero(cheques.fieldByName(QStringLiteral("NUMERO_CONTA")));
-        const QString digito = cheques.fieldByName(QStringLiteral("DIGITO")).asString();
-        const QString filial = numero(cheques.fieldByName(QStringLiteral("CODIGO_FILIAL_CUSTODIA")));
+        Valor empresa, agencia, conta, digito, filial;
         QStringView h[H_CAMPOS];
-        h[H_DATA_ENVIO] = dataEnvio;
-        h[H_EMPRESA_CUSTODIA] = empresa;
-        h[H_HORA_ENVIO] = horaEnvio;
-        h[H_AGENCIA] = agencia;
-        h[H_NUMERO_CONTA] = conta;
-        h[H_DIGITO] = digito;
-        h[H_FILIAL_CUSTODIA] = filial;
+        h[H_DATA_ENVIO] = dataEnvio.data(envio);
+        h[H_EMPRESA_CUSTODIA] = empresa.numero(cheques.fieldByName(QStringLiteral("CODIGO_EMPRESA_CUSTODIA")));
+        h[H_HORA_ENVIO] = horaEnvio.hora(envio);
+        h[H_AGENCIA] = agencia.numero(cheques.fieldByName(QStringLiteral("CODIGO_AGENCIA")));
+        h[H_NUMERO_CONTA] = conta.numero(cheques.fieldByName(QStringLiteral("NUMERO_CONTA")));
+        h[H_DIGITO] = digito.texto(cheques.fieldByName(QStringLiteral("DIGITO")));
+        h[H_FILIAL_CUSTODIA] = filial.numero(cheques.fieldByName(QStringLiteral("CODIGO_FILIAL_CUSTODIA")));
         gravacao.registro(headerRemessa(), h);
     }
 
@@ -126,36 +175,27 @@ void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
         const Field& sequencial = cheques.fieldByName(QStringLiteral("SEQUENCIAL_LINHA"));
         static const QString conhecido = QStringLiteral("0004"), desconhecido = QStringLiteral("0006");
 
+        Valor linhaCodigo, valor, emissao, venc, numeroLote, item, linha, numeroCgc, tipo;
         QStringView d[D_CAMPOS];
         while (!cheques.eof()) {
-            const QString cb = codigoBarra.asString();
-            const QStringView linhaCodigo(cb);
-            const QString valor = numero(valorCheque);
-            const QString emissao = dataAAAAMMDD(data.asDateTime());
-            const QString venc = dataAAAAMMDD(vencimento.asDateTime());
-            const QString lote12 = numero(idLote);
-            const QString item = numero(idItem);
-            const QString linha = numero(sequencial);
-            const QString numeroCgc = cgc.asString();
-            const QStringView c(numeroCgc);
-
-            d[D_COMPENSACAO] = linhaCodigo.mid(8, 3);
-            d[D_BANCO] = linhaCodigo.mid(0, 3);
-            d[D_AGENCIA] = linhaCodigo.mid(3, 4);
-            d[D_C1] = linhaCodigo.mid(18, 1);
-            d[D_CONTA] = linhaCodigo.mid(19, 10);
-            d[D_C2] = linhaCodigo.mid(7, 1);
-            d[D_NUMERO_CHEQUE] = linhaCodigo.mid(11, 6);
-            d[D_C3] = linhaCodigo.mid(29, 1);
-            d[D_VALOR] = valor;
-            d[D_TIPO_CHEQUE] = linhaCodigo.mid(17, 1);
-            d[D_DATA] = emissao;
-            d[D_VENCIMENTO] = venc;
+            const QStringView cb = linhaCodigo.texto(codigoBarra);
+            d[D_COMPENSACAO] = cb.mid(8, 3);
+            d[D_BANCO] = cb.mid(0, 3);
+            d[D_AGENCIA] = cb.mid(3, 4);
+            d[D_C1] = cb.mid(18, 1);
+            d[D_CONTA] = cb.mid(19, 10);
+            d[D_C2] = cb.mid(7, 1);
+            d[D_NUMERO_CHEQUE] = cb.mid(11, 6);
+            d[D_C3] = cb.mid(29, 1);
+            d[D_VALOR] = valor.numero(valorCheque);
+            d[D_TIPO_CHEQUE] = cb.mid(17, 1);
+            d[D_DATA] = emissao.data(data.asDateTime());
+            d[D_VENCIMENTO] = venc.data(vencimento.asDateTime());
             if (emitente.isNull()) {
                 // Unknown issuer: the taxpayer number is all zeros.
                 d[D_CGC_BASE] = d[D_CGC_FILIAL] = d[D_CGC_DIGITOS] = QStringView();
                 d[D_EMITENTE] = desconhecido;
-            } else if (tipoPessoa.asString() == QLatin1String("J")) {
+            } else if (const QStringView c = numeroCgc.texto(cgc); tipo.texto(tipoPessoa) == u"J") {
                 // Company: CNPJ number, branch and check digits.
                 d[D_CGC_BASE] = c.mid(0, 8);
                 d[D_CGC_FILIAL] = c.mid(8, 4);
@@ -168,24 +208,21 @@ void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
                 d[D_CGC_DIGITOS] = c.mid(9, 2);
                 d[D_EMITENTE] = conhecido;
             }
-            d[D_LOTE] = lote12;
-            d[D_LOTE_12] = lote12;
-            d[D_ITEM] = item;
-            d[D_LINHA] = linha;
+            d[D_LOTE] = d[D_LOTE_12] = numeroLote.numero(idLote);
+            d[D_ITEM] = item.numero(idItem);
+            d[D_LINHA] = linha.numero(sequencial);
             gravacao.registro(detalheRemessa(), d);
             cheques.next();
         }
     }
 
     // The totals come from the current row after the loop, the last one.
-    const QString qtde = numero(cheques.fieldByName(QStringLiteral("QTDE_REGISTROS")));
-    const QString valorTotal = numero(cheques.fieldByName(QStringLiteral("VALOR_TOTAL")));
-    const QString totalLinhas = numero(cheques.fieldByName(QStringLiteral("TOTAL_LINHAS")));
+    Valor qtde, valorTotal, totalLinhas;
     QStringView t[T_CAMPOS];
-    t[T_DATA_ENVIO] = dataEnvio;
-    t[T_QTDE_REGISTROS] = qtde;
-    t[T_VALOR_TOTAL] = valorTotal;
-    t[T_TOTAL_LINHAS] = totalLinhas;
+    t[T_DATA_ENVIO] = dataEnvio.data(envio);
+    t[T_QTDE_REGISTROS] = qtde.numero(cheques.fieldByName(QStringLiteral("QTDE_REGISTROS")));
+    t[T_VALOR_TOTAL] = valorTotal.numero(cheques.fieldByName(QStringLiteral("VALOR_TOTAL")));
+    t[T_TOTAL_LINHAS] = totalLinhas.numero(cheques.fieldByName(QStringLiteral("TOTAL_LINHAS")));
     gravacao.registro(trailerRemessa(), t);
 }
 
