@@ -27,6 +27,11 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
 
     financeiro_ = menuBar()->addMenu(QStringLiteral("&Financeiro"));
     financeiro_->setObjectName(QStringLiteral("MenuFinanceiro"));
+    // Modal: the plug-in checks the clocks first and releases the screen when it closes.
+    QAction* tiposBaixa = financeiro_->addAction(QStringLiteral("&Tipos de Baixa"));
+    tiposBaixa->setObjectName(QStringLiteral("TiposBaixa"));
+    connect(tiposBaixa, &QAction::triggered, this, [this] { callPlugin([this] { session_.plugin().exTipoBaixa(true); }); });
+    financeiro_->addSeparator();
     QAction* remessa = financeiro_->addAction(QStringLiteral("&Remessa de Custódia de Cheques - Bradesco..."));
     remessa->setObjectName(QStringLiteral("RemessaCustodiaCheque"));
     connect(remessa, &QAction::triggered, this, [this] {

@@ -6,6 +6,7 @@
 #include "custody/U_RetornoCustodiaChequeBradesco.h"
 #include "host/Library.h"
 #include "platform/Errors.h"
+#include "writeoff/U_Tipo_Baixa.h"
 #include "zelta/host_screens.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,13 @@ ZELTA_EXPORT void DBSync(void* /*unused*/, void* databaseHandle, void* /*unused*
 }
 
 ZELTA_EXPORT void LibExit() { zelta::fin::libExit(); }
+
+// 1: unused; 2: modal flag, of which only the low byte counts.
+ZELTA_EXPORT void ex_tipo_baixa(void* /*unused*/, int modal)
+{
+    zelta::fin::requireUsable();
+    zelta::fin::ExTipoBaixa(modal);
+}
 
 namespace {
 // The host's screen object behind the address of its variable.

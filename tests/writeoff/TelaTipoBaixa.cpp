@@ -1,0 +1,115 @@
+#include "TelaTipoBaixa.h"
+
+#include "host/Library.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "writeoff/U_Tipo_Baixa.h"
+
+#include "platform/widgets/DBCheckBox.h"
+#include "platform/widgets/DBRadioGroup.h"
+#include "platform/widgets/SpeedButton.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace zelta::test {
+
+TelaTipoBaixa::TelaTipoBaixa(int company) : inst(true), lib(inst, 1, company)
+{
+    setExceptionHandler([this](QObject*, const std::exception& e) { erros << errorText(e); });
+    fin::requireUsable();
+    fin::ExTipoBaixa(0);
+    lista = fin::F_Tipo_Baixa;
+}
+
+TelaTipoBaixa::~TelaTipoBaixa()
+{
+    delete lista;
+    fin::setRelogioLocal({});
+}
+
+qint64 TelaTipoBaixa::localizaTipo(const QString& tipo)
+{
+    Dataset& q = *lista->Q_Tipo_Baixa;
+    for (q.first(); !q.eof(); q.next())
+        if (q.fieldByName(QStringLiteral("TIPO")).asString() == tipo)
+            return q.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asInteger();
+    qFatal("nenhum tipo de baixa do tipo %s", qPrintable(tipo));
+}
+
+void TelaTipoBaixa::localizaCodigo(qint64 codigo)
+{
+    Dataset& q = *lista->Q_Tipo_Baixa;
+    for (q.first(); !q.eof(); q.next())
+        if (q.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asInteger() == codigo)
+            return;
+    qFatal("tipo de baixa %lld não está na lista", codigo);
+}
+
+QVariant TelaTipoBaixa::gravado(qint64 codigo, const QString& coluna)
+{
+    return inst.scalar(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM zelta_fin.TIPO_BAIXA WHERE CODIGO_TIPO_BAIXA = ?"),
+                       {codigo});
+}
+
+qint64 TelaTipoBaixa::proximoCodigo()
+{
+    // Sequences on either backend hand out the value after the highest code.
+    return inst.scalar(QStringLiteral("SELECT MAX(CODIGO_TIPO_BAIXA) FROM zelta_fin.TIPO_BAIXA")).toLongLong() + 1;
+}
+
+qint64 TelaTipoBaixa::codigoDoTipo(const QString& tipo)
+{
+    return inst.scalar(QStringLiteral("SELECT MIN(CODIGO_TIPO_BAIXA) FROM zelta_fin.TIPO_BAIXA WHERE TIPO = ?"), {tipo})
+        .toLongLong();
+}
+
+QStringList oferecidos(Form& pesquisa, const QString& coluna)
+{
+    Dataset& q = *componente<Dataset>(&pesquisa, "Query");
+    QStringList valores;
+    for (q.first(); !q.eof(); q.next())
+        valores << q.fieldByName(coluna).asString();
+    return valores;
+}
+
+void escolhe(Form& pesquisa, const QString& coluna, const QString& valor)
+{
+    Dataset& q = *componente<Dataset>(&pesquisa, "Query");
+    for (q.first(); !q.eof(); q.next())
+        if (q.fieldByName(coluna).asString() == valor) {
+            componente<SpeedButton>(&pesquisa, "B_OK")->click();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("%1 = %2 não é oferecido").arg(coluna, valor)));
+}
+
+void clica(QObject* tela, const char* botao) { componente<SpeedButton>(tela, botao)->click(); }
+
+void marca(QObject* tela, const char* caixa, bool ticada)
+{
+    auto* c = componente<DBCheckBox>(tela, caixa);
+    if (c->isChecked() != ticada)
+        c->click();
+}
+
+void escolheItem(QObject* tela, const char* grupo, int item) { componente<DBRadioGroup>(tela, grupo)->button(item)->click(); }
+
+void digita(QWidget* edit, const QString& texto)
+{
+    edit->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(edit->window()))
+        qWarning("a janela %s não ficou ativa", qPrintable(edit->window()->objectName()));
+    edit->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(edit)) {
+        e->selectAll();
+        if (!e->text().isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    QTest::keyClicks(edit, texto);
+}
+
+void sai(QWidget* controle) { QTest::keyClick(controle, Qt::Key_Tab); }
+
+} // namespace zelta::test
