@@ -10,6 +10,7 @@
 #include "platform/widgets/DBRadioGroup.h"
 #include "platform/widgets/SpeedButton.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -96,11 +97,23 @@ void marca(QObject* tela, const char* caixa, bool ticada)
 
 void escolheItem(QObject* tela, const char* grupo, int item) { componente<DBRadioGroup>(tela, grupo)->button(item)->click(); }
 
+void ativa(QWidget* janela)
+{
+    // A window that closed hands the activation on to another one a moment
+    // later: wait for that to settle, then take it back.
+    for (int tentativa = 0; tentativa < 10; ++tentativa) {
+        QTest::qWait(10);
+        if (QApplication::activeWindow() == janela)
+            return;
+        janela->activateWindow();
+        QTest::qWaitForWindowActive(janela, 200);
+    }
+    qWarning("a janela %s não ficou ativa", qPrintable(janela->objectName()));
+}
+
 void digita(QWidget* edit, const QString& texto)
 {
-    edit->window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(edit->window()))
-        qWarning("a janela %s não ficou ativa", qPrintable(edit->window()->objectName()));
+    ativa(edit->window());
     edit->setFocus(Qt::OtherFocusReason);
     if (auto* e = qobject_cast<QLineEdit*>(edit)) {
         e->selectAll();

@@ -62,6 +62,8 @@ void clica(QObject* tela, const char* botao);
 void marca(QObject* tela, const char* caixa, bool ticada);
 void escolheItem(QObject* tela, const char* grupo, int item);
 
+// Makes the window the active one, as a click on it does.
+void ativa(QWidget* janela);
 // Replaces the text of a data-aware edit as the user types it.
 void digita(QWidget* edit, const QString& texto);
 // Moves the focus out of the control as Tab does (its exit handler runs).
