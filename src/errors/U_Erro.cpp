@@ -1,6 +1,7 @@
 #include "errors/U_Erro.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
@@ -79,6 +80,8 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connectGuarded(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
+
+    ramoContabil = [](const std::exception& e) { TF_ProcessarContabilizacaoInconsistencia::ProcessaInconsistencias(e); };
 }
 
 void TF_Erro::Translate(QObject* sender, const std::exception& e)

@@ -18,6 +18,33 @@
 
 namespace zelta::fin {
 
+namespace {
+
+// Runs the work in a transaction (started unless one is active already) and
+// commits it. On failure the transaction is rolled back, the undo runs, and
+// the failure of the work goes on.
+void emTransacao(Database& db, const std::function<void()>& work, const std::function<void()>& undo)
+{
+    if (!db.inTransaction())
+        db.startTransaction();
+    try {
+        work();
+        if (db.inTransaction())
+            db.commit();
+    } catch (...) {
+        try {
+            if (db.inTransaction())
+                db.rollback();
+            undo();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+}
+
+} // namespace
+
 Permissoes LePermissoes()
 {
     const SqlDialect& d = dialect();
@@ -43,19 +70,13 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setSpacing(0);
     const ToolStrip strip = makeToolStrip(this);
     Panel_ToolBar = strip.Panel_ToolBar;
     Panel_TopToolBar = strip.Panel_TopToolBar;
     Bevel_Panel = strip.Bevel_Panel;
     ToolBar1 = strip.ToolBar1;
     ToolBar1->setButtonSize(70, 26);
-    main->addWidget(Panel_ToolBar);
-    content_ = new QVBoxLayout;
-    content_->setContentsMargins(0, 0, 0, 0);
-    main->addLayout(content_, 1);
+    content_ = placeUnderToolStrip(this, strip);
 
     B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                                  QStringLiteral("Grava e insere um novo registro"), 76);
@@ -161,25 +182,14 @@ void TF_DetailGrid2::ExcluiRegistro(Dataset& MTable)
     if (messageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Confirmation, mbYesNo) != mrYes)
         return;
     MainTable = &MTable;
-    Database& db = MainTable->database();
-    if (!db.inTransaction())
-        db.startTransaction();
-    try {
-        MainTable->remove();
-        MainTable->applyUpdates();
-        OnCommit(true);
-        if (db.inTransaction())
-            db.commit();
-    } catch (...) {
-        try {
-            if (db.inTransaction())
-                db.rollback();
-            Cancela();
-        } catch (...) {
-            // The failure of the deletion is the one to report.
-        }
-        throw;
-    }
+    emTransacao(
+        MainTable->database(),
+        [this] {
+            MainTable->remove();
+            MainTable->applyUpdates();
+            OnCommit(true);
+        },
+        [this] { Cancela(); });
     MainTable->commitUpdates();
 }
 
@@ -226,25 +236,14 @@ void TF_DetailGrid2::Grava()
     if (!MainTable)
         throw Error(QStringLiteral("A tela não tem registro em edição."));
     ExecutaOnExit();
-    Database& db = MainTable->database();
-    if (!db.inTransaction())
-        db.startTransaction();
-    try {
-        MainTable->post();
-        MainTable->applyUpdates();
-        OnCommit(false);
-        if (db.inTransaction())
-            db.commit();
-    } catch (...) {
-        try {
-            if (db.inTransaction())
-                db.rollback();
-            Altera();
-        } catch (...) {
-            // The failure of the save is the one to report.
-        }
-        throw;
-    }
+    emTransacao(
+        MainTable->database(),
+        [this] {
+            MainTable->post();
+            MainTable->applyUpdates();
+            OnCommit(false);
+        },
+        [this] { Altera(); });
     MainTable->commitUpdates();
 }
 

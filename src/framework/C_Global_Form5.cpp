@@ -14,24 +14,17 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : Form(parent)
     setFont(f);
     resize(398, 210);
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setSpacing(0);
     const ToolStrip strip = makeToolStrip(this);
     Panel_ToolBar = strip.Panel_ToolBar;
     Panel_TopToolBar = strip.Panel_TopToolBar;
     Bevel_Panel = strip.Bevel_Panel;
     ToolBar1 = strip.ToolBar1;
     ToolBar1->setButtonSize(70, 26);
+    content_ = placeUnderToolStrip(this, strip);
     Panel_Separator_1 = new QFrame(ToolBar1);
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
     Panel_Separator_1->setFixedSize(1, 26);
     ToolBar1->addWidget(Panel_Separator_1);
-    main->addWidget(Panel_ToolBar);
-
-    content_ = new QVBoxLayout;
-    content_->setContentsMargins(0, 0, 0, 0);
-    main->addLayout(content_, 1);
 }
 
 } // namespace zelta::fin

@@ -33,55 +33,72 @@ QImage figuraDeProjeto()
     return img;
 }
 
+PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, const QString& nomeLinhaRodape,
+                           const QString& textoRodape, const QString& fonteTitulo)
+{
+    report.font = QFont(QStringLiteral("Arial"));
+    report.font.setPixelSize(13);
+    PaginaListagem p;
+    p.cabecalho = report.addBand(BandType::PageHeader, QStringLiteral("QRBand2"));
+    p.cabecalho->height = 56;
+    p.logo = p.cabecalho->add<ReportImage>(QStringLiteral("QRImage1"));
+    p.logo->setGeometry(2, 2, 146, 47);
+    p.logo->stretch = true;
+    p.logo->picture = figuraDeProjeto();
+    p.titulo = p.cabecalho->add<ReportLabel>(QStringLiteral("QRLabel1"));
+    p.titulo->caption = QStringLiteral("Título do Relatório");
+    p.titulo->font = QFont(fonteTitulo);
+    p.titulo->font.setPixelSize(19); // 14 points
+    p.titulo->alignment = Qt::AlignRight;
+    p.titulo->alignToBand = true;
+    p.titulo->autoSize = true;
+    p.titulo->autoStretch = true;
+    p.titulo->setGeometry(400, 8, 318, 23);
+    p.linhaCabecalho = p.cabecalho->add<ReportShape>(nomeLinhaCabecalho);
+    p.linhaCabecalho->setGeometry(0, 50, 718, 6);
+
+    p.rodape = report.addBand(BandType::PageFooter, QStringLiteral("QRBand4"));
+    p.rodape->height = 34;
+    p.linhaRodape = p.rodape->add<ReportShape>(nomeLinhaRodape);
+    p.linhaRodape->setGeometry(0, 0, 718, 6);
+    auto label = [&](const char* name, const QString& caption, double left, double width) {
+        auto* l = p.rodape->add<ReportLabel>(QLatin1String(name));
+        l->caption = caption;
+        l->autoSize = true;
+        l->setGeometry(left, 10, width, 17);
+        return l;
+    };
+    p.empresa = label("QRLabel4", textoRodape, 0, 200);
+    p.emissao = label("QRLabel5", QStringLiteral("Emissão:"), 425, 55);
+    p.dataHora = p.rodape->add<ReportSysData>(QStringLiteral("QRSysData1"));
+    p.dataHora->data = ReportSysData::Data::DateTime;
+    p.dataHora->setGeometry(484, 10, 120, 17);
+    p.pagina = label("QRLabel6", QStringLiteral("Página:"), 632, 45);
+    p.numeroPagina = p.rodape->add<ReportSysData>(QStringLiteral("QRSysData2"));
+    p.numeroPagina->data = ReportSysData::Data::PageNumber;
+    p.numeroPagina->alignment = Qt::AlignRight;
+    p.numeroPagina->alignToBand = true;
+    p.numeroPagina->setGeometry(678, 10, 40, 17);
+    return p;
+}
+
 TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : Report(parent)
 {
     setObjectName(QStringLiteral("F_Relatorio_Default"));
-    font = QFont(QStringLiteral("Arial"));
-    font.setPixelSize(13);
     printIfEmpty = false;
-
-    QRBand2 = addBand(BandType::PageHeader, QStringLiteral("QRBand2"));
-    QRBand2->height = 56;
-    QRImage1 = QRBand2->add<ReportImage>(QStringLiteral("QRImage1"));
-    QRImage1->setGeometry(2, 2, 146, 47);
-    QRImage1->stretch = true;
-    QRImage1->picture = figuraDeProjeto();
-    QRLabel1 = QRBand2->add<ReportLabel>(QStringLiteral("QRLabel1"));
-    QRLabel1->caption = QStringLiteral("Título do Relatório");
-    QRLabel1->font = QFont(QStringLiteral("Tahoma"));
-    QRLabel1->font.setPixelSize(19);
-    QRLabel1->alignment = Qt::AlignRight;
-    QRLabel1->alignToBand = true;
-    QRLabel1->autoSize = true;
-    QRLabel1->autoStretch = true;
-    QRLabel1->setGeometry(400, 8, 318, 23);
-    QRShape1 = QRBand2->add<ReportShape>(QStringLiteral("QRShape1"));
-    QRShape1->setGeometry(0, 50, 718, 6);
-
-    QRBand4 = addBand(BandType::PageFooter, QStringLiteral("QRBand4"));
-    QRBand4->height = 34;
-    QRShape2 = QRBand4->add<ReportShape>(QStringLiteral("QRShape2"));
-    QRShape2->setGeometry(0, 0, 718, 6);
-    QRLabel4 = QRBand4->add<ReportLabel>(QStringLiteral("QRLabel4"));
-    QRLabel4->caption = QStringLiteral("ZELTA - Sistemas Corporativos");
-    QRLabel4->autoSize = true;
-    QRLabel4->setGeometry(0, 10, 200, 17);
-    QRLabel5 = QRBand4->add<ReportLabel>(QStringLiteral("QRLabel5"));
-    QRLabel5->caption = QStringLiteral("Emissão:");
-    QRLabel5->autoSize = true;
-    QRLabel5->setGeometry(425, 10, 55, 17);
-    QRSysData1 = QRBand4->add<ReportSysData>(QStringLiteral("QRSysData1"));
-    QRSysData1->data = ReportSysData::Data::DateTime;
-    QRSysData1->setGeometry(484, 10, 120, 17);
-    QRLabel6 = QRBand4->add<ReportLabel>(QStringLiteral("QRLabel6"));
-    QRLabel6->caption = QStringLiteral("Página:");
-    QRLabel6->autoSize = true;
-    QRLabel6->setGeometry(632, 10, 45, 17);
-    QRSysData2 = QRBand4->add<ReportSysData>(QStringLiteral("QRSysData2"));
-    QRSysData2->data = ReportSysData::Data::PageNumber;
-    QRSysData2->alignment = Qt::AlignRight;
-    QRSysData2->alignToBand = true;
-    QRSysData2->setGeometry(678, 10, 40, 17);
+    const PaginaListagem p = montaPagina(*this, QStringLiteral("QRShape1"), QStringLiteral("QRShape2"),
+                                         QStringLiteral("ZELTA - Sistemas Corporativos"), QStringLiteral("Tahoma"));
+    QRBand2 = p.cabecalho;
+    QRImage1 = p.logo;
+    QRLabel1 = p.titulo;
+    QRShape1 = p.linhaCabecalho;
+    QRBand4 = p.rodape;
+    QRShape2 = p.linhaRodape;
+    QRLabel4 = p.empresa;
+    QRLabel5 = p.emissao;
+    QRSysData1 = p.dataHora;
+    QRLabel6 = p.pagina;
+    QRSysData2 = p.numeroPagina;
 
     beforePrint = [this](Report& sender, bool& print) { F_Relatorio_DefaultBeforePrint(sender, print); };
 }

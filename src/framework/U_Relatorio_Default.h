@@ -15,6 +15,24 @@ void CarregaLogotipo(ReportImage* image);
 // The picture the logo image holds until the company logo replaces it.
 QImage figuraDeProjeto();
 
+// The page header and footer both listing templates share, as the first one
+// places them; the second moves some of them.
+struct PaginaListagem {
+    ReportBand* cabecalho;
+    ReportImage* logo;
+    ReportLabel* titulo;
+    ReportShape* linhaCabecalho;
+    ReportBand* rodape;
+    ReportShape* linhaRodape;
+    ReportLabel* empresa;
+    ReportLabel* emissao;
+    ReportSysData* dataHora;
+    ReportLabel* pagina;
+    ReportSysData* numeroPagina;
+};
+PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, const QString& nomeLinhaRodape,
+                           const QString& textoRodape, const QString& fonteTitulo);
+
 class TF_Relatorio_Default : public Report {
     Q_OBJECT
 public:

@@ -92,22 +92,29 @@ void DBEdit::updateRecord()
 void DBEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    leaveControl(this, event, [this] { updateRecord(); }, onExit);
+}
+
+void leaveControl(QWidget* control, const QFocusEvent* event, const std::function<void()>& updateRecord,
+                  const NotifyEvent& onExit)
+{
     if (!isControlExit(event))
         return;
     bool written = false;
-    guard(this, [&] {
+    guard(control, [&] {
         updateRecord();
         written = true;
     });
     if (!written) {
-        // Invalid input keeps the focus in the edit, as the user must mend it.
-        selectAll();
-        setFocus();
+        // Invalid input keeps the focus in the control, as the user must mend it.
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->selectAll();
+        control->setFocus();
         return;
     }
     if (onExit) {
         NotifyEvent handler = onExit;
-        guard(this, [&] { handler(this); });
+        guard(control, [&] { handler(control); });
     }
 }
 

@@ -60,4 +60,10 @@ private:
 // (not a switch of windows, a popup or a menu).
 bool isControlExit(const QFocusEvent* event);
 
+// What a data-aware control does when the focus leaves it for another
+// control: writes its input, then runs its exit handler. Input that cannot be
+// written goes to the exception handler and the focus comes back.
+void leaveControl(QWidget* control, const QFocusEvent* event, const std::function<void()>& updateRecord,
+                  const NotifyEvent& onExit);
+
 } // namespace zelta

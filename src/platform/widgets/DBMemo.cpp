@@ -1,6 +1,5 @@
 #include "platform/widgets/DBMemo.h"
 
-#include "platform/ui/ExceptionGuard.h"
 #include "platform/widgets/DBEdit.h"
 
 #include <QFocusEvent>
@@ -57,21 +56,7 @@ void DBMemo::updateRecord()
 void DBMemo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (!isControlExit(event))
-        return;
-    bool written = false;
-    guard(this, [&] {
-        updateRecord();
-        written = true;
-    });
-    if (!written) {
-        setFocus();
-        return;
-    }
-    if (onExit) {
-        NotifyEvent handler = onExit;
-        guard(this, [&] { handler(this); });
-    }
+    leaveControl(this, event, [this] { updateRecord(); }, onExit);
 }
 
 } // namespace zelta

@@ -106,6 +106,18 @@ ToolStrip makeToolStrip(QWidget* screen)
     return s;
 }
 
+QVBoxLayout* placeUnderToolStrip(QWidget* screen, const ToolStrip& strip)
+{
+    auto* main = new QVBoxLayout(screen);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(strip.Panel_ToolBar);
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(0, 0, 0, 0);
+    main->addLayout(content, 1);
+    return content;
+}
+
 QAction* addMenuItem(Form& form, QMenu* menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut, SpeedButton* clicks)
 {

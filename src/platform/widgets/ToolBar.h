@@ -9,6 +9,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QVBoxLayout;
 class QMenu;
 
 namespace zelta {
@@ -52,6 +53,9 @@ struct ToolStrip {
 // 5-pixel top strip, the tool bar (30 high) and a 3-pixel bevel drawn as a
 // line along its bottom edge.
 ToolStrip makeToolStrip(QWidget* screen);
+// Lays the screen out with the strip across its top and returns the layout
+// that takes the screen's own content under it.
+QVBoxLayout* placeUnderToolStrip(QWidget* screen, const ToolStrip& strip);
 
 // Adds a menu entry that clicks a button (performClick, so it works while the
 // button is disabled) and whose shortcut the form dispatches.

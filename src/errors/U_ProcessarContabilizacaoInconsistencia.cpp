@@ -1,0 +1,187 @@
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "data/U_ZELTA.h"
+#include "host/Library.h"
+#include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/Format.h"
+
+#include <QVBoxLayout>
+
+namespace zelta::fin {
+
+TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
+
+namespace {
+
+void executa(const QStringList& sql)
+{
+    auto q = newQuery(sql);
+    q->execSql();
+}
+
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    int esquerda;
+    int largura;
+};
+// Columns of the grid and of the report, left to right.
+const Coluna colunas[] = {
+    {"CODIGO_EMPRESA", "Empresa", 0, 60}, {"DATA", "Data", 65, 75},           {"CHAVE", "Chave", 145, 95},
+    {"ESPECIE", "Espécie", 245, 60},      {"DOCUMENTO", "Documento", 310, 90}, {"DESCRICAO", "Descrição", 405, 313},
+};
+
+} // namespace
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* parent)
+    : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    resize(760, 420);
+
+    Q_Inconsistencia = new Dataset(this);
+    Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));
+    Q_Inconsistencia->setDatabaseName(DATA_BASE);
+    Q_Inconsistencia->setSql({QStringLiteral("select i.*,"),
+                              QStringLiteral("       substr(i.descricao_erro, 1, 250) descricao"),
+                              QStringLiteral("  from zelta_fis.inconsistencia_contabilizacao i"),
+                              QStringLiteral("order by i.data,"), QStringLiteral("         i.especie")});
+    DS_Inconsistencia = new DataSource(Q_Inconsistencia, this);
+    DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
+
+    ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
+    B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                                    QStringLiteral("Imprimir o relatório"));
+    B_Imprime->onClick = [this](QObject* sender) { B_ImprimeClick(sender); };
+    ToolBar1->moveToEnd(B_Sair);
+
+    cxGrid1 = new GridControl(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1DBTableView1 = cxGrid1->createView(QStringLiteral("cxGrid1DBTableView1"));
+    cxGrid1DBTableView1->setDataSource(DS_Inconsistencia);
+    cxGrid1DBTableView1->setReadOnly(true);
+    cxGrid1DBTableView1->setRowSelect(true);
+    for (const Coluna& c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        GridColumn* col = cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1") + campo, campo,
+                                                         QString::fromUtf8(c.titulo), c.largura + 30);
+        col->setTitleAlignment(Qt::AlignCenter);
+    }
+    cxGrid1DBTableView1->column(0)->setFooter(GridColumn::Summary::Count, QStringLiteral("Total:,0"));
+    contentLayout()->addWidget(cxGrid1);
+
+    montaRelatorio();
+    FormCreate();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
+{
+    Relatorio = new Report(this);
+    Relatorio->setObjectName(QStringLiteral("Relatorio"));
+    Relatorio->reportTitle = QStringLiteral("Relação Inconsistências Contabilização");
+    Relatorio->dataset = Q_Inconsistencia;
+    Relatorio->beforePrint = [this](Report& sender, bool& print) { RelatorioBeforePrint(sender, print); };
+
+    ReportBand* header = Relatorio->addBand(BandType::PageHeader, QStringLiteral("Cabecalho"));
+    header->height = 92;
+    auto label = [](ReportBand* band, const QString& name, const QString& caption, double left, double top,
+                    double width) {
+        auto* l = band->add<ReportLabel>(name);
+        l->caption = caption;
+        l->setGeometry(left, top, width, 17);
+        return l;
+    };
+    ReportLabel* title = label(header, QStringLiteral("Titulo"), QStringLiteral("Relação Inconsistências Contabilização"),
+                               0, 2, 718);
+    title->height = 24;
+    title->font.setPixelSize(19); // 14 points
+    title->alignment = Qt::AlignHCenter;
+    label(header, QStringLiteral("LabelEmpresaTitulo"), QStringLiteral("Empresa:"), 0, 34, 75)->font.setBold(true);
+    LabelEmpresa = label(header, QStringLiteral("LabelEmpresa"), QString(), 80, 34, 500);
+    label(header, QStringLiteral("LabelPeriodoTitulo"), QStringLiteral("Período:"), 0, 52, 75)->font.setBold(true);
+    LabelPeriodo = label(header, QStringLiteral("LabelPeriodo"), QString(), 80, 52, 300);
+    auto* line = header->add<ReportShape>(QStringLiteral("LinhaCabecalho"));
+    line->setGeometry(0, 86, 718, 6);
+
+    ReportBand* detail = Relatorio->addBand(BandType::Detail, QStringLiteral("Detalhe"));
+    detail->height = 17;
+    for (const Coluna& c : colunas) {
+        const QString campo = QString::fromLatin1(c.campo);
+        label(header, QStringLiteral("Titulo") + campo, QString::fromUtf8(c.titulo), c.esquerda, 70, c.largura)
+            ->font.setBold(true);
+        auto* text = detail->add<ReportDBText>(QStringLiteral("Texto") + campo);
+        text->dataset = Q_Inconsistencia;
+        // The report gives the whole description, growing with it.
+        text->dataField = campo == QLatin1String("DESCRICAO") ? QStringLiteral("DESCRICAO_ERRO") : campo;
+        text->setGeometry(c.esquerda, 1, c.largura, 15);
+        text->autoStretch = text->dataField == QLatin1String("DESCRICAO_ERRO");
+    }
+
+    ReportBand* footer = Relatorio->addBand(BandType::PageFooter, QStringLiteral("Rodape"));
+    footer->height = 26;
+    footer->frameTop = true;
+    label(footer, QStringLiteral("LabelSistema"), QStringLiteral("Zelta - Sistemas Corporativos - RB"), 0, 6, 300);
+    label(footer, QStringLiteral("LabelEmissao"), QStringLiteral("Emissão:"), 440, 6, 60);
+    auto* date = footer->add<ReportSysData>(QStringLiteral("DataEmissao"));
+    date->data = ReportSysData::Data::Date;
+    date->setGeometry(502, 6, 90, 17);
+    label(footer, QStringLiteral("LabelPagina"), QStringLiteral("Pag.:"), 640, 6, 40);
+    auto* page = footer->add<ReportSysData>(QStringLiteral("NumeroPagina"));
+    page->data = ReportSysData::Data::PageNumber;
+    page->alignment = Qt::AlignRight;
+    page->alignToBand = true;
+    page->setGeometry(680, 6, 38, 17);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
+{
+    TF_Single_Form5::FormCreate();
+    sEmpresaContabil = NomeDaEmpresa(EmpresaAtual().toDouble());
+    sPeriodoContabil = formatDate(DataHoraServidor().date()) + QStringLiteral(" a ") + formatDate(DataHoraServidor().date());
+    Q_Inconsistencia->open();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormShow() { TF_Single_Form5::FormShow(); }
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*) { Relatorio->print(); }
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint(Report&, bool&)
+{
+    LabelEmpresa->caption = sEmpresaContabil;
+    LabelPeriodo->caption = sPeriodoContabil;
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::ProcessaInconsistencias(const std::exception&)
+{
+    executa({dialect().callProcedure(QStringLiteral("zelta_fis.pkg_inconsistencia_contabil.grava_inconsistencia"))});
+
+    std::exception_ptr failure;
+    TF_ProcessarContabilizacaoInconsistencia* screen = nullptr;
+    try {
+        screen = new TF_ProcessarContabilizacaoInconsistencia(LibraryApplication::instance()->applicationWindow());
+        F_ProcessarContabilizacaoInconsistencia = screen;
+        screen->Q_Inconsistencia->close();
+        screen->Q_Inconsistencia->open();
+        if (!screen->Q_Inconsistencia->isEmpty())
+            screen->showModal();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (screen) {
+        F_ProcessarContabilizacaoInconsistencia = nullptr;
+        screen->deleteLater();
+    }
+    try {
+        executa({dialect().callProcedure(QStringLiteral("zelta_fis.pkg_inconsistencia_contabil.zera_inconsistencia"))});
+        executa({QStringLiteral("DELETE FROM zelta_fis.inconsistencia_contabilizacao")});
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace zelta::fin
