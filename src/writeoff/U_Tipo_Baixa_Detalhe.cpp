@@ -402,7 +402,8 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     DBGrid3 = grade(GroupContaDefault, "DBGrid3", DS_Conta_Default,
                     {{"CODIGO_EMPRESA", "Empresa", 47}, {"NOME_CONTA", "Conta Corrente", 155},
                      {"AGENCIA", "Descrição Agência", 167}, {"BANCO", "Nome Banco", 188}});
-    DBGrid3->onDblClick = [this](QObject* s) { b_modificaClick(s); };
+    // Through the button, so that a screen locked for reading stays locked.
+    DBGrid3->onDblClick = [this](QObject*) { b_modifica->click(); };
     grupo->addWidget(DBGrid3, 1);
     aba->addWidget(GroupContaDefault, 1);
     // The grid's own menu runs its own three buttons.

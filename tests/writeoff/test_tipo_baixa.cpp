@@ -78,12 +78,23 @@ private Q_SLOTS:
             for (const char* lista : {"DBGrid1", "DBGrid2", "DBGrid3", "DBGrid4"})
                 QVERIFY2(componente<DBGrid>(&f, lista)->dataset()->isEmpty(), lista);
             test::digita(componente<DBEdit>(&f, "DBEdit2"), QStringLiteral("boleto"));
-            clica(f, "B_Grava");
+            escolheTipo(f, 4);
+            QVERIFY(!abas->isTabVisible(abas->indexOf(componente<QWidget>(&f, "TabSheet3"))));
+            // "&Novo" saves and starts the next one, shown afresh.
+            clica(f, "B_Novo");
+            QCOMPARE(componente<DBText>(&f, "DBText1")->text(), QString::number(codigo + 1));
+            QCOMPARE(tipo->itemIndex(), 0);
+            QVERIFY(abas->isTabVisible(abas->indexOf(componente<QWidget>(&f, "TabSheet3"))));
+            QVERIFY(componente<DBEdit>(&f, "DBEdit2")->text().isEmpty());
+            clica(f, "B_Sair");
         });
+        dialogs->answers.push_back(mrNo); // the second one is left unsaved
         t->lista->B_Novo->click();
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
-        QVERIFY(dialogs->messages.isEmpty());
+        QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(t->gravado(codigo, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("BOLETO"));
+        QCOMPARE(t->gravado(codigo, QStringLiteral("TIPO")).toString(), QStringLiteral("F"));
+        QCOMPARE(gravados(codigo + 1), 0);
         for (const char* ligada : {"PAGAR", "RECEBER", "CALCULAR_JURO", "PERMITE_ALTERAR_CONTA", "PERMITE_ALTERAR_HISTORICO"})
             QCOMPARE(t->gravado(codigo, QLatin1String(ligada)).toInt(), 1);
         QCOMPARE(t->gravado(codigo, QStringLiteral("ALTERA_EMPRESA_CHEQUE")).toInt(), 0);
@@ -92,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(q.state(), Dataset::State::Browse);
         QCOMPARE(q.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asInteger(), codigo);
         QCOMPARE(q.recNo(), q.recordCount() - 1);
-        QCOMPARE(q.fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString(), QStringLiteral("Cheque Pré-Datado"));
+        QCOMPARE(q.fieldByName(QStringLiteral("DESCRICAO_TIPO")).asString(), QStringLiteral("Desconto Folha"));
     }
 
     // Each rule refuses through the screen with its message and icon, writes
@@ -303,12 +314,18 @@ private Q_SLOTS:
             marca(f, "DBCheckBox2", true);
             QVERIFY(!componente<SpeedButton>(&f, "b_adiciona")->isEnabled());
             QVERIFY(!componente<QAction>(&f, "Adiciona1")->isEnabled());
+            // Nor does a double click on a default account open its editor.
+            componente<QTabWidget>(&f, "PageControl1")->setCurrentWidget(componente<QWidget>(&f, "TabSheet3"));
+            auto* padroes = componente<DBGrid>(&f, "DBGrid3");
+            QCOMPARE(padroes->dataset()->recordCount(), 1);
+            QTest::mouseDClick(padroes->viewport(), Qt::LeftButton, {}, padroes->visualRect(padroes->model()->index(0, 0)).center());
             test::digita(componente<DBEdit>(&f, "DBEdit2"), QStringLiteral("outra"));
             clica(f, "B_Sair"); // no question: nothing can be saved here
         });
         t->lista->B_Altera->click();
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(dialogs->unexpected.isEmpty());
+        QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("F_Tipo_Baixa_Detalhe")});
         QCOMPARE(t->gravado(codigo, QStringLiteral("DESCRICAO")).toString(), descricao);
         QCOMPARE(t->gravado(codigo, QStringLiteral("UTILIZA_PERMISSAO_USUARIO")).toInt(), 0);
     }
