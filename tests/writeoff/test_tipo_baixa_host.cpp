@@ -1,0 +1,73 @@
+// The host's menu entry "Tipos de Baixa" calls ex_tipo_baixa of the real
+// plug-in, modally: the list opens when the clocks agree and is refused when
+// the server's clock is more than 3 hours off.
+#include "TestInstallation.h"
+
+#include "HostSession.h"
+#include "MainWindow.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/SpeedButton.h"
+
+#include <QAction>
+#include <QDir>
+#include <QtTest>
+
+using namespace zelta;
+
+class TestTipoBaixaHost : public QObject {
+    Q_OBJECT
+
+    static QString pluginPath()
+    {
+        return QDir(qEnvironmentVariable("ZELTA_BUILD_DIR")).filePath(QStringLiteral("lib/libzelta_fin.so"));
+    }
+
+private Q_SLOTS:
+    void theMenuEntryOpensTheListThroughThePlugin_data()
+    {
+        QTest::addColumn<int>("deslocamento"); // server clock minus local clock, in seconds
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("clocks agree") << 0 << true;
+        QTest::newRow("server 4 hours ahead") << 4 * 3600 << false;
+    }
+    void theMenuEntryOpensTheListThroughThePlugin()
+    {
+        QFETCH(int, deslocamento);
+        QFETCH(bool, abre);
+        test::TestInstallation inst(true);
+        inst.exec(QStringLiteral("INSERT INTO zelta.CONFIGURACAO_SERVIDOR (CHAVE, VALOR) "
+                                 "VALUES ('RELOGIO_DESLOCAMENTO_SEGUNDOS', ?)"),
+                  {QString::number(deslocamento)});
+        host::HostSession session(inst.location(), 1);
+        session.loadPlugin(pluginPath());
+        session.bind(1);
+        host::MainWindow janela(session);
+        ScopedScriptedDialogs dialogs;
+        int linhas = 0;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto* grade = f.findChild<DBGrid*>(QStringLiteral("DBGrid1"));
+            QVERIFY(grade);
+            linhas = grade->dataset()->recordCount();
+            f.findChild<SpeedButton*>(QStringLiteral("B_Sair"))->click();
+        });
+        QAction* entrada = janela.financeiroMenu()->findChild<QAction*>(QStringLiteral("TiposBaixa"));
+        QVERIFY(entrada);
+        QCOMPARE(entrada->text(), QStringLiteral("&Tipos de Baixa"));
+        entrada->trigger();
+        if (abre) {
+            QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("F_Tipo_Baixa")});
+            QCOMPARE(linhas, inst.scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA")).toInt());
+            QVERIFY(dialogs->messages.isEmpty());
+        } else {
+            QVERIFY(dialogs->modalForms.isEmpty());
+            QCOMPARE(dialogs->lastMessage(), QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        }
+        session.unloadPlugin();
+    }
+};
+
+QTEST_MAIN(TestTipoBaixaHost)
+#include "test_tipo_baixa_host.moc"
