@@ -7,6 +7,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Format.h"
 #include "search/ClausulasSql.h"
+#include "search/PecasPesquisa.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,20 +42,17 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(477, 348);
 
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->setSpacing(0);
-    const ToolStrip faixa = makeToolStrip(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    Bevel_Panel = faixa.Bevel_Panel;
-    ToolBar1 = faixa.ToolBar1;
+    QVBoxLayout* principal = nullptr;
+    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
+    Panel_ToolBar = barra.faixa.Panel_ToolBar;
+    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
+    Bevel_Panel = barra.faixa.Bevel_Panel;
+    ToolBar1 = barra.faixa.ToolBar1;
     ToolBar1->setButtonSize(67, 26);
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    B_OK = barra.B_OK;
+    B_Cancela = barra.B_Cancela;
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
-    principal->addWidget(Panel_ToolBar);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

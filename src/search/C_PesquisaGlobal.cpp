@@ -9,6 +9,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "search/ClausulasSql.h"
 #include "search/CondicaoPesquisa.h"
+#include "search/PecasPesquisa.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -56,19 +57,16 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     setKeyPreview(true);
     resize(426, 336);
 
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->setSpacing(0);
-    const ToolStrip faixa = makeToolStrip(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    Bevel_Panel = faixa.Bevel_Panel;
-    ToolBar1 = faixa.ToolBar1;
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    QVBoxLayout* principal = nullptr;
+    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
+    Panel_ToolBar = barra.faixa.Panel_ToolBar;
+    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
+    Bevel_Panel = barra.faixa.Bevel_Panel;
+    ToolBar1 = barra.faixa.ToolBar1;
+    B_OK = barra.B_OK;
+    B_Cancela = barra.B_Cancela;
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
-    principal->addWidget(Panel_ToolBar);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -105,18 +103,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     painel->addLayout(busca);
     principal->addWidget(Panel1);
 
-    Query = new Dataset(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(DATA_BASE);
-    DataSource1 = new DataSource(Query, this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = new DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    QFont titulos = DBGrid1->horizontalHeader()->font();
-    titulos.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulos);
+    const GradePesquisa grade = montaGradePesquisa(this);
+    Query = grade.Query;
+    DataSource1 = grade.DataSource1;
+    DBGrid1 = grade.DBGrid1;
     DBGrid1->onDblClick = [this](QObject*) { B_OK->performClick(); };
     DBGrid1->onTitleClick = [this](GridColumn* c) { DBGrid1TitleClick(c); };
     principal->addWidget(DBGrid1, 1);
@@ -124,29 +114,21 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     // The grid's menu: its shortcuts work while the grid has the focus.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto acao = [](QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas) {
-        auto* a = new QAction(texto, menu);
-        a->setObjectName(nome);
-        a->setShortcuts(teclas);
-        a->setShortcutContext(Qt::WidgetShortcut);
-        menu->addAction(a);
-        return a;
-    };
-    Pesquisar1 = acao(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"), {QKeySequence(Qt::Key_F3)});
+    Pesquisar1 = entradaComAtalho(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
+                                  {QKeySequence(Qt::Key_F3)});
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(Pesquisar1); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = acao(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"),
-               {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    OK1 = entradaComAtalho(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), teclasEnter());
     connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->performClick(); });
-    Cancela1 = acao(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"), {QKeySequence(Qt::Key_Escape)});
+    Cancela1 = entradaComAtalho(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                {QKeySequence(Qt::Key_Escape)});
     connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->performClick(); });
     setControlPopupMenu(DBGrid1, PopupMenu1);
 
     // The search panel's menu: Enter there searches, then goes to the grid.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = acao(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
-                      {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Pesquisar2 = entradaComAtalho(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), teclasEnter());
     connectGuarded(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(); });
     setControlPopupMenu(Panel1, PopupMenu2);
 }

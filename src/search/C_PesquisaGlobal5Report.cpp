@@ -9,6 +9,7 @@
 #include "platform/widgets/DBTableView.h"
 #include "platform/widgets/DataSource.h"
 #include "search/CondicaoPesquisa.h"
+#include "search/PecasPesquisa.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,16 +44,14 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(526, 380);
 
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->setSpacing(0);
-    const ToolStrip faixa = makeToolStrip(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    Bevel_Panel = faixa.Bevel_Panel;
-    ToolBar1 = faixa.ToolBar1;
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    QVBoxLayout* principal = nullptr;
+    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
+    Panel_ToolBar = barra.faixa.Panel_ToolBar;
+    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
+    Bevel_Panel = barra.faixa.Bevel_Panel;
+    ToolBar1 = barra.faixa.ToolBar1;
+    B_OK = barra.B_OK;
+    B_Cancela = barra.B_Cancela;
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
                                      QStringLiteral("Localiza um registro"));
@@ -60,27 +59,24 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
     B_Localiza->onClick = [this](QObject* s) { B_LocalizaClick(s); };
-    principal->addWidget(Panel_ToolBar);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto* painel = new QHBoxLayout(Panel1);
     auto* esquerda = new QVBoxLayout;
-    auto* campos = new QHBoxLayout;
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                         QStringLiteral(">="), QStringLiteral("<>")});
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    campos->addWidget(ComboBox1, 2);
-    campos->addWidget(ComboBox2, 1);
-    campos->addWidget(Word_Search, 3);
-    esquerda->addLayout(campos);
+    const PainelOperadores campos =
+        montaPainelOperadores(Panel1, {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                                       QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
+                                       QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
+                                       QStringLiteral("<>")});
+    ComboBox1 = campos.ComboBox1;
+    ComboBox2 = campos.ComboBox2;
+    Word_Search = campos.Word_Search;
+    RadioMaiuscula = campos.RadioMaiuscula;
+    RadioMinuscula = campos.RadioMinuscula;
+    RadioIdentico = campos.RadioIdentico;
+    esquerda->addLayout(campos.campos);
     pnlAtivo = new QFrame(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     auto* situacoes = new QHBoxLayout(pnlAtivo);
@@ -95,18 +91,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     situacoes->addStretch(1);
     esquerda->addWidget(pnlAtivo);
     painel->addLayout(esquerda, 1);
-    auto* modos = new QVBoxLayout;
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    modos->addWidget(RadioMaiuscula);
-    modos->addWidget(RadioMinuscula);
-    modos->addWidget(RadioIdentico);
-    painel->addLayout(modos);
+    painel->addLayout(campos.modos);
     principal->addWidget(Panel1);
     connectGuarded(chkAtivos, &QCheckBox::clicked, this, [this] { chkAtivosClick(); });
     connectGuarded(chkInativos, &QCheckBox::clicked, this, [this] { chkAtivosClick(); });
@@ -173,18 +158,14 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(Pesquisar1); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
     OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    OK1->setShortcuts(teclasEnter());
     Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                            QKeySequence(Qt::Key_Escape), B_Cancela);
     setPopupMenu(PopupMenu1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = new QAction(QStringLiteral("Localizar"), PopupMenu2);
-    Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    Localizar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Localizar1->setShortcutContext(Qt::WidgetShortcut);
-    PopupMenu2->addAction(Localizar1);
+    Localizar1 = entradaComAtalho(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), teclasEnter());
     connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
     setControlPopupMenu(Word_Search, PopupMenu2);
 

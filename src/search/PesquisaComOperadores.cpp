@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/widgets/DBGrid.h"
+#include "search/PecasPesquisa.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,62 +26,36 @@ TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configura
     setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* principal = new QVBoxLayout(this);
-    principal->setContentsMargins(0, 0, 0, 0);
-    principal->setSpacing(0);
-    const ToolStrip faixa = makeToolStrip(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    Bevel_Panel = faixa.Bevel_Panel;
-    ToolBar1 = faixa.ToolBar1;
-    B_OK = ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    QVBoxLayout* principal = nullptr;
+    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
+    Panel_ToolBar = barra.faixa.Panel_ToolBar;
+    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
+    Bevel_Panel = barra.faixa.Bevel_Panel;
+    ToolBar1 = barra.faixa.ToolBar1;
+    B_OK = barra.B_OK;
+    B_Cancela = barra.B_Cancela;
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
-    principal->addWidget(Panel_ToolBar);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto* painel = new QHBoxLayout(Panel1);
-    auto* campos = new QHBoxLayout;
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(configuracao.operadores);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    campos->addWidget(ComboBox1, 2);
-    campos->addWidget(ComboBox2, 1);
-    campos->addWidget(Word_Search, 3);
-    painel->addLayout(campos, 1);
-    auto* modos = new QVBoxLayout;
-    RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    modos->addWidget(RadioMaiuscula);
-    modos->addWidget(RadioMinuscula);
-    modos->addWidget(RadioIdentico);
-    painel->addLayout(modos);
+    const PainelOperadores campos = montaPainelOperadores(Panel1, configuracao.operadores);
+    ComboBox1 = campos.ComboBox1;
+    ComboBox2 = campos.ComboBox2;
+    Word_Search = campos.Word_Search;
+    RadioMaiuscula = campos.RadioMaiuscula;
+    RadioMinuscula = campos.RadioMinuscula;
+    RadioIdentico = campos.RadioIdentico;
+    painel->addLayout(campos.campos, 1);
+    painel->addLayout(campos.modos);
     principal->addWidget(Panel1);
 
-    Query = new Dataset(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(DATA_BASE);
-    DataSource1 = new DataSource(Query, this);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    DBGrid1 = new DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setDataSource(DataSource1);
-    QFont titulos = DBGrid1->horizontalHeader()->font();
-    titulos.setBold(true);
-    DBGrid1->horizontalHeader()->setFont(titulos);
+    const GradePesquisa grade = montaGradePesquisa(this);
+    Query = grade.Query;
+    DataSource1 = grade.DataSource1;
+    DBGrid1 = grade.DBGrid1;
     DBGrid1->onDblClick = [this](QObject*) { B_OK->performClick(); };
     DBGrid1->onTitleClick = [this](GridColumn* c) { DBGrid1TitleClick(c); };
     principal->addWidget(DBGrid1, 1);
@@ -101,14 +76,10 @@ TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configura
     // Enter where the search is typed searches, then goes to the grid.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = new QAction(configuracao.nomeLocalizar1, PopupMenu2);
-    Localizar1->setObjectName(QStringLiteral("Localizar1"));
-    Localizar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Localizar1->setShortcutContext(Qt::WidgetShortcut);
-    PopupMenu2->addAction(Localizar1);
+    Localizar1 = entradaComAtalho(PopupMenu2, QStringLiteral("Localizar1"), configuracao.nomeLocalizar1, teclasEnter());
     connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
     setControlPopupMenu(configuracao.localizarNoTexto ? static_cast<QWidget*>(Word_Search) : Panel1, PopupMenu2);
-    OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    OK1->setShortcuts(teclasEnter());
 }
 
 ::zelta::fin::Predicado TF_PesquisaComOperadores::Predicado(const QString& operador, const QString& valor) const

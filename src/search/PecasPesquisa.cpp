@@ -1,0 +1,87 @@
+#include "search/PecasPesquisa.h"
+
+#include "data/U_Datamodule_Library.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/widgets/DBGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zelta::fin {
+
+BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal)
+{
+    principal = new QVBoxLayout(form);
+    principal->setContentsMargins(0, 0, 0, 0);
+    principal->setSpacing(0);
+    BarraConfirmacao b;
+    b.faixa = makeToolStrip(form);
+    b.B_OK = b.faixa.ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    b.B_Cancela = b.faixa.ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    principal->addWidget(b.faixa.Panel_ToolBar);
+    return b;
+}
+
+GradePesquisa montaGradePesquisa(QWidget* form)
+{
+    GradePesquisa g;
+    g.Query = new Dataset(form);
+    g.Query->setObjectName(QStringLiteral("Query"));
+    g.Query->setDatabaseName(DATA_BASE);
+    g.DataSource1 = new DataSource(g.Query, form);
+    g.DataSource1->setObjectName(QStringLiteral("DataSource1"));
+    g.DBGrid1 = new DBGrid(form);
+    g.DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    g.DBGrid1->setReadOnly(true);
+    g.DBGrid1->setDataSource(g.DataSource1);
+    QFont titulos = g.DBGrid1->horizontalHeader()->font();
+    titulos.setBold(true);
+    g.DBGrid1->horizontalHeader()->setFont(titulos);
+    return g;
+}
+
+PainelOperadores montaPainelOperadores(QWidget* painel, const QStringList& operadores)
+{
+    PainelOperadores p;
+    auto nomeado = [](auto* w, const char* nome) {
+        w->setObjectName(QString::fromLatin1(nome));
+        return w;
+    };
+    p.ComboBox1 = nomeado(new QComboBox(painel), "ComboBox1");
+    p.ComboBox2 = nomeado(new QComboBox(painel), "ComboBox2");
+    p.ComboBox2->addItems(operadores);
+    p.Word_Search = nomeado(new QLineEdit(painel), "Word_Search");
+    p.campos = new QHBoxLayout;
+    p.campos->addWidget(p.ComboBox1, 2);
+    p.campos->addWidget(p.ComboBox2, 1);
+    p.campos->addWidget(p.Word_Search, 3);
+    p.RadioMaiuscula = nomeado(new QRadioButton(QStringLiteral("&Maiúsculas"), painel), "RadioMaiuscula");
+    p.RadioMaiuscula->setChecked(true);
+    p.RadioMinuscula = nomeado(new QRadioButton(QStringLiteral("Mi&núsculas"), painel), "RadioMinuscula");
+    p.RadioIdentico = nomeado(new QRadioButton(QStringLiteral("&Idêntico"), painel), "RadioIdentico");
+    p.modos = new QVBoxLayout;
+    p.modos->addWidget(p.RadioMaiuscula);
+    p.modos->addWidget(p.RadioMinuscula);
+    p.modos->addWidget(p.RadioIdentico);
+    return p;
+}
+
+QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas)
+{
+    auto* a = new QAction(texto, menu);
+    a->setObjectName(nome);
+    a->setShortcuts(teclas);
+    a->setShortcutContext(Qt::WidgetShortcut);
+    menu->addAction(a);
+    return a;
+}
+
+QList<QKeySequence> teclasEnter() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
+
+} // namespace zelta::fin

@@ -1,0 +1,66 @@
+#pragma once
+// Pieces the search dialogs and the filter builder are built from: the white
+// tool strip with B_OK and B_Cancela at the top of the form, the query with
+// its read-only grid, the search panel's column list, operator list, search
+// text and case buttons, and menu entries whose shortcut works only where
+// the screen registers it.
+#include "platform/widgets/ToolBar.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace zelta {
+class DBGrid;
+class DataSource;
+class Dataset;
+} // namespace zelta
+
+namespace zelta::fin {
+
+struct BarraConfirmacao {
+    ToolStrip faixa;
+    SpeedButton* B_OK;
+    SpeedButton* B_Cancela;
+};
+// Gives the form a vertical layout with the tool strip at its top, holding
+// B_OK "&OK" and B_Cancela "&Cancela"; the form adds its content below.
+BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal);
+
+struct GradePesquisa {
+    Dataset* Query;
+    DataSource* DataSource1;
+    DBGrid* DBGrid1;
+};
+// The query Query on "Data_Base" and the read-only grid DBGrid1, with bold
+// titles, that shows it.
+GradePesquisa montaGradePesquisa(QWidget* form);
+
+struct PainelOperadores {
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QLineEdit* Word_Search;
+    QRadioButton* RadioMaiuscula;
+    QRadioButton* RadioMinuscula;
+    QRadioButton* RadioIdentico;
+    QHBoxLayout* campos; // the two lists and the search text
+    QVBoxLayout* modos;  // the case buttons, "&Maiúsculas" selected
+};
+PainelOperadores montaPainelOperadores(QWidget* painel, const QStringList& operadores);
+
+// A menu entry with its shortcuts, for a form that dispatches them itself
+// (Form::setControlPopupMenu for a control's menu).
+QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas);
+// Enter on either key.
+QList<QKeySequence> teclasEnter();
+
+} // namespace zelta::fin
