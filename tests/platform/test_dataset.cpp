@@ -400,6 +400,26 @@ private Q_SLOTS:
         QCOMPARE(q->recordCount(), 3);
     }
 
+    void datesReadFromText_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QDateTime>("esperado");
+        QTest::newRow("date") << "2024-05-02" << QDateTime(QDate(2024, 5, 2), QTime(0, 0));
+        QTest::newRow("date and time") << "2024-05-10 14:30:05" << QDateTime(QDate(2024, 5, 10), QTime(14, 30, 5));
+        QTest::newRow("ISO with T") << "2024-05-10T14:30:05" << QDateTime(QDate(2024, 5, 10), QTime(14, 30, 5));
+        QTest::newRow("milliseconds") << "2024-05-10 14:30:05.250" << QDateTime(QDate(2024, 5, 10), QTime(14, 30, 5, 250));
+        QTest::newRow("blanks around") << " 2024-12-31 " << QDateTime(QDate(2024, 12, 31), QTime(0, 0));
+        QTest::newRow("no such day") << "2024-02-30" << QDateTime();
+        QTest::newRow("no such hour") << "2024-05-10 25:00:00" << QDateTime();
+        QTest::newRow("not a date") << "2024-0A-10" << QDateTime();
+    }
+    void datesReadFromText()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QDateTime, esperado);
+        QCOMPARE(parseDateTime(texto), esperado);
+    }
+
     void closeDatasetsClosesEveryOpenQuery()
     {
         auto a = query(QStringLiteral("SELECT * FROM zelta_fin.T_ITEM"));

@@ -15,22 +15,24 @@ namespace zelta {
 namespace {
 
 // Prepares a statement (unless it is prepared already), binds its
-// parameters by name and executes it.
-void prepareBindExec(QSqlQuery& q, const PositionalSql& ps, const QString& sql, bool prepared,
+// parameters by name and executes it. The statement's lines are joined only
+// for the error.
+void prepareBindExec(QSqlQuery& q, const PositionalSql& ps, const QStringList& lines, bool prepared,
                      const SqlDialect& dialect, const std::function<QVariant(const QString&)>& valueOf)
 {
+    auto fail = [&] { throwDatabaseError(q.lastError(), lines.join(QLatin1Char('\n'))); };
     if (ps.names.isEmpty()) {
         // Nothing to bind: run as it stands (some servers prepare only DML).
         if (!q.exec(ps.text))
-            throwDatabaseError(q.lastError(), sql);
+            fail();
         return;
     }
     if (!prepared && !q.prepare(ps.text))
-        throwDatabaseError(q.lastError(), sql);
+        fail();
     for (int i = 0; i < ps.names.size(); ++i)
         q.bindValue(i, dialect.toDatabase(valueOf(ps.names[i])));
     if (!q.exec())
-        throwDatabaseError(q.lastError(), sql);
+        fail();
 }
 
 // A statement for a text on the database component: one kept prepared from
@@ -186,8 +188,9 @@ void Dataset::setSql(const QStringList& lines)
     sql_ = lines;
     positional_ = toPositional(sqlText());
     params_.clear();
-    for (const QString& name : parameterNames(sql_.join(QLatin1Char('\n'))))
-        params_.push_back(Param{name, {}, FieldType::Unknown});
+    for (const QString& name : positional_.names)
+        if (!findParam(name))
+            params_.push_back(Param{name, {}, FieldType::Unknown});
 }
 
 void Dataset::setUniDirectional(bool on)
@@ -250,15 +253,14 @@ void Dataset::open()
     Database& db = Database::byName(databaseName_);
     QSqlDatabase connection = db.connection();
     const SqlDialect& dialect = db.dialect();
-    const QString text = sqlText();
     bool prepared = false;
     std::unique_ptr<QSqlQuery> query = statementFor(db, positional_, dialect.streamsRows(), prepared);
-    prepareBindExec(*query, positional_, text, prepared, dialect, [this](const QString& name) {
+    prepareBindExec(*query, positional_, sql_, prepared, dialect, [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
     });
     if (!query->isSelect())
-        throw DatabaseError(QStringLiteral("O comando não retorna registros."), text);
+        throw DatabaseError(QStringLiteral("O comando não retorna registros."), sqlText());
 
     const QSqlRecord rec = query->record();
     const QVector<FieldType> types = dialect.columnTypes(*query);
@@ -389,7 +391,7 @@ int Dataset::execSql()
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;
     std::unique_ptr<QSqlQuery> q = statementFor(db, positional_, dialect.streamsRows(), prepared);
-    prepareBindExec(*q, positional_, sqlText(), prepared, dialect, [this](const QString& name) {
+    prepareBindExec(*q, positional_, sql_, prepared, dialect, [this](const QString& name) {
         const Param* p = findParam(name);
         return p ? p->value : QVariant();
     });
@@ -944,7 +946,7 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;
     std::unique_ptr<QSqlQuery> q = statementFor(db, ps, dialect.streamsRows(), prepared);
-    prepareBindExec(*q, ps, text, prepared, dialect, valueOf);
+    prepareBindExec(*q, ps, sql(kind), prepared, dialect, valueOf);
     const int affected = q->numRowsAffected();
     keepStatementOf(db, ps, std::move(q));
     if (affected == 0)

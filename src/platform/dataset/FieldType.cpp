@@ -20,11 +20,48 @@ QString fieldClassName(FieldType type)
     return QStringLiteral("TField");
 }
 
+namespace {
+
+// The digits of text at [from, from + n), or -1 when one is not a digit.
+int digits(const QString& text, int from, int n)
+{
+    int v = 0;
+    for (int i = from; i < from + n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS", as the database writes its dates,
+// read without the general parser (a batch of rows reads many of them).
+// Invalid when the text has another form.
+QDateTime parseIsoDateTime(const QString& t)
+{
+    if ((t.size() != 10 && t.size() != 19) || t.at(4) != u'-' || t.at(7) != u'-')
+        return {};
+    const QDate d(digits(t, 0, 4), digits(t, 5, 2), digits(t, 8, 2));
+    if (!d.isValid())
+        return {};
+    if (t.size() == 10)
+        return d.startOfDay();
+    if ((t.at(10) != u' ' && t.at(10) != u'T') || t.at(13) != u':' || t.at(16) != u':')
+        return {};
+    const QTime time(digits(t, 11, 2), digits(t, 14, 2), digits(t, 17, 2));
+    return time.isValid() ? QDateTime(d, time) : QDateTime();
+}
+
+} // namespace
+
 QDateTime parseDateTime(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
+    if (const QDateTime iso = parseIsoDateTime(t); iso.isValid())
+        return iso;
     QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
     if (!dt.isValid())
         dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
