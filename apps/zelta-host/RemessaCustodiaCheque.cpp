@@ -196,10 +196,13 @@ void TF_RemessaCustodiaCheque::montarTela()
             });
 }
 
+void TF_RemessaCustodiaCheque::formShow() { mostrarChequesDoLote(); }
+
 void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
 {
+    // Only a screen that is seen shows them (the command line never does).
     chequesLote_->close();
-    if (mainTable_->isEmpty())
+    if (!isVisible() || !mainTable_->active() || mainTable_->isEmpty())
         return;
     const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
     chequesLote_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);

@@ -46,6 +46,9 @@ public:
     // refuses or fails, nothing is recorded.
     void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
 
+protected:
+    void formShow() override;
+
 private:
     void montarTela();
     void mostrarChequesDoLote();

@@ -169,7 +169,7 @@ void importar(ArquivoRetorno& arquivo, Dataset& cabecalho, Dataset& itens)
     Field& idItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
     const QVariant retorno = cabecalho.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).value();
 
-    QSet<QString> importados; // items of this file
+    QSet<qint64> importados; // items of this file
     QString linha;
     int contador = 1;
     while (arquivo.lerLinha(linha)) {
@@ -190,10 +190,11 @@ void importar(ArquivoRetorno& arquivo, Dataset& cabecalho, Dataset& itens)
             if (id.isEmpty())
                 throw ErroImportacao(QStringLiteral("Cheque não encontrado: %1. Linha: %2").arg(texto).arg(contador));
         }
-        if (consultas.vezesImportado(id) != 0 || importados.contains(id))
+        const qint64 item = id.toLongLong();
+        if (consultas.vezesImportado(id) != 0 || importados.contains(item))
             throw ErroImportacao(
                 QStringLiteral("Existem registros que já foram importados anteriormente. Linha: %1").arg(contador));
-        importados.insert(id);
+        importados.insert(item);
 
         itens.append();
         idRetornoItem.setAsFloat(ProximoSequencial(SQ_CUSTODIA_RETORNO_ITEM));
