@@ -154,29 +154,22 @@ bool TF_Tipo_Baixa_Detalhe_Conta_Default::eventFilter(QObject* watched, QEvent* 
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
-void TF_Tipo_Baixa_Detalhe_Conta_Default::DBEdit1KeyDown(QObject*, int& key)
+namespace {
+// F3 in a code field clicks its search button; other keys pass.
+void f3Pesquisa(int& key, SpeedButton* pesquisa)
 {
-    if (key == Qt::Key_F3) {
-        key = 0;
-        SpeedButton1->performClick();
-    }
+    if (key != Qt::Key_F3)
+        return;
+    key = 0;
+    pesquisa->performClick();
 }
+} // namespace
 
-void TF_Tipo_Baixa_Detalhe_Conta_Default::DBEdit9KeyDown(QObject*, int& key)
-{
-    if (key == Qt::Key_F3) {
-        key = 0;
-        b_conta_corrente->performClick();
-    }
-}
+void TF_Tipo_Baixa_Detalhe_Conta_Default::DBEdit1KeyDown(QObject*, int& key) { f3Pesquisa(key, SpeedButton1); }
 
-void TF_Tipo_Baixa_Detalhe_Conta_Default::DBEdit12KeyDown(QObject*, int& key)
-{
-    if (key == Qt::Key_F3) {
-        key = 0;
-        b_historico_bancario->performClick();
-    }
-}
+void TF_Tipo_Baixa_Detalhe_Conta_Default::DBEdit9KeyDown(QObject*, int& key) { f3Pesquisa(key, b_conta_corrente); }
+
+void TF_Tipo_Baixa_Detalhe_Conta_Default::DBEdit12KeyDown(QObject*, int& key) { f3Pesquisa(key, b_historico_bancario); }
 
 void TF_Tipo_Baixa_Detalhe_Conta_Default::pesquisa(DBEdit* campo, const QStringList& sql, int resultField,
                                                    const std::function<void(Dataset&)>& parametros,

@@ -18,6 +18,7 @@
 #include "server/Installation.h"
 #include "writeoff/U_Tipo_Baixa.h"
 
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -347,6 +348,32 @@ private Q_SLOTS:
         for (const char* esperado : {"Listagem Tipos Baixa", "Tipo Baixa", "Descrição", "CHEQUE PRÉ-DATADO",
                                      "Compensação Financeira (Encontro de Contas)", "DEVOLUÇÃO INTEGRAL"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+    }
+
+    void aClickOnATitleOrdersTheList()
+    {
+        auto* grade = componente<DBGrid>(t->lista, "DBGrid1");
+        QHeaderView* titulos = grade->horizontalHeader();
+        auto clicaTitulo = [&](int coluna) {
+            QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                              QPoint(titulos->sectionViewportPosition(coluna) + 5, titulos->height() / 2));
+        };
+        auto descricoes = [&] {
+            QStringList v;
+            Dataset& q = *t->lista->Q_Tipo_Baixa;
+            for (q.first(); !q.eof(); q.next())
+                v << q.fieldByName(QStringLiteral("DESCRICAO")).asString();
+            return v;
+        };
+        clicaTitulo(1);
+        QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
+        const QStringList crescente = descricoes();
+        QCOMPARE(crescente.first(), QStringLiteral("CANCELAMENTO DE TÍTULO"));
+        clicaTitulo(1);
+        QStringList decrescente = descricoes();
+        std::reverse(decrescente.begin(), decrescente.end());
+        QCOMPARE(decrescente, crescente);
+        QCOMPARE(t->lista->ULTIMO_ORDER_BY_Filtro, QStringLiteral("\"DESCRICAO\""));
     }
 
     // ---- the opening for the host
