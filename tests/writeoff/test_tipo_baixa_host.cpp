@@ -12,6 +12,8 @@
 #include "platform/widgets/SpeedButton.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QDir>
 #include <QtTest>
 
@@ -66,6 +68,29 @@ private Q_SLOTS:
             QCOMPARE(dialogs->lastMessage(), QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
         }
         session.unloadPlugin();
+    }
+
+    // A non-modal list lives on in the host's message loop until the
+    // plug-in is released and unloaded.
+    void aNonModalListGoesWithThePlugin()
+    {
+        test::TestInstallation inst(true);
+        host::HostSession session(inst.location(), 1);
+        session.loadPlugin(pluginPath());
+        session.bind(1);
+        ScopedScriptedDialogs dialogs;
+        session.plugin().exTipoBaixa(false);
+        QWidget* lista = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_Tipo_Baixa") && w->isVisible())
+                lista = w;
+        QVERIFY(lista);
+        QPointer<QWidget> vigia(lista);
+        QVERIFY(lista->findChild<DBGrid*>(QStringLiteral("DBGrid1"))->dataset()->recordCount() > 0);
+        QVERIFY(dialogs->modalForms.isEmpty());
+        session.unloadPlugin();
+        QVERIFY(!vigia);
+        QVERIFY(dialogs->messages.isEmpty());
     }
 };
 
