@@ -88,9 +88,25 @@ QStringList postgresDdl()
     return ddl;
 }
 
+namespace {
+
+// Whether the session's user may not insert, update or delete on the screen
+// being opened: 1 forbids, anything else (null included) allows.
+QStringList permissionRoutines()
+{
+    QStringList routines;
+    for (const char* flag : {"NO_INSERT", "NO_UPDATE", "NO_DELETE"})
+        routines << QStringLiteral("CREATE FUNCTION zelta.pkg_zelta_get_%1() RETURNS NUMERIC LANGUAGE sql STABLE AS $$\n"
+                                   "  SELECT %2 FROM zelta.PERMISSAO_USUARIO WHERE UPPER(USUARIO) = UPPER(session_user)\n$$")
+                        .arg(QString::fromLatin1(flag).toLower(), QString::fromLatin1(flag));
+    return routines;
+}
+
+} // namespace
+
 QStringList postgresServerObjects()
 {
-    return {
+    return permissionRoutines() + QStringList{
         // ---------------------------------------------------------- session
         QStringLiteral(R"SQL(
 CREATE FUNCTION zelta.set_nls_parameters() RETURNS void LANGUAGE plpgsql AS $$
@@ -106,19 +122,6 @@ END $$)SQL"),
         QStringLiteral(R"SQL(
 CREATE FUNCTION zelta.pkg_zelta_get_empresa() RETURNS BIGINT LANGUAGE sql STABLE AS $$
   SELECT CAST(ROUND(CAST(NULLIF(current_setting('zelta.empresa', true), '') AS NUMERIC)) AS BIGINT)
-$$)SQL"),
-        // ---------------------------------------------------------- permissions
-        QStringLiteral(R"SQL(
-CREATE FUNCTION zelta.pkg_zelta_get_no_insert() RETURNS NUMERIC LANGUAGE sql STABLE AS $$
-  SELECT NO_INSERT FROM zelta.PERMISSAO_USUARIO WHERE UPPER(USUARIO) = UPPER(session_user)
-$$)SQL"),
-        QStringLiteral(R"SQL(
-CREATE FUNCTION zelta.pkg_zelta_get_no_update() RETURNS NUMERIC LANGUAGE sql STABLE AS $$
-  SELECT NO_UPDATE FROM zelta.PERMISSAO_USUARIO WHERE UPPER(USUARIO) = UPPER(session_user)
-$$)SQL"),
-        QStringLiteral(R"SQL(
-CREATE FUNCTION zelta.pkg_zelta_get_no_delete() RETURNS NUMERIC LANGUAGE sql STABLE AS $$
-  SELECT NO_DELETE FROM zelta.PERMISSAO_USUARIO WHERE UPPER(USUARIO) = UPPER(session_user)
 $$)SQL"),
         // ---------------------------------------------------------- messages
         QStringLiteral(R"SQL(
