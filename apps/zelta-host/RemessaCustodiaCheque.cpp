@@ -156,35 +156,15 @@ void TF_RemessaCustodiaCheque::montarTela()
     resize(900, 600);
     auto* layout = new QVBoxLayout(this);
 
-    auto* botoes = new QHBoxLayout;
-    auto* gerar = new QPushButton(QStringLiteral("&Gerar Remessa"), this);
-    gerar->setObjectName(QStringLiteral("B_Gerar"));
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
-    sair->setObjectName(QStringLiteral("B_Sair"));
-    botoes->addWidget(gerar);
-    botoes->addStretch();
-    botoes->addWidget(sair);
-    layout->addLayout(botoes);
-
+    QPushButton* gerar = barraDeBotoes(*this, layout, QStringLiteral("&Gerar Remessa"), QStringLiteral("B_Gerar"));
     layout->addWidget(new QLabel(QStringLiteral("Lotes de custódia"), this));
     gridLotes_ = novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this);
     layout->addWidget(gridLotes_, 1);
     layout->addWidget(new QLabel(QStringLiteral("Cheques do lote"), this));
     layout->addWidget(novaGrade(*chequesLote_, QStringLiteral("DBGrid_Cheques"), this), 2);
-
-    auto* arquivo = new QHBoxLayout;
-    arquivo->addWidget(new QLabel(QStringLiteral("Arquivo de remessa:"), this));
-    editArquivo_ = new QLineEdit(this);
-    editArquivo_->setObjectName(QStringLiteral("E_Arquivo"));
-    arquivo->addWidget(editArquivo_, 1);
-    auto* escolher = new QPushButton(QStringLiteral("..."), this);
-    escolher->setObjectName(QStringLiteral("B_Arquivo"));
-    arquivo->addWidget(escolher);
-    layout->addLayout(arquivo);
+    editArquivo_ = linhaDeArquivo(this, layout, QStringLiteral("Arquivo de remessa:"), [this] { B_ArquivoClick(); });
 
     connect(gerar, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_GerarClick(); }); });
-    connect(escolher, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_ArquivoClick(); }); });
-    connect(sair, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); close(); });
     connect(gridLotes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& atual) {
                 mostrarErros([&] {

@@ -182,15 +182,8 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     resize(800, 520);
     auto* layout = new QVBoxLayout(this);
 
-    auto* botoes = new QHBoxLayout;
-    auto* processar = new QPushButton(QStringLiteral("&Processar Arquivo"), this);
-    processar->setObjectName(QStringLiteral("B_Processar"));
-    auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
-    sair->setObjectName(QStringLiteral("B_Sair"));
-    botoes->addWidget(processar);
-    botoes->addStretch();
-    botoes->addWidget(sair);
-    layout->addLayout(botoes);
+    QPushButton* processar =
+        barraDeBotoes(*this, layout, QStringLiteral("&Processar Arquivo"), QStringLiteral("B_Processar"));
 
     auto* conta = new QHBoxLayout;
     conta->addWidget(new QLabel(QStringLiteral("Conta corrente:"), this));
@@ -198,16 +191,7 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     comboConta_->setObjectName(QStringLiteral("CB_ContaCorrente"));
     conta->addWidget(comboConta_, 1);
     layout->addLayout(conta);
-
-    auto* arquivo = new QHBoxLayout;
-    arquivo->addWidget(new QLabel(QStringLiteral("Arquivo de retorno:"), this));
-    editArquivo_ = new QLineEdit(this);
-    editArquivo_->setObjectName(QStringLiteral("E_Arquivo"));
-    arquivo->addWidget(editArquivo_, 1);
-    auto* escolher = new QPushButton(QStringLiteral("..."), this);
-    escolher->setObjectName(QStringLiteral("B_Arquivo"));
-    arquivo->addWidget(escolher);
-    layout->addLayout(arquivo);
+    editArquivo_ = linhaDeArquivo(this, layout, QStringLiteral("Arquivo de retorno:"), [this] { B_ArquivoClick(); });
 
     layout->addWidget(new QLabel(QStringLiteral("Itens importados"), this));
     layout->addWidget(novaGrade(*itens_, QStringLiteral("DBGrid_Itens"), this), 1);
@@ -223,8 +207,6 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     });
 
     connect(processar, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_ProcessarClick(); }); });
-    connect(escolher, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_ArquivoClick(); }); });
-    connect(sair, &QPushButton::clicked, this, [this] { setModalResult(mrCancel); close(); });
 }
 
 void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()

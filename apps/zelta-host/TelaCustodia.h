@@ -4,12 +4,16 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
+class QPushButton;
 class QTableView;
+class QVBoxLayout;
 class QWidget;
 
 namespace zelta {
 class Dataset;
-}
+class Form;
+} // namespace zelta
 
 namespace zelta::host {
 
@@ -23,5 +27,12 @@ void mostrarErros(const std::function<void()>& acao);
 
 // A read-only grid of a dataset's rows, one selected row at a time.
 QTableView* novaGrade(Dataset& dataset, const QString& nome, QWidget* parent);
+
+// The screen's button row: its action (returned) and B_Sair, which closes it.
+QPushButton* barraDeBotoes(Form& tela, QVBoxLayout* layout, const QString& acao, const QString& nome);
+
+// The row of a file path: a label, the edit E_Arquivo (returned) and the
+// button B_Arquivo that runs escolher.
+QLineEdit* linhaDeArquivo(QWidget* tela, QVBoxLayout* layout, const QString& rotulo, std::function<void()> escolher);
 
 } // namespace zelta::host
