@@ -101,8 +101,11 @@ void preparar(const QString& pasta, int n)
                      "DATA_CRIACAO, SITUACAO) VALUES (?1, 1, 1, '2024-05-09', 'A')");
     sqlite3_bind_int64(*lote, 1, LOTE);
     lote.passo();
+    // Issue dates over two months, due dates over a year, as a batch of
+    // post-dated cheques has them.
     Comando cheque(db, "INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_BARRA, VALOR, DATA, "
-                       "VENCIMENTO, CODIGO_CLIENTE_EMITENTE) VALUES (?1, 1, ?2, ?3, '2024-05-02', '2024-06-17', ?4)");
+                       "VENCIMENTO, CODIGO_CLIENTE_EMITENTE) VALUES (?1, 1, ?2, ?3, ?5, ?6, ?4)");
+    const QDate base(2024, 3, 1);
     Comando item(db, "INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, ID_CUSTODIA_CHEQUE, "
                      "SEQUENCIAL_CHEQUE_PRE) VALUES (?1, ?2, ?1)");
     QByteArray retorno = QByteArray(250, ' ');
@@ -119,6 +122,10 @@ void preparar(const QString& pasta, int n)
             sqlite3_bind_null(*cheque, 4);
         else
             sqlite3_bind_int64(*cheque, 4, 1 + i % 4);
+        const QByteArray emissao = base.addDays(i * 7 % 61).toString(Qt::ISODate).toLatin1();
+        const QByteArray vencimento = base.addDays(61 + i * 13 % 365).toString(Qt::ISODate).toLatin1();
+        sqlite3_bind_text(*cheque, 5, emissao.constData(), int(emissao.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(*cheque, 6, vencimento.constData(), int(vencimento.size()), SQLITE_TRANSIENT);
         cheque.passo();
         cheque.reiniciar();
         sqlite3_bind_int64(*item, 1, id);

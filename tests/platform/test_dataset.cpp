@@ -418,6 +418,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QDateTime, esperado);
         QCOMPARE(parseDateTime(texto), esperado);
+        QCOMPARE(parseDateTime(texto), esperado); // a date read before
     }
 
     void closeDatasetsClosesEveryOpenQuery()

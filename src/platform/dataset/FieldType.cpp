@@ -1,6 +1,7 @@
 #include "platform/dataset/FieldType.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <cmath>
 
 namespace zelta {
@@ -60,8 +61,21 @@ QDateTime parseDateTime(const QString& text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    if (const QDateTime iso = parseIsoDateTime(t); iso.isValid())
-        return iso;
+    if (t.size() == 10 || t.size() == 19) {
+        // Business data repeats its dates (due dates, days of issue), and
+        // making a local date-time asks the system for its time zone each
+        // time: a date read once is remembered.
+        thread_local QHash<QString, QDateTime> lidas;
+        if (const auto it = lidas.constFind(t); it != lidas.cend())
+            return *it;
+        const QDateTime iso = parseIsoDateTime(t);
+        if (iso.isValid()) {
+            if (lidas.size() >= 4096)
+                lidas.clear();
+            lidas.insert(t, iso);
+            return iso;
+        }
+    }
     QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
     if (!dt.isValid())
         dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
