@@ -147,8 +147,11 @@ QVariant normalizeValue(const QVariant& value, FieldType type)
     if (!value.isValid() || value.isNull())
         return {};
     const int id = value.metaType().id();
+    // Already in the representation of its kind (the usual case).
+    if ((type == FieldType::Integer && id == QMetaType::LongLong) || (type == FieldType::Float && id == QMetaType::Double))
+        return value;
     const bool isText = id == QMetaType::QString;
-    if (isText && value.toString().isEmpty())
+    if (isText && static_cast<const QString*>(value.constData())->isEmpty())
         return {};
     bool ok = false;
     switch (type) {
