@@ -18,7 +18,7 @@ namespace {
 // parameters by name and executes it. The statement's lines are joined only
 // for the error.
 void prepareBindExec(QSqlQuery& q, const PositionalSql& ps, const QStringList& lines, bool prepared,
-                     const SqlDialect& dialect, const std::function<QVariant(const QString&)>& valueOf)
+                     const SqlDialect& dialect, const std::function<QVariant(int placeholder)>& valueOf)
 {
     auto fail = [&] { throwDatabaseError(q.lastError(), lines.join(QLatin1Char('\n'))); };
     if (ps.names.isEmpty()) {
@@ -30,7 +30,7 @@ void prepareBindExec(QSqlQuery& q, const PositionalSql& ps, const QStringList& l
     if (!prepared && !q.prepare(ps.text))
         fail();
     for (int i = 0; i < ps.names.size(); ++i)
-        q.bindValue(i, dialect.toDatabase(valueOf(ps.names[i])));
+        q.bindValue(i, dialect.toDatabase(valueOf(i)));
     if (!q.exec())
         fail();
 }
@@ -57,6 +57,9 @@ void keepStatementOf(Database& db, const PositionalSql& ps, std::unique_ptr<QSql
     const bool forwardOnly = q->isForwardOnly();
     db.keepStatement(ps.text, forwardOnly, std::move(q));
 }
+
+// Every open gives the dataset's fields a new serial number.
+quint64 lastFieldsSerial = 0;
 
 Error uniDirectionalError()
 {
@@ -188,9 +191,13 @@ void Dataset::setSql(const QStringList& lines)
     sql_ = lines;
     positional_ = toPositional(sqlText());
     params_.clear();
-    for (const QString& name : positional_.names)
-        if (!findParam(name))
+    paramOf_.clear();
+    for (const QString& name : positional_.names) {
+        const Param* p = findParam(name);
+        if (!p)
             params_.push_back(Param{name, {}, FieldType::Unknown});
+        paramOf_.push_back(p ? int(p - params_.data()) : int(params_.size()) - 1);
+    }
 }
 
 void Dataset::setUniDirectional(bool on)
@@ -255,16 +262,14 @@ void Dataset::open()
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;
     std::unique_ptr<QSqlQuery> query = statementFor(db, positional_, dialect.streamsRows(), prepared);
-    prepareBindExec(*query, positional_, sql_, prepared, dialect, [this](const QString& name) {
-        const Param* p = findParam(name);
-        return p ? p->value : QVariant();
-    });
+    prepareBindExec(*query, positional_, sql_, prepared, dialect, [this](int i) { return params_[paramOf_[i]].value; });
     if (!query->isSelect())
         throw DatabaseError(QStringLiteral("O comando não retorna registros."), sqlText());
 
     const QSqlRecord rec = query->record();
     const QVector<FieldType> types = dialect.columnTypes(*query);
     fields_.clear();
+    fieldsSerial_ = ++lastFieldsSerial;
     for (int i = 0; i < rec.count(); ++i)
         fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(rec.fieldName(i)), types.value(i),
                                                    rec.fieldName(i)));
@@ -391,10 +396,7 @@ int Dataset::execSql()
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;
     std::unique_ptr<QSqlQuery> q = statementFor(db, positional_, dialect.streamsRows(), prepared);
-    prepareBindExec(*q, positional_, sql_, prepared, dialect, [this](const QString& name) {
-        const Param* p = findParam(name);
-        return p ? p->value : QVariant();
-    });
+    prepareBindExec(*q, positional_, sql_, prepared, dialect, [this](int i) { return params_[paramOf_[i]].value; });
     const int affected = q->numRowsAffected();
     keepStatementOf(db, positional_, std::move(q));
     return affected;
@@ -927,21 +929,31 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
     const QString text = sql(kind).join(QLatin1Char('\n'));
     if (text.trimmed().isEmpty())
         throw Error(QStringLiteral("O comando de atualização não foi definido."));
-    auto valueOf = [&](const QString& name) -> QVariant {
-        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
-            if (Field* f = dataset.findField(name.mid(4)))
-                return original.value(f->index());
-        }
-        if (Field* f = dataset.findField(name))
-            return values.value(f->index());
-        throw Error(QStringLiteral("Parâmetro sem campo correspondente: ") + name);
-    };
     const int k = int(kind);
     if (parsedText_[k] != text) {
         parsed_[k] = toPositional(text);
         parsedText_[k] = text;
     }
     const PositionalSql& ps = parsed_[k];
+    // Each parameter names a field: ":FIELD" its value, ":OLD_FIELD" its value
+    // as read. Resolved once for the fields of an open.
+    if (resolvedFor_[k] != dataset.fieldsSerial() || resolvedText_[k] != text) {
+        QVector<int> resolved;
+        for (const QString& name : ps.names) {
+            Field* f = nullptr;
+            if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) && (f = dataset.findField(name.mid(4))))
+                resolved << -1 - f->index();
+            else if ((f = dataset.findField(name)))
+                resolved << f->index();
+            else
+                throw Error(QStringLiteral("Parâmetro sem campo correspondente: ") + name);
+        }
+        resolved_[k] = resolved;
+        resolvedFor_[k] = dataset.fieldsSerial();
+        resolvedText_[k] = text;
+    }
+    const QVector<int>& fieldOf = resolved_[k];
+    auto valueOf = [&](int i) { return fieldOf[i] < 0 ? original.value(-1 - fieldOf[i]) : values.value(fieldOf[i]); };
     Database& db = dataset.database();
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;

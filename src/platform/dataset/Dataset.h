@@ -163,6 +163,8 @@ public:
     Field& fieldByName(const QString& name);
     Field* findField(const QString& name);
     QStringList fieldNames() const;
+    // Changes whenever the fields are made anew (every open).
+    quint64 fieldsSerial() const { return fieldsSerial_; }
     // Value of a field in any fetched row (grids read through this).
     QVariant valueAt(int row, int fieldIndex) const;
     void setValueAt(int row, int fieldIndex, const QVariant& value);
@@ -252,10 +254,12 @@ private:
     QStringList sql_;
     PositionalSql positional_; // the statement with its parameters as placeholders
     std::vector<Param> params_;
+    std::vector<int> paramOf_; // the parameter of each placeholder
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Row> rows_;
     std::vector<DeletedRow> deleted_;
     std::unique_ptr<QSqlQuery> query_;
+    quint64 fieldsSerial_ = 0;
     bool uniDirectional_ = false;
     int rowOffset_ = 0; // rows a unidirectional dataset has left behind
     QPointer<Database> openedOn_;
@@ -289,9 +293,14 @@ public:
                const QVector<QVariant>& original);
 
 private:
-    // Each statement with its parameters as placeholders, parsed once.
+    // Each statement with its parameters as placeholders, parsed once, and
+    // the field of each placeholder (negative for a value as read), resolved
+    // once for the fields of an open.
     QString parsedText_[3];
     PositionalSql parsed_[3];
+    QString resolvedText_[3];
+    quint64 resolvedFor_[3] = {0, 0, 0};
+    QVector<int> resolved_[3];
 };
 
 } // namespace zelta
