@@ -50,24 +50,10 @@ qint64 numeroPositivo(const QCommandLineParser& parser, const char* opcao)
     return n;
 }
 
-// Calls an export of the plug-in. What it throws is thrown again as the
-// host's own error: the session unloads the plug-in on the way out, and an
-// exception object of the plug-in's code may not outlive the plug-in.
+// Calls an export of the plug-in on the screen object.
 ChamadaExport chamada(void (Plugin::*exportar)(void*), Plugin& plugin)
 {
-    return [exportar, &plugin](void* tela) {
-        QString texto;
-        try {
-            (plugin.*exportar)(tela);
-            return;
-        } catch (const SilentAbort&) {
-        } catch (const std::exception& e) {
-            texto = errorText(e);
-        }
-        if (texto.isNull())
-            throw SilentAbort();
-        throw Error(texto);
-    };
+    return [exportar, &plugin](void* tela) { (plugin.*exportar)(tela); };
 }
 
 void imprimir(const QString& texto)

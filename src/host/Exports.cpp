@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <typeinfo>
 
 #define ZELTA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -30,20 +31,51 @@ struct LoadTimeStartup {
             zelta::fin::libraryUnload();
     }
 } loadTimeStartup;
+
+// Runs the work of an export. Only the platform's own error types leave it:
+// an error of a class private to the plug-in is passed on as the platform
+// error it is, so nothing the host holds depends on the plug-in's code once
+// the plug-in is unloaded.
+template <typename Work>
+void atTheBoundary(Work&& work)
+{
+    try {
+        work();
+    } catch (const zelta::SilentAbort& e) {
+        if (typeid(e) == typeid(zelta::SilentAbort))
+            throw;
+        throw zelta::SilentAbort();
+    } catch (const zelta::DatabaseError& e) {
+        if (typeid(e) == typeid(zelta::DatabaseError))
+            throw;
+        throw zelta::DatabaseError(e.text(), e.sql());
+    } catch (const zelta::Error& e) {
+        if (typeid(e) == typeid(zelta::Error))
+            throw;
+        throw zelta::Error(e.text());
+    } catch (const std::exception& e) {
+        throw zelta::Error(zelta::errorText(e));
+    }
+}
 } // namespace
 
 ZELTA_EXPORT void DBSync(void* /*unused*/, void* databaseHandle, void* /*unused*/)
 {
-    zelta::fin::dbSync(static_cast<const QSqlDatabase*>(databaseHandle));
+    atTheBoundary([&] { zelta::fin::dbSync(static_cast<const QSqlDatabase*>(databaseHandle)); });
 }
 
-ZELTA_EXPORT void LibExit() { zelta::fin::libExit(); }
+ZELTA_EXPORT void LibExit()
+{
+    atTheBoundary([] { zelta::fin::libExit(); });
+}
 
 // 1: unused; 2: modal flag, of which only the low byte counts.
 ZELTA_EXPORT void ex_tipo_baixa(void* /*unused*/, int modal)
 {
-    zelta::fin::requireUsable();
-    zelta::fin::ExTipoBaixa(modal);
+    atTheBoundary([&] {
+        zelta::fin::requireUsable();
+        zelta::fin::ExTipoBaixa(modal);
+    });
 }
 
 namespace {
@@ -60,12 +92,16 @@ Screen& hostScreen(void* screenReference)
 
 ZELTA_EXPORT void ex_remessa_custodia_cheque_bradesco(void* screenReference)
 {
-    zelta::fin::requireUsable();
-    zelta::fin::RemessaCustodiaChequeBradesco(hostScreen<zelta::host::RemessaCustodiaScreen>(screenReference));
+    atTheBoundary([&] {
+        zelta::fin::requireUsable();
+        zelta::fin::RemessaCustodiaChequeBradesco(hostScreen<zelta::host::RemessaCustodiaScreen>(screenReference));
+    });
 }
 
 ZELTA_EXPORT void ex_retorno_custodia_cheque_bradesco(void* screenReference)
 {
-    zelta::fin::requireUsable();
-    zelta::fin::RetornoCustodiaChequeBradesco(hostScreen<zelta::host::RetornoCustodiaScreen>(screenReference));
+    atTheBoundary([&] {
+        zelta::fin::requireUsable();
+        zelta::fin::RetornoCustodiaChequeBradesco(hostScreen<zelta::host::RetornoCustodiaScreen>(screenReference));
+    });
 }

@@ -2,9 +2,20 @@
 
 namespace zelta {
 
-Error::Error(QString text) : text_(std::move(text)), utf8_(text_.toUtf8()) {}
+namespace {
+// A copy of its own: a text built from a literal of a plug-in refers to the
+// plug-in's memory, and an error may outlive the plug-in that raised it.
+QString ownCopy(const QString& text) { return QString(text.constData(), text.size()); }
+} // namespace
 
-DatabaseError::DatabaseError(QString text, QString sql) : Error(std::move(text)), sql_(std::move(sql)) {}
+Error::Error(QString text) : text_(ownCopy(text)), utf8_(text_.toUtf8()) {}
+Error::~Error() = default;
+
+DatabaseError::DatabaseError(QString text, QString sql) : Error(std::move(text)), sql_(ownCopy(sql)) {}
+DatabaseError::~DatabaseError() = default;
+
+SilentAbort::~SilentAbort() = default;
+const char* SilentAbort::what() const noexcept { return ""; }
 
 void abortSilently() { throw SilentAbort(); }
 

@@ -8,9 +8,13 @@
 
 namespace zelta {
 
+// The error classes have their virtual functions defined out of line, so that
+// their type information lives here alone: an error thrown by a plug-in and
+// caught by the host stays valid after the plug-in is unloaded.
 class Error : public std::exception {
 public:
     explicit Error(QString text);
+    ~Error() override;
     const QString& text() const { return text_; }
     const char* what() const noexcept override { return utf8_.constData(); }
 
@@ -24,6 +28,7 @@ private:
 class DatabaseError : public Error {
 public:
     DatabaseError(QString text, QString sql);
+    ~DatabaseError() override;
     const QString& sql() const { return sql_; }
 
 private:
@@ -33,7 +38,8 @@ private:
 // Ends an operation without any message; exception handlers never show it.
 class SilentAbort : public std::exception {
 public:
-    const char* what() const noexcept override { return ""; }
+    ~SilentAbort() override;
+    const char* what() const noexcept override;
 };
 
 [[noreturn]] void abortSilently();

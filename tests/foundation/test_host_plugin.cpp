@@ -38,6 +38,31 @@ private Q_SLOTS:
         QVERIFY(session.connection().isOpen());
     }
 
+    void anErrorOfThePluginOutlivesThePlugin()
+    {
+        test::TestInstallation inst(false);
+        std::exception_ptr kept;
+        {
+            host::HostSession session(inst.location());
+            session.loadPlugin(pluginPath());
+            session.bind(1);
+            session.plugin().libExit();
+            try {
+                session.plugin().dbSync(&session.connection());
+            } catch (...) {
+                kept = std::current_exception();
+            }
+            session.unloadPlugin();
+        }
+        QVERIFY(kept);
+        try {
+            std::rethrow_exception(kept);
+        } catch (const Error& e) {
+            QVERIFY(e.text().contains(QStringLiteral("LibExit")));
+        }
+        kept = nullptr; // destroyed after the plug-in is gone
+    }
+
     void onlyTheExportsAreVisible()
     {
         QLibrary lib(pluginPath());
