@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelta::host {
@@ -158,22 +158,14 @@ void TF_RemessaCustodiaCheque::montarTela()
 
     QPushButton* gerar = barraDeBotoes(*this, layout, QStringLiteral("&Gerar Remessa"), QStringLiteral("B_Gerar"));
     layout->addWidget(new QLabel(QStringLiteral("Lotes de custódia"), this));
-    gridLotes_ = novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this);
-    layout->addWidget(gridLotes_, 1);
+    layout->addWidget(novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this), 1);
     layout->addWidget(new QLabel(QStringLiteral("Cheques do lote"), this));
     layout->addWidget(novaGrade(*chequesLote_, QStringLiteral("DBGrid_Cheques"), this), 2);
     editArquivo_ = linhaDeArquivo(this, layout, QStringLiteral("Arquivo de remessa:"), [this] { B_ArquivoClick(); });
 
     connect(gerar, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_GerarClick(); }); });
-    connect(gridLotes_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) {
-                mostrarErros([&] {
-                    if (atual.isValid() && atual.row() != mainTable_->recNo()) {
-                        mainTable_->setRecNo(atual.row());
-                        mostrarChequesDoLote();
-                    }
-                });
-            });
+    // The grid moves the batch dataset; the cheques follow the batch.
+    connect(mainTable_, &Dataset::currentChanged, this, [this] { mostrarErros([this] { mostrarChequesDoLote(); }); });
 }
 
 void TF_RemessaCustodiaCheque::formShow() { mostrarChequesDoLote(); }

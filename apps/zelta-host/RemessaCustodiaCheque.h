@@ -10,7 +10,6 @@
 #include <QDateTime>
 
 class QLineEdit;
-class QTableView;
 
 namespace zelta {
 class Database;
@@ -65,7 +64,6 @@ private:
     UpdateSql* updMainTable_;
     Dataset* cheques_;       // read once, front to back, by the plug-in
     Dataset* chequesLote_;   // what the screen shows of the current batch
-    QTableView* gridLotes_ = nullptr;
     QLineEdit* editArquivo_ = nullptr;
 };
 

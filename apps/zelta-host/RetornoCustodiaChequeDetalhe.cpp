@@ -1,6 +1,7 @@
 #include "RetornoCustodiaChequeDetalhe.h"
 
 #include "platform/Errors.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelta::host {

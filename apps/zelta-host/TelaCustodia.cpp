@@ -1,17 +1,15 @@
 #include "TelaCustodia.h"
 
-#include "DatasetTableModel.h"
-
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DataSource.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zelta::host {
@@ -27,15 +25,13 @@ void mostrarErros(const std::function<void()>& acao)
     }
 }
 
-QTableView* novaGrade(Dataset& dataset, const QString& nome, QWidget* parent)
+DBGrid* novaGrade(Dataset& dataset, const QString& nome, QWidget* parent)
 {
-    auto* grade = new QTableView(parent);
+    auto* grade = new DBGrid(parent);
     grade->setObjectName(nome);
-    grade->setModel(new DatasetTableModel(dataset, grade));
-    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grade->setSelectionMode(QAbstractItemView::SingleSelection);
-    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grade->verticalHeader()->hide();
+    grade->setDataSource(new DataSource(&dataset, grade));
+    grade->setReadOnly(true);
+    grade->setRowSelect(true);
     return grade;
 }
 

@@ -6,12 +6,12 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
 class QVBoxLayout;
 class QWidget;
 
 namespace zelta {
 class Dataset;
+class DBGrid;
 class Form;
 } // namespace zelta
 
@@ -26,7 +26,7 @@ using ChamadaExport = std::function<void(void* screenReference)>;
 void mostrarErros(const std::function<void()>& acao);
 
 // A read-only grid of a dataset's rows, one selected row at a time.
-QTableView* novaGrade(Dataset& dataset, const QString& nome, QWidget* parent);
+DBGrid* novaGrade(Dataset& dataset, const QString& nome, QWidget* parent);
 
 // The screen's button row: its action (returned) and B_Sair, which closes it.
 QPushButton* barraDeBotoes(Form& tela, QVBoxLayout* layout, const QString& acao, const QString& nome);
