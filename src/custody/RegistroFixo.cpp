@@ -161,14 +161,20 @@ QStringView lerCampo(QStringView linha, PosicaoCampo posicao)
     return linha.mid(inicio, qMin<qsizetype>(posicao.largura, linha.size() - inicio));
 }
 
-QString textoWindows1252(const char* bytes, qsizetype tamanho)
+void textoWindows1252(const char* bytes, qsizetype tamanho, QString& texto)
 {
-    QString texto(tamanho, Qt::Uninitialized);
+    texto.resize(tamanho);
     QChar* destino = texto.data();
     for (qsizetype i = 0; i < tamanho; ++i) {
         const uchar b = uchar(bytes[i]);
         destino[i] = QChar(b >= 0x80 && b < 0xA0 ? windows1252Alto[b - 0x80] : char16_t(b));
     }
+}
+
+QString textoWindows1252(const char* bytes, qsizetype tamanho)
+{
+    QString texto;
+    textoWindows1252(bytes, tamanho, texto);
     return texto;
 }
 

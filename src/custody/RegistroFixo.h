@@ -75,5 +75,7 @@ QStringView lerCampo(QStringView linha, PosicaoCampo posicao);
 // Text of a line read from a bank file, whose bytes are in Windows-1252.
 // Every byte maps to a character, so no content makes the reading fail.
 QString textoWindows1252(const char* bytes, qsizetype tamanho);
+// The same into texto, whose memory is kept for the next line.
+void textoWindows1252(const char* bytes, qsizetype tamanho, QString& texto);
 
 } // namespace zelta::fin

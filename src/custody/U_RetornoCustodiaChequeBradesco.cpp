@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <vector>
+
 namespace zelta::fin {
 
 using namespace custodia_bradesco;
@@ -44,21 +46,31 @@ public:
     {
         if (arquivo_.atEnd())
             return false;
-        QByteArray bytes = arquivo_.readLine();
-        if (bytes.isEmpty() && arquivo_.error() != QFileDevice::NoError)
-            throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
-                            .arg(arquivo_.fileName(), arquivo_.errorString()));
-        if (bytes.endsWith('\n')) {
-            bytes.chop(1);
-            if (bytes.endsWith('\r'))
-                bytes.chop(1);
+        // A line longer than the buffer comes in pieces.
+        qsizetype tamanho = 0;
+        for (;;) {
+            if (bytes_.size() - tamanho < 2)
+                bytes_.resize(bytes_.size() * 2);
+            const qint64 lidos = arquivo_.readLine(bytes_.data() + tamanho, bytes_.size() - tamanho);
+            if (lidos < 0)
+                throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
+                                .arg(arquivo_.fileName(), arquivo_.errorString()));
+            tamanho += qsizetype(lidos);
+            if ((tamanho > 0 && bytes_[tamanho - 1] == '\n') || arquivo_.atEnd() || lidos == 0)
+                break;
         }
-        linha = textoWindows1252(bytes.constData(), bytes.size());
+        if (tamanho > 0 && bytes_[tamanho - 1] == '\n') {
+            --tamanho;
+            if (tamanho > 0 && bytes_[tamanho - 1] == '\r')
+                --tamanho;
+        }
+        textoWindows1252(bytes_.data(), tamanho, linha);
         return true;
     }
 
 private:
     QFile arquivo_; // closed on every way out
+    std::vector<char> bytes_ = std::vector<char>(1024);
 };
 
 // The branch or account of the header row as the return file carries it:
@@ -164,6 +176,7 @@ private:
 void importar(ArquivoRetorno& arquivo, Dataset& cabecalho, Dataset& itens)
 {
     Consultas consultas;
+    Sequencia sequencia(SQ_CUSTODIA_RETORNO_ITEM);
     Field& idRetornoItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_RETORNO_ITEM"));
     Field& idRetorno = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO"));
     Field& idItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
@@ -197,7 +210,7 @@ void importar(ArquivoRetorno& arquivo, Dataset& cabecalho, Dataset& itens)
         importados.insert(item);
 
         itens.append();
-        idRetornoItem.setAsFloat(ProximoSequencial(SQ_CUSTODIA_RETORNO_ITEM));
+        idRetornoItem.setAsFloat(sequencia.proximo());
         idRetorno.setValue(retorno);
         idItem.setAsString(id);
         itens.post();

@@ -71,19 +71,30 @@ QVariant EmpresaAtual()
     return QVariant(int(q->fieldByName(QStringLiteral("EMPRESA")).asInteger()));
 }
 
+Sequencia::Sequencia(const QString& sequence) : name_(sequence.trimmed()) {}
+
+Sequencia::~Sequencia() = default;
+
+double Sequencia::proximo()
+{
+    try {
+        if (!query_) {
+            query_ = newQuery({dialect().nextValueQuery()});
+            query_->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(name_);
+        }
+        query_->close();
+        query_->open();
+        if (query_->isEmpty() || query_->field(0).isNull())
+            throw Error(QString());
+        return query_->field(0).asFloat();
+    } catch (const std::exception&) {
+        throw Error(QStringLiteral("Sequence ") + name_ + QStringLiteral(" não existe!"));
+    }
+}
+
 double ProximoSequencial(const QString& sequence)
 {
-    const QString name = sequence.trimmed();
-    try {
-        auto q = newQuery({dialect().nextValueQuery()});
-        q->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(name);
-        q->open();
-        if (q->isEmpty() || q->fieldByName(QStringLiteral("SEQUENCIAL")).isNull())
-            throw Error(QString());
-        return q->fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
-    } catch (const std::exception&) {
-        throw Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
-    }
+    return Sequencia(sequence).proximo();
 }
 
 QDateTime DataHoraServidor()

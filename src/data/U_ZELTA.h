@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 namespace zelta {
 class Dataset;
@@ -28,6 +29,20 @@ QVariant EmpresaAtual();
 // Next value of a schema-qualified sequence; any failure becomes
 // "Sequence <name> não existe!".
 double ProximoSequencial(const QString& sequence);
+
+// The values of one sequence, one after the other, from a statement prepared
+// once: for a job that takes a value per line of a file. Failures read as
+// ProximoSequencial's.
+class Sequencia {
+public:
+    explicit Sequencia(const QString& sequence);
+    ~Sequencia();
+    double proximo();
+
+private:
+    QString name_;
+    std::unique_ptr<Dataset> query_;
+};
 // The database server's clock, to the second.
 QDateTime DataHoraServidor();
 // Whether the current row of a query holds a change not yet saved.

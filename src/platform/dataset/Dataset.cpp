@@ -270,9 +270,10 @@ void Dataset::open()
     const QVector<FieldType> types = dialect.columnTypes(*query);
     fields_.clear();
     fieldsSerial_ = ++lastFieldsSerial;
-    for (int i = 0; i < rec.count(); ++i)
-        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(rec.fieldName(i)), types.value(i),
-                                                   rec.fieldName(i)));
+    for (int i = 0; i < rec.count(); ++i) {
+        const QString serverName = rec.fieldName(i);
+        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(serverName), types.value(i), serverName));
+    }
     rows_.clear();
     deleted_.clear();
     rowOffset_ = 0;
