@@ -120,8 +120,7 @@ int retornoCommand(const QStringList& args)
         itens = tela.Q_RetornoCustodia().recordCount();
     }
     session.unloadPlugin();
-    imprimir(QStringLiteral("Retorno importado: %1 cheque(s).").arg(itens));
-    imprimir(QString::number(id));
+    imprimir(QStringLiteral("Retorno %1 importado: %2 cheque(s).").arg(id).arg(itens));
     return ExitOk;
 }
 

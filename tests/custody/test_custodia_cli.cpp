@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,7 +90,10 @@ private Q_SLOTS:
         r.close();
         s = zeltaHost({"retorno", "--db", db(), "--conta", conta, "--arquivo", retorno});
         QVERIFY2(s.codigo == 0, qPrintable(s.err));
-        const QString id = s.out.trimmed().split(QLatin1Char('\n')).last();
+        const QRegularExpressionMatch importado =
+            QRegularExpression(QStringLiteral("Retorno (\\d+) importado: 5 cheque\\(s\\)\\.")).match(s.out);
+        QVERIFY2(importado.hasMatch(), qPrintable(s.out));
+        const QString id = importado.captured(1);
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO_ITEM "
                                              "WHERE ID_CUSTODIA_CHEQUE_RETORNO = ?"),
                               {id.toLongLong()})
