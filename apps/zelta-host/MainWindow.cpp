@@ -67,7 +67,9 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
         connect(a, &QAction::triggered, this, [this, language] { rebind(language); });
     }
 
-    setCentralWidget(new QLabel(QStringLiteral("ZELTA Financeiro"), this));
+    auto* titulo = new QLabel(QStringLiteral("ZELTA Financeiro"), this);
+    titulo->setAlignment(Qt::AlignCenter);
+    setCentralWidget(titulo);
     updateStatus();
 }
 
