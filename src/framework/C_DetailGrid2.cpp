@@ -70,13 +70,9 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 
-    const ToolStrip strip = makeToolStrip(this);
-    Panel_ToolBar = strip.Panel_ToolBar;
-    Panel_TopToolBar = strip.Panel_TopToolBar;
-    Bevel_Panel = strip.Bevel_Panel;
-    ToolBar1 = strip.ToolBar1;
+    static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     ToolBar1->setButtonSize(70, 26);
-    content_ = placeUnderToolStrip(this, strip);
+    content_ = placeUnderToolStrip(this, *this);
 
     B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                                  QStringLiteral("Grava e insere um novo registro"), 76);

@@ -29,17 +29,13 @@ struct Permissoes {
 };
 Permissoes LePermissoes();
 
-class TF_DetailGrid2 : public Form {
+class TF_DetailGrid2 : public Form, public ToolStrip {
     Q_OBJECT
 public:
     explicit TF_DetailGrid2(QWidget* parent = nullptr);
     ~TF_DetailGrid2() override;
 
     // ---- components
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QFrame* Bevel_Panel;
-    ToolBar* ToolBar1;
     SpeedButton* B_Novo;
     SpeedButton* B_Grava;
     SpeedButton* B_Sair;

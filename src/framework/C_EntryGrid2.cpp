@@ -31,11 +31,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : Form(parent)
     auto* principal = new QVBoxLayout(this);
     principal->setContentsMargins(0, 0, 0, 0);
     principal->setSpacing(0);
-    const ToolStrip faixa = makeToolStrip(this);
-    Panel_ToolBar = faixa.Panel_ToolBar;
-    Panel_TopToolBar = faixa.Panel_TopToolBar;
-    Bevel_Panel = faixa.Bevel_Panel;
-    ToolBar1 = faixa.ToolBar1;
+    static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     ToolBar1->setButtonSize(67, 26);
     B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                                  QStringLiteral("Cria um novo registro"));

@@ -29,17 +29,13 @@ namespace zelta::fin {
 
 class TF_Relatorio_Default;
 
-class TF_EntryGrid2 : public Form {
+class TF_EntryGrid2 : public Form, public ToolStrip {
     Q_OBJECT
 public:
     explicit TF_EntryGrid2(QWidget* parent = nullptr);
     ~TF_EntryGrid2() override;
 
     // ---- components
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QFrame* Bevel_Panel;
-    ToolBar* ToolBar1;
     SpeedButton* B_Novo;
     SpeedButton* B_Altera;
     SpeedButton* B_Exclui;

@@ -14,13 +14,9 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent) : Form(parent)
     setFont(f);
     resize(398, 210);
 
-    const ToolStrip strip = makeToolStrip(this);
-    Panel_ToolBar = strip.Panel_ToolBar;
-    Panel_TopToolBar = strip.Panel_TopToolBar;
-    Bevel_Panel = strip.Bevel_Panel;
-    ToolBar1 = strip.ToolBar1;
+    static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     ToolBar1->setButtonSize(70, 26);
-    content_ = placeUnderToolStrip(this, strip);
+    content_ = placeUnderToolStrip(this, *this);
     Panel_Separator_1 = new QFrame(ToolBar1);
     Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
     Panel_Separator_1->setFixedSize(1, 26);

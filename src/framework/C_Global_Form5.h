@@ -11,15 +11,11 @@ class QVBoxLayout;
 
 namespace zelta::fin {
 
-class TF_Global_Form5 : public Form {
+class TF_Global_Form5 : public Form, public ToolStrip {
     Q_OBJECT
 public:
     explicit TF_Global_Form5(QWidget* parent = nullptr);
 
-    QFrame* Panel_ToolBar;
-    QFrame* Bevel_Panel;
-    QFrame* Panel_TopToolBar;
-    ToolBar* ToolBar1;
     QFrame* Panel_Separator_1;
 
     // Where a screen puts its content, under the tool strip.

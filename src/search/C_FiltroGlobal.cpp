@@ -43,14 +43,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     resize(477, 348);
 
     QVBoxLayout* principal = nullptr;
-    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
-    Panel_ToolBar = barra.faixa.Panel_ToolBar;
-    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
-    Bevel_Panel = barra.faixa.Bevel_Panel;
-    ToolBar1 = barra.faixa.ToolBar1;
+    static_cast<BarraConfirmacao&>(*this) = montaBarraConfirmacao(this, principal);
     ToolBar1->setButtonSize(67, 26);
-    B_OK = barra.B_OK;
-    B_Cancela = barra.B_Cancela;
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
 

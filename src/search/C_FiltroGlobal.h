@@ -8,6 +8,7 @@
 // being shown, for a criterion the program supplies.
 #include "platform/ui/Form.h"
 #include "platform/widgets/ToolBar.h"
+#include "search/PecasPesquisa.h"
 
 #include <QHash>
 #include <QString>
@@ -37,18 +38,12 @@ struct TParametroFiltro {
     int DataType = 0;
 };
 
-class TF_FiltroGlobal : public Form {
+class TF_FiltroGlobal : public Form, public BarraConfirmacao {
     Q_OBJECT
 public:
     explicit TF_FiltroGlobal(QWidget* parent = nullptr);
 
     // ---- components
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QFrame* Bevel_Panel;
-    ToolBar* ToolBar1;
-    SpeedButton* B_OK;
-    SpeedButton* B_Cancela;
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
     QWidget* TabSheet2;

@@ -58,13 +58,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     resize(426, 336);
 
     QVBoxLayout* principal = nullptr;
-    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
-    Panel_ToolBar = barra.faixa.Panel_ToolBar;
-    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
-    Bevel_Panel = barra.faixa.Bevel_Panel;
-    ToolBar1 = barra.faixa.ToolBar1;
-    B_OK = barra.B_OK;
-    B_Cancela = barra.B_Cancela;
+    static_cast<BarraConfirmacao&>(*this) = montaBarraConfirmacao(this, principal);
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
 

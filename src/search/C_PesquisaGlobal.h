@@ -7,6 +7,7 @@
 // keeps every column value of the confirmed row in Results.
 #include "platform/ui/Form.h"
 #include "platform/widgets/ToolBar.h"
+#include "search/PecasPesquisa.h"
 
 #include <QVariant>
 #include <QVector>
@@ -35,18 +36,12 @@ namespace zelta::fin {
 // silently.
 void OrdenaPorTitulo(DBGrid* Grid, GridColumn* Column);
 
-class TF_PesquisaGlobal : public Form {
+class TF_PesquisaGlobal : public Form, public BarraConfirmacao {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
 
     // ---- components
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QFrame* Bevel_Panel;
-    ToolBar* ToolBar1;
-    SpeedButton* B_OK;
-    SpeedButton* B_Cancela;
     QFrame* Panel1;
     QLabel* Label1;
     QRadioButton* RadioButton1;

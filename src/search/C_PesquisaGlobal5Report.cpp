@@ -45,13 +45,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     resize(526, 380);
 
     QVBoxLayout* principal = nullptr;
-    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
-    Panel_ToolBar = barra.faixa.Panel_ToolBar;
-    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
-    Bevel_Panel = barra.faixa.Bevel_Panel;
-    ToolBar1 = barra.faixa.ToolBar1;
-    B_OK = barra.B_OK;
-    B_Cancela = barra.B_Cancela;
+    static_cast<BarraConfirmacao&>(*this) = montaBarraConfirmacao(this, principal);
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
                                      QStringLiteral("Localiza um registro"));

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/widgets/ToolBar.h"
+#include "search/PecasPesquisa.h"
 
 #include <QHash>
 #include <QStringList>
@@ -51,18 +52,12 @@ struct TParametrosPesquisa {
     bool utilizaMultiplasSelecao = false;
 };
 
-class TF_PesquisaGlobal5Report : public Form {
+class TF_PesquisaGlobal5Report : public Form, public BarraConfirmacao {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal5Report(QWidget* parent = nullptr);
 
     // ---- components
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QFrame* Bevel_Panel;
-    ToolBar* ToolBar1;
-    SpeedButton* B_OK;
-    SpeedButton* B_Cancela;
     QWidget* ToolButton1;
     SpeedButton* B_Localiza;
     QFrame* Panel1;

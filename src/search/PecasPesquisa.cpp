@@ -21,10 +21,10 @@ BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal)
     principal->setContentsMargins(0, 0, 0, 0);
     principal->setSpacing(0);
     BarraConfirmacao b;
-    b.faixa = makeToolStrip(form);
-    b.B_OK = b.faixa.ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    b.B_Cancela = b.faixa.ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
-    principal->addWidget(b.faixa.Panel_ToolBar);
+    static_cast<ToolStrip&>(b) = makeToolStrip(form);
+    b.B_OK = b.ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    b.B_Cancela = b.ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    principal->addWidget(b.Panel_ToolBar);
     return b;
 }
 

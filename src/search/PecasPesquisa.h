@@ -27,10 +27,9 @@ class Dataset;
 
 namespace zelta::fin {
 
-struct BarraConfirmacao {
-    ToolStrip faixa;
-    SpeedButton* B_OK;
-    SpeedButton* B_Cancela;
+struct BarraConfirmacao : ToolStrip {
+    SpeedButton* B_OK = nullptr;
+    SpeedButton* B_Cancela = nullptr;
 };
 // Gives the form a vertical layout with the tool strip at its top, holding
 // B_OK "&OK" and B_Cancela "&Cancela"; the form adds its content below.

@@ -27,13 +27,7 @@ TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configura
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     QVBoxLayout* principal = nullptr;
-    const BarraConfirmacao barra = montaBarraConfirmacao(this, principal);
-    Panel_ToolBar = barra.faixa.Panel_ToolBar;
-    Panel_TopToolBar = barra.faixa.Panel_TopToolBar;
-    Bevel_Panel = barra.faixa.Bevel_Panel;
-    ToolBar1 = barra.faixa.ToolBar1;
-    B_OK = barra.B_OK;
-    B_Cancela = barra.B_Cancela;
+    static_cast<BarraConfirmacao&>(*this) = montaBarraConfirmacao(this, principal);
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
 

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/widgets/ToolBar.h"
+#include "search/PecasPesquisa.h"
 
 #include <QHash>
 #include <QVariant>
@@ -29,16 +30,10 @@ class GridColumn;
 
 namespace zelta::fin {
 
-class TF_PesquisaComOperadores : public Form {
+class TF_PesquisaComOperadores : public Form, public BarraConfirmacao {
     Q_OBJECT
 public:
     // ---- components
-    QFrame* Panel_ToolBar;
-    QFrame* Panel_TopToolBar;
-    QFrame* Bevel_Panel;
-    ToolBar* ToolBar1;
-    SpeedButton* B_OK;
-    SpeedButton* B_Cancela;
     QFrame* Panel1;
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;

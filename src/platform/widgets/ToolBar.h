@@ -42,6 +42,8 @@ private:
 };
 
 // The white tool strip at the top of a screen.
+// A screen carries it as a base, so its parts are the screen's members of
+// these names.
 struct ToolStrip {
     QFrame* Panel_ToolBar = nullptr;
     QFrame* Panel_TopToolBar = nullptr;
