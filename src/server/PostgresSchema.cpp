@@ -35,15 +35,29 @@ QString tableDdl(const Table& t)
             def += QStringLiteral(" NOT NULL");
         parts << def;
     }
+    const QString name = t.storageName();
+    // A server session is its server process.
+    if (t.rowsPerSession)
+        parts << QStringLiteral("SESSAO INTEGER DEFAULT pg_backend_pid() NOT NULL");
     if (!t.primaryKey.isEmpty())
-        parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(t.name, t.primaryKey.join(QLatin1Char(',')));
+        parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(name, t.primaryKey.join(QLatin1Char(',')));
     for (const QStringList& u : t.uniques)
         parts << QStringLiteral("CONSTRAINT UK_%1_%2 UNIQUE (%3)")
-                     .arg(t.name, u.join(QLatin1Char('_')), u.join(QLatin1Char(',')));
+                     .arg(name, u.join(QLatin1Char('_')), u.join(QLatin1Char(',')));
     for (const ForeignKey& f : t.foreignKeys)
         parts << QStringLiteral("CONSTRAINT FK_%1_%2 FOREIGN KEY (%2) REFERENCES %3.%4 (%5)")
-                     .arg(t.name, f.column, t.schema, f.table, f.refColumn);
-    return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(t.qualifiedName(), parts.join(QStringLiteral(",\n  ")));
+                     .arg(name, f.column, t.schema, f.table, f.refColumn);
+    return QStringLiteral("CREATE TABLE %1.%2 (\n  %3\n)").arg(t.schema, name, parts.join(QStringLiteral(",\n  ")));
+}
+
+// The session's own rows of a table whose rows belong to sessions. The
+// server writes and deletes through such a view by itself; a row written
+// through it takes the session of its default.
+QStringList sessionView(const Table& t)
+{
+    return {QStringLiteral("CREATE INDEX IX_%1_SESSAO ON %2.%1 (SESSAO)").arg(t.storageName(), t.schema),
+            QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3.%4 WHERE SESSAO = pg_backend_pid()")
+                .arg(t.qualifiedName(), columnList(t), t.schema, t.storageName())};
 }
 
 // The sequences of a schema with the last value each handed out (0 before
@@ -73,7 +87,9 @@ QStringList postgresDdl()
         ddl << tableDdl(t);
         for (const QStringList& ix : t.indexes)
             ddl << QStringLiteral("CREATE INDEX IX_%2_%3 ON %1.%2 (%4)")
-                       .arg(t.schema, t.name, ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+                       .arg(t.schema, t.storageName(), ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+        if (t.rowsPerSession)
+            ddl << sessionView(t);
     }
     for (const Sequence& s : schemaSequences())
         ddl << QStringLiteral("CREATE SEQUENCE ") + s.qualifiedName();
@@ -189,6 +205,9 @@ DECLARE
   pendente RECORD;
   registro JSONB;
 BEGIN
+  -- Rows of this session found now were left by an earlier session that had
+  -- the same server process number and ended before clearing them.
+  DELETE FROM zelta_fis.INCONSISTENCIA_CONTABILIZACAO;
   FOR pendente IN SELECT name, statement FROM pg_catalog.pg_prepared_statements
                    WHERE name ~ '^zelta_ctb_[0-9]+$' ORDER BY name LOOP
     registro := CAST(convert_from(decode(substring(pendente.statement FROM '''([0-9a-f]*)'''), 'hex'), 'UTF8') AS JSONB);

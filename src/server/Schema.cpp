@@ -55,10 +55,13 @@ std::vector<Table> buildTables()
                  {key("CODIGO_EMPRESA"), text("RAZAO_SOCIAL", 100, true), text("NOME_FANTASIA", 60),
                   text("CNPJ", 14), text("RAMO_ATIVIDADE", 10), blob("LOGOTIPO")},
                  {"CODIGO_EMPRESA"}});
+    // Each desk lists and clears the inconsistencies of its own failed
+    // accounting only.
     t.push_back({FIS, "INCONSISTENCIA_CONTABILIZACAO",
                  {key("ID_INCONSISTENCIA"), integer("CODIGO_EMPRESA"), date("DATA"), text("CHAVE", 60),
                   text("ESPECIE", 20), text("DOCUMENTO", 30), text("DESCRICAO_ERRO", 4000)},
                  {"ID_INCONSISTENCIA"}});
+    t.back().rowsPerSession = true;
     t.push_back({FIS, "LANCAMENTO_CONTABIL",
                  {key("ID_LANCAMENTO"), integer("CODIGO_EMPRESA"), date("DATA"), text("CHAVE", 60),
                   text("ESPECIE", 20), text("DOCUMENTO", 30), money("VALOR_DEBITO"), money("VALOR_CREDITO"),
@@ -185,7 +188,40 @@ QString sqliteType(const Column& c)
     return QStringLiteral("TEXT");
 }
 
+// The session's own rows of a table whose rows belong to sessions, and the
+// triggers that make the view read, write and delete like the table.
+QStringList sqliteSessionView(const Table& t)
+{
+    const QString self = QStringLiteral("zelta_sessao('ID')");
+    const QString storage = t.storageName();
+    QStringList key, set;
+    for (const QString& k : t.primaryKey)
+        key << QStringLiteral("%1 = OLD.%1").arg(k);
+    key << QStringLiteral("SESSAO = ") + self;
+    for (const Column& c : t.columns)
+        set << QStringLiteral("%1 = NEW.%1").arg(c.name);
+    return {QStringLiteral("CREATE VIEW %1 AS SELECT %2 FROM %3 WHERE SESSAO = %4")
+                .arg(t.qualifiedName(), columnList(t), storage, self),
+            QStringLiteral("CREATE TRIGGER %1.TG_%2_INSERE INSTEAD OF INSERT ON %2 BEGIN "
+                           "INSERT INTO %3 (%4, SESSAO) VALUES (%5, %6); END")
+                .arg(t.schema, t.name, storage, columnList(t), columnList(t, QStringLiteral("NEW.")), self),
+            QStringLiteral("CREATE TRIGGER %1.TG_%2_ALTERA INSTEAD OF UPDATE ON %2 BEGIN "
+                           "UPDATE %3 SET %4 WHERE %5; END")
+                .arg(t.schema, t.name, storage, set.join(QStringLiteral(", ")), key.join(QStringLiteral(" AND "))),
+            QStringLiteral("CREATE TRIGGER %1.TG_%2_EXCLUI INSTEAD OF DELETE ON %2 BEGIN "
+                           "DELETE FROM %3 WHERE %4; END")
+                .arg(t.schema, t.name, storage, key.join(QStringLiteral(" AND ")))};
+}
+
 } // namespace
+
+QString columnList(const Table& t, const QString& prefix)
+{
+    QStringList names;
+    for (const Column& c : t.columns)
+        names << prefix + c.name;
+    return names.join(QStringLiteral(", "));
+}
 
 const std::vector<Table>& schemaTables()
 {
@@ -222,18 +258,26 @@ QStringList sqliteDdl()
                 def += QStringLiteral(" DEFAULT ") + c.defaultValue;
             parts << def;
         }
+        const QString name = t.storageName();
+        std::vector<QStringList> indexes = t.indexes;
+        if (t.rowsPerSession) {
+            parts << QStringLiteral("SESSAO INTEGER NOT NULL");
+            indexes.push_back({QStringLiteral("SESSAO")});
+        }
         if (!t.primaryKey.isEmpty())
-            parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(t.name, t.primaryKey.join(QLatin1Char(',')));
+            parts << QStringLiteral("CONSTRAINT PK_%1 PRIMARY KEY (%2)").arg(name, t.primaryKey.join(QLatin1Char(',')));
         for (const QStringList& u : t.uniques)
             parts << QStringLiteral("CONSTRAINT UK_%1_%2 UNIQUE (%3)")
-                         .arg(t.name, u.join(QLatin1Char('_')), u.join(QLatin1Char(',')));
+                         .arg(name, u.join(QLatin1Char('_')), u.join(QLatin1Char(',')));
         for (const ForeignKey& f : t.foreignKeys)
             parts << QStringLiteral("CONSTRAINT FK_%1_%2 FOREIGN KEY (%2) REFERENCES %3 (%4)")
-                         .arg(t.name, f.column, f.table, f.refColumn);
-        ddl << QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(t.qualifiedName(), parts.join(QStringLiteral(",\n  ")));
-        for (const QStringList& ix : t.indexes)
+                         .arg(name, f.column, f.table, f.refColumn);
+        ddl << QStringLiteral("CREATE TABLE %1.%2 (\n  %3\n)").arg(t.schema, name, parts.join(QStringLiteral(",\n  ")));
+        for (const QStringList& ix : indexes)
             ddl << QStringLiteral("CREATE INDEX %1.IX_%2_%3 ON %2 (%4)")
-                       .arg(t.schema, t.name, ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+                       .arg(t.schema, name, ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+        if (t.rowsPerSession)
+            ddl << sqliteSessionView(t);
     }
     for (const Sequence& s : schemaSequences())
         ddl << QStringLiteral("INSERT INTO %1.ZZ_SEQUENCIA (NOME, VALOR) VALUES ('%2', 0)")

@@ -43,8 +43,14 @@ struct Table {
     std::vector<ForeignKey> foreignKeys;
     std::vector<QStringList> uniques;
     std::vector<QStringList> indexes;
+    // Rows that belong to the session that wrote them: they are stored in
+    // NAME_SESSOES with the session in the column SESSAO, and NAME is a view
+    // of the current session's own rows, through which they are read,
+    // written and deleted.
+    bool rowsPerSession = false;
 
     QString qualifiedName() const { return schema + QLatin1Char('.') + name; }
+    QString storageName() const { return rowsPerSession ? name + QStringLiteral("_SESSOES") : name; }
 };
 
 struct Sequence {
@@ -52,6 +58,9 @@ struct Sequence {
     QString name;
     QString qualifiedName() const { return schema + QLatin1Char('.') + name; }
 };
+
+// The columns of a table, comma-separated, each with the prefix (e.g. "NEW.").
+QString columnList(const Table& t, const QString& prefix = {});
 
 const std::vector<Table>& schemaTables();
 const std::vector<Sequence>& schemaSequences();

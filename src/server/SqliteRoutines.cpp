@@ -4,6 +4,7 @@
 #include "server/Passwords.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QVariant>
@@ -20,6 +21,7 @@ struct Inconsistencia {
 };
 
 struct Session {
+    qint64 id = 0; // tells the connection's rows from those of others
     QString user;
     QVariant empresa;
     QString role;
@@ -262,6 +264,8 @@ void sessao(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     const Session& s = session(ctx);
     const QString item = argText(argv[0]).toUpper();
+    if (item == QLatin1String("ID"))
+        return sqlite3_result_int64(ctx, s.id);
     if (item == QLatin1String("USUARIO"))
         return resultText(ctx, s.user);
     if (item == QLatin1String("PAPEL"))
@@ -306,6 +310,7 @@ void registerSqliteRoutines(QSqlDatabase& db, const QString& sessionUser)
         throw Error(QStringLiteral("Conexão SQLite sem acesso ao banco."));
     sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
     auto* s = new Session;
+    s->id = qint64(QRandomGenerator::system()->generate64() >> 1);
     s->user = sessionUser.toUpper();
 
     struct Routine {

@@ -48,9 +48,25 @@ class TestInconsistencia : public QObject {
         }
         return std::nullopt;
     }
+    // The inconsistencies of the library's session, as its screen reads them.
     int inconsistencias()
     {
-        return inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fis.INCONSISTENCIA_CONTABILIZACAO")).toInt();
+        auto q = newQuery({QStringLiteral("SELECT COUNT(*) FROM zelta_fis.INCONSISTENCIA_CONTABILIZACAO")});
+        q->open();
+        return int(q->field(0).asInteger());
+    }
+    // Those of another desk: the test's own session.
+    QStringList daOutraMesa()
+    {
+        QStringList documentos;
+        for (int id = 900; id < 903; ++id) {
+            const QVariant d = inst->scalar(
+                QStringLiteral("SELECT DOCUMENTO FROM zelta_fis.INCONSISTENCIA_CONTABILIZACAO WHERE ID_INCONSISTENCIA = ?"),
+                {id});
+            if (!d.isNull())
+                documentos << d.toString();
+        }
+        return documentos;
     }
 
 private Q_SLOTS:
@@ -126,6 +142,37 @@ private Q_SLOTS:
               QStringLiteral("Zelta - Sistemas Corporativos - RB"), QStringLiteral("Emissão:"), QStringLiteral("Pag.:")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text));
         QVERIFY(!text.contains(QStringLiteral("DOC-BOM")));
+    }
+
+    void anotherDesksInconsistenciesAreNeitherListedNorCleared()
+    {
+        // Another desk is showing the inconsistencies of its own failed accounting.
+        inst->exec(QStringLiteral("INSERT INTO zelta_fis.INCONSISTENCIA_CONTABILIZACAO (ID_INCONSISTENCIA, CODIGO_EMPRESA, "
+                                  "DOCUMENTO, DESCRICAO_ERRO) VALUES (900, 2, 'DOC-OUTRA', 'da outra mesa')"));
+        QCOMPARE(inconsistencias(), 0);
+
+        ScopedScriptedDialogs dialogs;
+        const std::optional<DatabaseError> error = lanca(7, QStringLiteral("DOC-F"), 2, 1);
+        QVERIFY(error);
+        QStringList listados;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto* view = f.findChild<DBTableView*>(QStringLiteral("cxGrid1DBTableView1"));
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                listados << view->model()->index(r, 4).data().toString();
+            f.close();
+        });
+        F_Erro->Translate(nullptr, *error);
+        QCOMPARE(listados, QStringList{QStringLiteral("DOC-F")});
+        QCOMPARE(inconsistencias(), 0);
+        QCOMPARE(daOutraMesa(), QStringList{QStringLiteral("DOC-OUTRA")});
+
+        // The other desk clears its own, not ours.
+        QVERIFY(lanca(8, QStringLiteral("DOC-G"), 2, 1));
+        newQuery({dialect().callProcedure(QStringLiteral("zelta_fis.pkg_inconsistencia_contabil.grava_inconsistencia"))})
+            ->execSql();
+        inst->exec(QStringLiteral("DELETE FROM zelta_fis.INCONSISTENCIA_CONTABILIZACAO"));
+        QCOMPARE(daOutraMesa(), QStringList());
+        QCOMPARE(inconsistencias(), 1);
     }
 
     void withoutInconsistenciesNoScreenIsShownAndTheStateIsStillCleared()
