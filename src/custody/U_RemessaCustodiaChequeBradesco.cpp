@@ -50,8 +50,9 @@ public:
     {
         if (!dt.isValid())
             return {};
-        const QDate d = dt.date();
-        return partes(4, d.year(), d.month(), d.day());
+        int ano = 0, mes = 0, dia = 0;
+        dt.date().getDate(&ano, &mes, &dia);
+        return partes(4, ano, mes, dia);
     }
 
     // "HHMMSS", 24-hour clock; empty for no date.
@@ -82,7 +83,7 @@ private:
     // part that does not fit keeps all its digits, so the field refuses it.
     QStringView partes(int largura, int a, int b, int c)
     {
-        if (a < 0 || QString::number(a).size() > largura) {
+        if (a < 0 || a >= (largura == 4 ? 10000 : 100)) {
             texto_ = QString::number(a) + QString::number(b).rightJustified(2, u'0') + QString::number(c).rightJustified(2, u'0');
             return texto_;
         }

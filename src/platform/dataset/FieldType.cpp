@@ -142,6 +142,20 @@ FieldType typeOfValue(const QVariant& value)
     }
 }
 
+QVariant normalizeValue(QVariant&& value, FieldType type)
+{
+    if (value.isNull())
+        return {};
+    const int id = value.metaType().id();
+    const bool kept = (type == FieldType::Integer && id == QMetaType::LongLong)
+        || (type == FieldType::Float && id == QMetaType::Double)
+        || ((type == FieldType::String || type == FieldType::Memo) && id == QMetaType::QString
+            && !static_cast<const QString*>(value.constData())->isEmpty());
+    if (kept)
+        return std::move(value);
+    return normalizeValue(static_cast<const QVariant&>(value), type);
+}
+
 QVariant normalizeValue(const QVariant& value, FieldType type)
 {
     if (!value.isValid() || value.isNull())

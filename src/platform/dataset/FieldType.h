@@ -25,6 +25,9 @@ QString fieldClassName(FieldType type);
 // QString, qint64, double, bool, QDateTime or QByteArray. Empty text becomes
 // null; values that do not convert stay as they are.
 QVariant normalizeValue(const QVariant& value, FieldType type);
+// The same for a value the caller gives up: one already in the
+// representation of its kind is moved, not copied (rows read from a result).
+QVariant normalizeValue(QVariant&& value, FieldType type);
 
 // Reads date-times written as ISO text ("YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS").
 QDateTime parseDateTime(const QString& text);
