@@ -97,10 +97,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     painel->addLayout(busca);
     principal->addWidget(Panel1);
 
-    const GradePesquisa grade = montaGradePesquisa(this);
-    Query = grade.Query;
-    DataSource1 = grade.DataSource1;
-    DBGrid1 = grade.DBGrid1;
+    static_cast<GradePesquisa&>(*this) = montaGradePesquisa(this);
     DBGrid1->onDblClick = [this](QObject*) { B_OK->performClick(); };
     DBGrid1->onTitleClick = [this](GridColumn* c) { DBGrid1TitleClick(c); };
     principal->addWidget(DBGrid1, 1);

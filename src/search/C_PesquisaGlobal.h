@@ -36,7 +36,7 @@ namespace zelta::fin {
 // silently.
 void OrdenaPorTitulo(DBGrid* Grid, GridColumn* Column);
 
-class TF_PesquisaGlobal : public Form, public BarraConfirmacao {
+class TF_PesquisaGlobal : public Form, public BarraConfirmacao, public GradePesquisa {
     Q_OBJECT
 public:
     explicit TF_PesquisaGlobal(QWidget* parent = nullptr);
@@ -49,9 +49,6 @@ public:
     QRadioButton* RadioButton3;
     QLineEdit* Word_Search;
     SpeedButton* B_Pesquisa;
-    DBGrid* DBGrid1;
-    DataSource* DataSource1;
-    Dataset* Query;
     QMenu* PopupMenu1;
     QAction* Pesquisar1;
     QAction* N1;

@@ -36,9 +36,9 @@ struct BarraConfirmacao : ToolStrip {
 BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal);
 
 struct GradePesquisa {
-    Dataset* Query;
-    DataSource* DataSource1;
-    DBGrid* DBGrid1;
+    Dataset* Query = nullptr;
+    DataSource* DataSource1 = nullptr;
+    DBGrid* DBGrid1 = nullptr;
 };
 // The query Query on "Data_Base" and the read-only grid DBGrid1, with bold
 // titles, that shows it.

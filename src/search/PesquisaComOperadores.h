@@ -30,7 +30,7 @@ class GridColumn;
 
 namespace zelta::fin {
 
-class TF_PesquisaComOperadores : public Form, public BarraConfirmacao {
+class TF_PesquisaComOperadores : public Form, public BarraConfirmacao, public GradePesquisa {
     Q_OBJECT
 public:
     // ---- components
@@ -41,9 +41,6 @@ public:
     QRadioButton* RadioMaiuscula;
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;
-    DBGrid* DBGrid1;
-    DataSource* DataSource1;
-    Dataset* Query;
     QMenu* PopupMenu1;
     QAction* Pesquisar1;
     QAction* N1;
