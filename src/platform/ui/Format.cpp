@@ -1,5 +1,7 @@
 #include "platform/ui/Format.h"
 
+#include <cmath>
+
 namespace zelta {
 
 namespace {
@@ -44,6 +46,139 @@ QDate parseShortDate(const QString& text)
     if (!d.isValid())
         d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
     return d;
+}
+
+} // namespace zelta
+
+namespace zelta {
+
+namespace {
+
+bool isIntegerType(int id)
+{
+    switch (id) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Groups the digits of a non-negative whole number in thousands with dots.
+QString groupThousands(const QString& digits)
+{
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    const qsizetype lead = digits.size() % 3;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (i - lead) % 3 == 0)
+            out += QLatin1Char('.');
+        out += digits.at(i);
+    }
+    return out;
+}
+
+QString masked(const QString& stored, const char* mask)
+{
+    QString out;
+    qsizetype next = 0;
+    for (const char* m = mask; *m; ++m)
+        out += *m == '#' ? stored.at(next++) : QLatin1Char(*m);
+    return out;
+}
+
+} // namespace
+
+qint64 centsOf(const QVariant& amount, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    if (amount.isNull())
+        return 0;
+    const int id = amount.metaType().id();
+    if (isIntegerType(id))
+        return amount.toLongLong() * 100;
+    QString text;
+    if (id == QMetaType::Double || id == QMetaType::Float) {
+        const double d = amount.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) > 9e15) {
+            if (ok)
+                *ok = false;
+            return 0;
+        }
+        // Six places: a binary fraction such as 434.99999999 reads as 435.
+        text = QString::number(d, 'f', 6);
+    } else {
+        text = amount.toString().trimmed();
+    }
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative || text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+    bool good = !(whole.isEmpty() && fraction.isEmpty()) && whole.size() <= 15;
+    for (QChar c : QString(whole + fraction))
+        good = good && c.isDigit() && c.unicode() < 128;
+    if (!good) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    const QString places = fraction + QStringLiteral("000");
+    qint64 cents = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100 + places.left(2).toLongLong();
+    if (places.at(2) >= QLatin1Char('5'))
+        ++cents;
+    return negative ? -cents : cents;
+}
+
+QString formatCents(qint64 cents)
+{
+    const bool negative = cents < 0;
+    // The magnitude as unsigned, so the smallest value does not overflow.
+    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    const QString whole = groupThousands(QString::number(magnitude / 100));
+    const QString fraction = QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + fraction;
+}
+
+QString formatMoney(const QVariant& amount)
+{
+    if (amount.isNull())
+        return {};
+    bool ok = false;
+    const qint64 cents = centsOf(amount, &ok);
+    return ok ? formatCents(cents) : QString();
+}
+
+QString formatTimestamp(const QDateTime& dt)
+{
+    return dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+QString formatCnpj(const QString& stored)
+{
+    const QString s = stored.trimmed();
+    return s.size() == 14 ? masked(s, "##.###.###/####-##") : stored;
+}
+
+QString formatCpf(const QString& stored)
+{
+    const QString s = stored.trimmed();
+    return s.size() == 11 ? masked(s, "###.###.###-##") : stored;
+}
+
+QString formatDocument(const QString& stored)
+{
+    const qsizetype n = stored.trimmed().size();
+    return n == 14 ? formatCnpj(stored) : n == 11 ? formatCpf(stored) : stored;
 }
 
 } // namespace zelta

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 namespace zelta {
 
@@ -15,5 +16,26 @@ QString formatDate(const QDate& date);
 QString formatDateTime(const QDateTime& dt);
 // Reads a date typed in the short date format; invalid when it does not read.
 QDate parseShortDate(const QString& text);
+
+// ---- Money, moments and documents as people read them (Brazilian notation).
+
+// Whole cents of an amount held as a number or decimal text, rounded half
+// away from zero on the third decimal place; 434.99999999 is 43500. ok (when
+// given) tells whether the value read as a number; null reads as 0.
+qint64 centsOf(const QVariant& amount, bool* ok = nullptr);
+// "1.250,00", "-3,50", "0,00": thousands with dots, two decimals after a comma.
+QString formatCents(qint64 cents);
+// The amount, rounded to cents first; an empty text for null or a value that
+// is not a number.
+QString formatMoney(const QVariant& amount);
+// "dd/MM/yyyy HH:mm:ss" (midnight included); empty when invalid.
+QString formatTimestamp(const QDateTime& dt);
+// CNPJ "00.000.000/0000-00" (14 characters, letters allowed in the first 12)
+// and CPF "000.000.000-00" (11 digits) from the stored characters; a value of
+// another length is shown as it stands.
+QString formatCnpj(const QString& stored);
+QString formatCpf(const QString& stored);
+// The document by its length: 14 as a CNPJ, 11 as a CPF, else as it stands.
+QString formatDocument(const QString& stored);
 
 } // namespace zelta
