@@ -383,7 +383,10 @@ void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(QObject*) { marcaTodos(Inv
 
 void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(QObject*)
 {
-    if (Query->active() && !Query->isEmpty() && parametrosPesquisa.utilizaMultiplasSelecao) {
+    // A double click chooses a row: on an empty result there is none.
+    if (!Query->active() || Query->isEmpty())
+        return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
         Query->fieldByName(QStringLiteral("SEL")).setValue(1);
         Query->post();
     }

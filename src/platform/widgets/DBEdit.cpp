@@ -64,12 +64,23 @@ void DBEdit::updateReadOnly()
     QLineEdit::setReadOnly(!editable);
 }
 
+void DBEdit::setDisplayKind(DisplayKind kind)
+{
+    displayKind_ = kind;
+    if (!pending_)
+        refresh();
+}
+
 void DBEdit::refresh()
 {
     updateReadOnly();
     const Field* f = link_->field();
+    DisplayKind kind = displayKind_ != DisplayKind::Auto ? displayKind_ : link_->displayKind();
+    if (kind == DisplayKind::Document)
+        kind = DisplayKind::Text;
+    setAlignment(kind == DisplayKind::Money ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     refreshing_ = true;
-    QLineEdit::setText(f ? cased(displayTextOf(f->value())) : QString());
+    QLineEdit::setText(f ? cased(displayTextOf(f->value(), kind)) : QString());
     refreshing_ = false;
     pending_ = false;
 }
