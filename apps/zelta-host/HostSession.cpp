@@ -72,7 +72,11 @@ void HostSession::bind(int language)
         plugin_.dbSync(&connection_);
         database_->commit();
     } catch (...) {
-        database_->rollback();
+        try {
+            database_->rollback();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
         throw;
     }
 }

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,32 +41,6 @@ const QStringList& allowedOptions()
         QStringLiteral("gssencmode"),   QStringLiteral("target_session_attrs"), QStringLiteral("keepalives"),
         QStringLiteral("keepalives_idle"), QStringLiteral("application_name")};
     return options;
-}
-
-
-void writePostgresConfiguration(const QString& path, const InstallationSettings& s)
-{
-    const QString dir = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(dir)) {
-        if (!QDir().mkpath(dir))
-            throw Error(QStringLiteral("Não foi possível criar a pasta ") + dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    {
-        QFile touch(path);
-        // Created for the owner alone before any secret goes in.
-        if (!touch.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
-        touch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("banco"));
-    ini.setValue(QStringLiteral("usuario"), s.user);
-    ini.setValue(QStringLiteral("senha_papel"), s.rolePassword);
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
 }
 
 } // namespace
@@ -307,7 +280,8 @@ void createPostgresInstallation(const QString& uri, bool demo)
             if (demo)
                 insertDemoData(db);
             if (generatedRolePassword) {
-                writePostgresConfiguration(configuration, settings);
+                writeConfiguration(configuration, {{QStringLiteral("usuario"), settings.user},
+                                                   {QStringLiteral("senha_papel"), settings.rolePassword}});
                 wroteConfiguration = true;
             }
             if (!db.commit())
