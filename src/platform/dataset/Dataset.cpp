@@ -268,11 +268,13 @@ void Dataset::open()
 
     const QSqlRecord rec = query->record();
     const QVector<FieldType> types = dialect.columnTypes(*query);
+    const QVector<bool> money = dialect.moneyColumns(*query);
     fields_.clear();
     fieldsSerial_ = ++lastFieldsSerial;
     for (int i = 0; i < rec.count(); ++i) {
         const QString serverName = rec.fieldName(i);
         fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(serverName), types.value(i), serverName));
+        fields_.back()->currency = money.value(i);
     }
     rows_.clear();
     deleted_.clear();

@@ -4,6 +4,7 @@
 #include "platform/dataset/PostgresDialect.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -38,6 +39,19 @@ QVector<FieldType> SqlDialect::columnTypes(const QSqlQuery& query) const
     for (int i = 0; i < rec.count(); ++i)
         types << typeOfValue(QVariant(rec.field(i).metaType()));
     return types;
+}
+
+QVector<bool> SqlDialect::moneyColumns(const QSqlQuery& query) const
+{
+    // The driver reports the declared scale of a numeric column as its
+    // precision.
+    const QSqlRecord rec = query.record();
+    QVector<bool> money(rec.count(), false);
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField f = rec.field(i);
+        money[i] = f.metaType().id() == QMetaType::Double && f.precision() == 2;
+    }
+    return money;
 }
 
 QVariant SqlDialect::toDatabase(const QVariant& value) const { return value; }
@@ -113,6 +127,23 @@ QVector<FieldType> SqliteDialect::columnTypes(const QSqlQuery& query) const
         }
     }
     return types;
+}
+
+QVector<bool> SqliteDialect::moneyColumns(const QSqlQuery& query) const
+{
+    static const QRegularExpression twoPlaces(QStringLiteral("^\\s*(NUMERIC|DECIMAL)\\s*\\(\\s*\\d+\\s*,\\s*2\\s*\\)\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const int count = query.record().count();
+    QVector<bool> money(count, false);
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
+        return money;
+    sqlite3_stmt* stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
+    for (int i = 0; i < count; ++i) {
+        const char* decl = sqlite3_column_decltype(stmt, i);
+        money[i] = decl && twoPlaces.match(QString::fromUtf8(decl)).hasMatch();
+    }
+    return money;
 }
 
 QVariant SqliteDialect::toDatabase(const QVariant& value) const

@@ -50,6 +50,9 @@ public:
 
     // Kinds of the result columns of an executed query.
     virtual QVector<FieldType> columnTypes(const QSqlQuery& query) const;
+    // Which result columns hold amounts of money: numbers with two decimal
+    // places, as the money columns are declared (NUMERIC(15,2)).
+    virtual QVector<bool> moneyColumns(const QSqlQuery& query) const;
 
     // Value as it is bound to a statement parameter.
     virtual QVariant toDatabase(const QVariant& value) const;
@@ -79,6 +82,7 @@ public:
     QString enableRoleSql() const override;
     QString dateValue(const QDate& date) const override;
     QVector<FieldType> columnTypes(const QSqlQuery& query) const override;
+    QVector<bool> moneyColumns(const QSqlQuery& query) const override;
     QVariant toDatabase(const QVariant& value) const override;
 
     // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
