@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "platform/ui/Language.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -20,5 +22,6 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zelta-host"));
+    zelta::installQtTranslations(); // Qt's own dialogs in the session's language
     return zelta::host::runCommand(args);
 }

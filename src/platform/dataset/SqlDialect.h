@@ -16,10 +16,13 @@ class QSqlQuery;
 namespace zelta {
 
 // What a dataset learns of one column of a result: its kind and, for a
-// date-time, whether the column holds calendar dates only (no time of day).
+// date-time, whether the column holds calendar dates only (no time of day);
+// for a number, whether it holds amounts of money (two decimal places, as
+// the money columns are declared: NUMERIC(15,2)).
 struct ResultColumn {
     FieldType type = FieldType::Unknown;
     bool dateOnly = false;
+    bool money = false;
 };
 
 class SqlDialect {
@@ -98,6 +101,8 @@ public:
     // Whether a declared type holds calendar dates only ("DATE", not
     // "TIMESTAMP" or "DATETIME").
     static bool declaresDateOnly(const QString& declared);
+    // Whether a declared type holds amounts of money ("NUMERIC(15,2)").
+    static bool declaresMoney(const QString& declared);
 };
 
 } // namespace zelta
