@@ -22,10 +22,10 @@ private Q_SLOTS:
                                 << QStringList{"remessa", "retorno", "init", "senha", "Códigos de saída"};
         QTest::newRow("-h") << QStringList{"-h"} << "Uso: zelta-host [SUBCOMANDO]" << QStringList{"gui"};
         QTest::newRow("help") << QStringList{"help"} << "Uso: zelta-host [SUBCOMANDO]" << QStringList{"help SUBCOMANDO"};
-        QTest::newRow("help remessa") << QStringList{"help", "remessa"} << "Uso: zelta-host remessa --lote ID --saida CAMINHO"
+        QTest::newRow("help remessa") << QStringList{"help", "remessa"} << "Uso: zelta-host remessa --lote ID [--saida CAMINHO]"
                                       << session + QStringList{"--data-envio DATA"};
         QTest::newRow("remessa --help") << QStringList{"remessa", "--help"}
-                                        << "Uso: zelta-host remessa --lote ID --saida CAMINHO" << session;
+                                        << "Uso: zelta-host remessa --lote ID [--saida CAMINHO]" << session;
         QTest::newRow("help beats other options") << QStringList{"remessa", "--lote", "1", "--help", "--desconhecida"}
                                                   << "Uso: zelta-host remessa" << session;
         QTest::newRow("retorno -h") << QStringList{"retorno", "-h"} << "Uso: zelta-host retorno --conta SEQ --arquivo CAMINHO"
@@ -66,7 +66,7 @@ private Q_SLOTS:
                                                         << "Opção desconhecida: --force" << "Uso: zelta-host remessa";
         QTest::newRow("option without its value") << QStringList{"retorno", "--conta"} << "Falta o valor da opção"
                                                   << "Uso: zelta-host retorno";
-        QTest::newRow("missing required option") << QStringList{"remessa", "--lote", "1"} << "Falta a opção --saida."
+        QTest::newRow("missing required option") << QStringList{"remessa", "--saida", "X.REM"} << "Falta a opção --lote."
                                                  << "Uso: zelta-host remessa";
         QTest::newRow("unexpected argument") << QStringList{"init", "--demo", "agora"} << "Argumento inesperado: agora"
                                              << "Uso: zelta-host init";

@@ -56,6 +56,14 @@ class TestHostSessionCli : public QObject {
             .toString();
     }
 
+    // The batch as it was before it was sent.
+    void reabre(qint64 lote)
+    {
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET SITUACAO = 'A', DATA_ENVIO = NULL, USUARIO_ENVIO = NULL "
+                                  "WHERE ID_CUSTODIA_CHEQUE = ?"),
+                   {lote});
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -113,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, senha);
         QFETCH(QString, mensagem);
         const qint64 lote2 = loteDaEmpresa(2);
-        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET SITUACAO = 'A' WHERE ID_CUSTODIA_CHEQUE = ?"), {lote2});
+        reabre(lote2);
         args.replaceInStrings(QStringLiteral("LOTE2"), QString::number(lote2));
         const QString arquivo = caminho(QStringLiteral("RECUSADA.REM"));
         QFile::remove(arquivo);
@@ -129,7 +137,7 @@ private Q_SLOTS:
     void anotherUserSignsInWithThePasswordOfTheEnvironment()
     {
         const qint64 lote2 = loteDaEmpresa(2);
-        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET SITUACAO = 'A' WHERE ID_CUSTODIA_CHEQUE = ?"), {lote2});
+        reabre(lote2);
         const QString arquivo = caminho(QStringLiteral("FIN1.REM"));
         const HostRun run = runHost({"remessa", "--db", inst->location(), "--usuario", "financeiro1", "--empresa", "2", "--lote",
                                      QString::number(lote2), "--saida", arquivo},
