@@ -16,30 +16,6 @@ namespace zelta::host {
 
 namespace {
 
-struct Opcao {
-    const char* nome;
-    const char* descricao;
-    bool obrigatoria;
-};
-
-// Parses the options of a subcommand; throws a clear error for a missing
-// required option or an unknown one.
-void lerOpcoes(QCommandLineParser& parser, const QStringList& args, std::initializer_list<Opcao> opcoes)
-{
-    for (const Opcao& o : opcoes)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
-                                            QStringLiteral("valor")));
-    QStringList comPrograma = args;
-    comPrograma.prepend(QStringLiteral("zelta-host"));
-    if (!parser.parse(comPrograma))
-        throw Error(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        throw Error(QStringLiteral("Argumento inesperado: %1").arg(parser.positionalArguments().first()));
-    for (const Opcao& o : opcoes)
-        if (o.obrigatoria && parser.value(QString::fromLatin1(o.nome)).trimmed().isEmpty())
-            throw Error(QStringLiteral("Falta a opção --%1.").arg(QString::fromLatin1(o.nome)));
-}
-
 qint64 numeroPositivo(const QCommandLineParser& parser, const char* opcao)
 {
     bool ok = false;
@@ -62,17 +38,38 @@ void imprimir(const QString& texto)
     std::fflush(stdout);
 }
 
+void avisar(const QString& texto)
+{
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+QString resumoDaConferencia(qint64 lote, qsizetype problemas)
+{
+    if (problemas == 0)
+        return QStringLiteral("Lote %1: nenhum problema encontrado.").arg(lote);
+    return QStringLiteral("Lote %1: %2 problema(s) encontrado(s).").arg(lote).arg(problemas);
+}
+
 } // namespace
 
 int remessaCommand(const QStringList& args)
 {
     QCommandLineParser p;
-    lerOpcoes(p, args,
-              {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
-               {"lote", "ID_CUSTODIA_CHEQUE do lote.", true},
-               {"saida", "Caminho do arquivo de remessa.", true},
-               {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false}});
+    parseOptions(p, QStringLiteral("remessa"), args,
+                 {{"lote", "ID_CUSTODIA_CHEQUE do lote.", true, "ID"},
+                  {"saida", "Caminho do arquivo de remessa (obrigatório, salvo com --conferir).", false, "CAMINHO"},
+                  {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false, "DATA"},
+                  {"conferir", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
+                               "(status 1 quando há problemas).",
+                   false, nullptr, true},
+                  {"estrito", "Não gera a remessa quando a conferência encontra problemas (status 1).", false, nullptr,
+                   true},
+                  {"reenviar", "Gera de novo a remessa de um lote já enviado.", false, nullptr, true}});
     const qint64 lote = numeroPositivo(p, "lote");
+    const bool soConferir = p.isSet(QStringLiteral("conferir"));
+    if (!soConferir && p.value(QStringLiteral("saida")).trimmed().isEmpty())
+        throw Error(QStringLiteral("Falta a opção --saida."));
     QDateTime envio = QDateTime::currentDateTime();
     envio = envio.addMSecs(-envio.time().msec());
     if (p.isSet(QStringLiteral("data-envio"))) {
@@ -82,32 +79,54 @@ int remessaCommand(const QStringList& args)
                             .arg(p.value(QStringLiteral("data-envio"))));
     }
 
-    HostSession session(p.value(QStringLiteral("db")));
+    HostSession session(sessionRequest(p));
     session.loadPlugin();
     session.bind(1);
+    int status = ExitOk;
     {
         TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
                                       chamada(&Plugin::exRemessaCustodia, session.plugin()));
         tela.abrirLotes();
         if (!tela.localizarLote(lote))
             throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
-        tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
-        imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+        if (soConferir) {
+            // The list is what was asked for: on standard output.
+            if (tela.loteEnviado())
+                imprimir(tela.envioAnterior());
+            const QList<ProblemaRemessa> problemas = tela.conferirLote();
+            for (const ProblemaRemessa& problema : problemas)
+                imprimir(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+            imprimir(resumoDaConferencia(lote, problemas.size()));
+            status = problemas.isEmpty() ? ExitOk : ExitRefused;
+        } else if (tela.loteEnviado() && !p.isSet(QStringLiteral("reenviar"))) {
+            avisar(tela.envioAnterior() + QStringLiteral(" Use --reenviar para gerar a remessa novamente."));
+            status = ExitRefused;
+        } else {
+            const QList<ProblemaRemessa> problemas = tela.conferirLote();
+            for (const ProblemaRemessa& problema : problemas)
+                avisar(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+            if (!problemas.isEmpty() && p.isSet(QStringLiteral("estrito"))) {
+                avisar(QStringLiteral("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
+                status = ExitRefused;
+            } else {
+                tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
+                imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+            }
+        }
     }
     session.unloadPlugin();
-    return ExitOk;
+    return status;
 }
 
 int retornoCommand(const QStringList& args)
 {
     QCommandLineParser p;
-    lerOpcoes(p, args,
-              {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
-               {"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true},
-               {"arquivo", "Caminho do arquivo de retorno.", true}});
+    parseOptions(p, QStringLiteral("retorno"), args,
+                 {{"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true, "SEQ"},
+                  {"arquivo", "Caminho do arquivo de retorno.", true, "CAMINHO"}});
     const qint64 conta = numeroPositivo(p, "conta");
 
-    HostSession session(p.value(QStringLiteral("db")));
+    HostSession session(sessionRequest(p));
     session.loadPlugin();
     session.bind(1);
     qint64 id = 0;

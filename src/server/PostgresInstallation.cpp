@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -44,39 +43,18 @@ const QStringList& allowedOptions()
     return options;
 }
 
-// A URI as it may be shown when it cannot be read: any password hidden.
-QString masked(const QString& uri)
-{
-    static const QRegularExpression secret(QStringLiteral("//([^/@:]*):[^/@]*@"));
-    return QString(uri).replace(secret, QStringLiteral("//\\1:***@"));
-}
-
-void writePostgresConfiguration(const QString& path, const InstallationSettings& s)
-{
-    const QString dir = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(dir)) {
-        if (!QDir().mkpath(dir))
-            throw Error(QStringLiteral("Não foi possível criar a pasta ") + dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    {
-        QFile touch(path);
-        // Created for the owner alone before any secret goes in.
-        if (!touch.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
-        touch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("banco"));
-    ini.setValue(QStringLiteral("usuario"), s.user);
-    ini.setValue(QStringLiteral("senha_papel"), s.rolePassword);
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
-}
-
 } // namespace
+
+QString maskedLocation(const QString& uri)
+{
+    // A password may hold any character, "/", "@", ":" and "%" among them:
+    // the user information is taken to end at the last "@".
+    const int start = uri.indexOf(QLatin1String("//"));
+    const int at = uri.lastIndexOf(QLatin1Char('@'));
+    if (start < 0 || at < start + 2)
+        return uri;
+    return uri.left(start + 2) + QStringLiteral("***") + uri.mid(at);
+}
 
 QString PostgresLocation::display() const
 {
@@ -87,16 +65,35 @@ QString PostgresLocation::display() const
     return text;
 }
 
+namespace {
+
+// Whether an "@" stands past the authority of the URI: the address was not
+// read as it was meant (a password holding "/", "?" or "#" ends the
+// authority early), so its parts must not be trusted or shown.
+bool atPastAuthority(const QString& uri)
+{
+    const int start = uri.indexOf(QLatin1String("//"));
+    if (start < 0)
+        return false;
+    int end = start + 2;
+    while (end < uri.size() && uri[end] != u'/' && uri[end] != u'?' && uri[end] != u'#')
+        ++end;
+    return uri.indexOf(QLatin1Char('@'), end) >= 0;
+}
+
+} // namespace
+
 PostgresLocation parsePostgresLocation(const QString& uri)
 {
     const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
+    if (!url.isValid() || atPastAuthority(uri)
+        || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
         throw Error(QStringLiteral("Endereço de banco de dados inválido: %1 (use postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
-                        .arg(masked(uri)));
+                        .arg(maskedLocation(uri)));
     if (!url.password().isEmpty())
         throw Error(QStringLiteral("O endereço do banco de dados não pode conter a senha (%1): use o arquivo de senhas "
                                    "do PostgreSQL (~/.pgpass), PGPASSWORD ou ZELTA_DB_PASSWORD.")
-                        .arg(masked(uri)));
+                        .arg(maskedLocation(uri)));
     PostgresLocation loc;
     loc.host = url.host();
     loc.port = url.port(5432);
@@ -104,7 +101,7 @@ PostgresLocation parsePostgresLocation(const QString& uri)
     loc.database = url.path(QUrl::FullyDecoded).mid(1);
     if (loc.database.isEmpty() || loc.database.contains(QLatin1Char('/')))
         throw Error(QStringLiteral("O endereço %1 não indica o banco de dados (postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
-                        .arg(masked(uri)));
+                        .arg(maskedLocation(uri)));
     static const QRegularExpression plainValue(QStringLiteral("^[A-Za-z0-9_./:-]*$"));
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!allowedOptions().contains(key) || !plainValue.match(value).hasMatch())
@@ -155,8 +152,8 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
         QSqlDatabase::removeDatabase(name);
         PostgresLocation shown = loc;
         shown.database = database;
-        if (shown.user.isEmpty())
-            shown.user = settings.user;
+        if (!settings.user.isEmpty())
+            shown.user = settings.user; // the user who tried, whoever the address names
         throw Error(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
     }
     try {
@@ -210,6 +207,10 @@ END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), attributes));
 void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole)
 {
     createRoleIfMissing(db, name, QStringLiteral("LOGIN NOINHERIT"));
+    // Before its role is enabled a user reaches the role's challenge in the
+    // schema zelta, and nothing else there.
+    execSql(db, QStringLiteral("DO $$ BEGIN EXECUTE format('GRANT USAGE ON SCHEMA zelta TO %I', %1); END $$")
+                    .arg(SqlDialect::quoteLiteral(name.toLower())));
     if (!holdsRole)
         return;
     execSql(db, QStringLiteral(R"SQL(
@@ -283,7 +284,8 @@ void createPostgresInstallation(const QString& uri, bool demo)
             if (demo)
                 insertDemoData(db);
             if (generatedRolePassword) {
-                writePostgresConfiguration(configuration, settings);
+                writeConfiguration(configuration, {{QStringLiteral("usuario"), settings.user},
+                                                   {QStringLiteral("senha_papel"), settings.rolePassword}});
                 wroteConfiguration = true;
             }
             if (!db.commit())

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("name of 22 characters") << QStringList{"remessa", "--lote", "LOTE", "--saida", "CUSTODIA_2024051.REMES"}
+        QTest::newRow("name of 22 characters") << QStringList{"remessa", "--lote", "LOTE", "--saida", "CUSTODIA_2024051.REMES", "--reenviar"}
                                                << 1 << "O nome do arquivo não pode exceder 21 caracteres";
         QTest::newRow("unknown batch") << QStringList{"remessa", "--lote", "999", "--saida", "X.REM"} << 2
                                        << "Lote de custódia 999 não encontrado";

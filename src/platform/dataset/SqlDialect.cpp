@@ -4,6 +4,7 @@
 #include "platform/dataset/PostgresDialect.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -30,14 +31,20 @@ QString SqlDialect::callProcedure(const QString& qualifiedName, const QString& a
     return QStringLiteral("SELECT ") + routine(qualifiedName, arguments);
 }
 
-QVector<FieldType> SqlDialect::columnTypes(const QSqlQuery& query) const
+QVector<ResultColumn> SqlDialect::resultColumns(const QSqlQuery& query) const
 {
     const QSqlRecord rec = query.record();
-    QVector<FieldType> types;
-    types.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i)
-        types << typeOfValue(QVariant(rec.field(i).metaType()));
-    return types;
+    QVector<ResultColumn> columns;
+    columns.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) {
+        const QSqlField field = rec.field(i);
+        const QMetaType type = field.metaType();
+        // The driver reports the declared scale of a numeric column as its
+        // precision.
+        columns << ResultColumn{typeOfValue(QVariant(type)), type.id() == QMetaType::QDate,
+                                type.id() == QMetaType::Double && field.precision() == 2};
+    }
+    return columns;
 }
 
 QVariant SqlDialect::toDatabase(const QVariant& value) const { return value; }
@@ -97,10 +104,23 @@ FieldType SqliteDialect::typeFromDeclaration(const QString& declared)
     return FieldType::String;
 }
 
-QVector<FieldType> SqliteDialect::columnTypes(const QSqlQuery& query) const
+bool SqliteDialect::declaresDateOnly(const QString& declared)
+{
+    const QString d = declared.toUpper();
+    return d.contains(QLatin1String("DATE")) && !d.contains(QLatin1String("TIME"));
+}
+
+bool SqliteDialect::declaresMoney(const QString& declared)
+{
+    static const QRegularExpression twoPlaces(QStringLiteral("^\\s*(NUMERIC|DECIMAL)\\s*\\(\\s*\\d+\\s*,\\s*2\\s*\\)\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return twoPlaces.match(declared).hasMatch();
+}
+
+QVector<ResultColumn> SqliteDialect::resultColumns(const QSqlQuery& query) const
 {
     const QSqlRecord rec = query.record();
-    QVector<FieldType> types(rec.count(), FieldType::Unknown);
+    QVector<ResultColumn> columns(rec.count());
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
     sqlite3_stmt* stmt = nullptr;
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
@@ -108,11 +128,15 @@ QVector<FieldType> SqliteDialect::columnTypes(const QSqlQuery& query) const
     for (int i = 0; i < rec.count(); ++i) {
         if (stmt) {
             const char* decl = sqlite3_column_decltype(stmt, i);
-            if (decl)
-                types[i] = typeFromDeclaration(QString::fromUtf8(decl));
+            if (decl) {
+                const QString declared = QString::fromUtf8(decl);
+                const FieldType type = typeFromDeclaration(declared);
+                columns[i] = ResultColumn{type, type == FieldType::DateTime && declaresDateOnly(declared),
+                                          type == FieldType::Float && declaresMoney(declared)};
+            }
         }
     }
-    return types;
+    return columns;
 }
 
 QVariant SqliteDialect::toDatabase(const QVariant& value) const
@@ -122,12 +146,23 @@ QVariant SqliteDialect::toDatabase(const QVariant& value) const
     switch (value.metaType().id()) {
     case QMetaType::QDateTime:
     case QMetaType::QDate:
-        return valueToText(value);
+        return storedDateText(value);
     case QMetaType::Bool:
         return QVariant(value.toBool() ? 1 : 0);
     default:
         return value;
     }
+}
+
+bool SqliteDialect::transactionEnded(const QSqlDatabase& db) const
+{
+    // A full disk, an I/O error or a lack of memory make the database roll
+    // the whole transaction back itself: it is then in autocommit mode again.
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) != 0;
 }
 
 // ---------------------------------------------------------------- choice
