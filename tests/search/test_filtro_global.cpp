@@ -221,7 +221,7 @@ private Q_SLOTS:
         bool aberto = false;
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = static_cast<TF_FiltroGlobal&>(f);
-            d.MemoWhere->setPlainText(criterio);
+            test::retype(d.MemoWhere, criterio);
             test::press(d.B_OK);
             aberto = d.isVisible();
         });

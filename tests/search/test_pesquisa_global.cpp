@@ -37,7 +37,7 @@ void clicaTitulo(DBGrid* grid, const QString& campo)
 {
     for (int i = 0; i < grid->columnCount(); ++i)
         if (grid->column(i)->fieldName() == campo)
-            Q_EMIT grid->horizontalHeader()->sectionClicked(i);
+            test::clickTitle(grid, i);
 }
 } // namespace
 

@@ -182,7 +182,7 @@ private Q_SLOTS:
             ordens << test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             for (int i = 0; i < d.DBGrid1->columnCount(); ++i)
                 if (d.DBGrid1->column(i)->fieldName() == QLatin1String("ATIVO"))
-                    Q_EMIT d.DBGrid1->horizontalHeader()->sectionClicked(i);
+                    test::clickTitle(d.DBGrid1, i);
             ordens << test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             escolhe(d, QStringLiteral("CODIGO"), QStringLiteral(">"), QStringLiteral("RadioIdentico"),
                     QStringLiteral("1"));
