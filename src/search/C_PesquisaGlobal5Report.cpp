@@ -151,7 +151,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
                              QKeySequence(Qt::Key_F3));
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(Pesquisar1); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
+    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Enter), B_OK);
     OK1->setShortcuts(teclasEnter());
     Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                            QKeySequence(Qt::Key_Escape), B_Cancela);

@@ -149,6 +149,18 @@ private Q_SLOTS:
         QCOMPARE(t.novos, noInsert ? 0 : 1);
     }
 
+    // The menu writes its shortcuts as the system names them.
+    void menuEntriesShowTheirKeysAsTheSystemWritesThem()
+    {
+        TF_ListaTeste& t = mostra();
+        QCOMPARE(t.Novo1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ins"));
+        QCOMPARE(t.Altera1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Alt+Enter"));
+        QCOMPARE(t.Exclui1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Del"));
+        // The keypad's Enter alters as the main one does.
+        QTest::keyClick(t.DBGrid1, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+        QCOMPARE(t.alteracoes, 1);
+    }
+
     void enterMovesToTheNextControl()
     {
         TF_ListaTeste& t = mostra();

@@ -76,6 +76,34 @@ private Q_SLOTS:
         inst.reset();
     }
 
+    // The field lists show every name whole, however long, on both tabs.
+    void theFieldListsShowLongNamesWhole()
+    {
+        ScopedScriptedDialogs dialogs;
+        const QString longo = QStringLiteral("INDICADOR_DE_GERACAO_DE_CONTA_CORRENTE_DA_ENTIDADE");
+        QList<int> folgas; // the room left beside the longest name, per list
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            for (QListWidget* l : {d.ListFieldWhere, d.ListFieldOrder}) {
+                test::bringForward(l);
+                int maior = 0;
+                for (int i = 0; i < l->count(); ++i)
+                    maior = qMax(maior, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+                QVERIFY(maior >= l->fontMetrics().horizontalAdvance(longo.toLower()));
+                folgas << l->viewport()->width() - maior;
+            }
+            test::press(d.B_Cancela);
+        });
+        TF_FiltroGlobal filtro;
+        filtro.SQL_MAINTABLE = SQL_LISTA;
+        auto consulta = newQuery({QStringLiteral("SELECT CODIGO, NOME ") + longo + QStringLiteral(" FROM zelta_fin.pesquisa_teste")});
+        consulta->open();
+        filtro.Filtro(*consulta, false);
+        QCOMPARE(folgas.size(), 2);
+        for (int folga : folgas)
+            QVERIFY2(folga > 0, qPrintable(QString::number(folga)));
+    }
+
     void operatorButtonsAppendFormattedConditions_data()
     {
         QTest::addColumn<QString>("coluna");

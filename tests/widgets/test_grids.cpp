@@ -189,7 +189,8 @@ private Q_SLOTS:
         QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME"));
         QCOMPARE(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
-        QCOMPARE(grid.model()->index(1, 2).data().toString(), QStringLiteral("20,5")); // never a dot decimal
+        // A column declared for money reads as money, never with a dot decimal.
+        QCOMPARE(grid.model()->index(1, 2).data().toString(), QStringLiteral("20,50"));
 
         GridColumn* nome = grid.addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
         GridColumn* id = grid.addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 50);
@@ -373,8 +374,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("right");
-        const int Auto = int(DisplayKind::Auto), Money = int(DisplayKind::Money), Date = int(DisplayKind::Date),
-                  DateTime = int(DisplayKind::DateTime), Document = int(DisplayKind::Document);
+        const int Auto = int(DisplayKind::Auto), Money = int(DisplayKind::Money), Cents = int(DisplayKind::Cents),
+                  Date = int(DisplayKind::Date), DateTime = int(DisplayKind::DateTime),
+                  Document = int(DisplayKind::Document);
         QTest::newRow("number") << Auto << QVariant(18730.9) << "18730,9" << true;
         QTest::newRow("whole number") << Auto << QVariant(1234.0) << "1234" << true;
         QTest::newRow("money") << Money << QVariant(1250.0) << "1.250,00" << true;
@@ -382,6 +384,8 @@ private Q_SLOTS:
         QTest::newRow("money, negative") << Money << QVariant(-3.5) << "-3,50" << true;
         QTest::newRow("money, binary fraction") << Money << QVariant(434.99999999) << "435,00" << true;
         QTest::newRow("money, null") << Money << QVariant() << "" << true;
+        QTest::newRow("whole cents") << Cents << QVariant(qint64(125000)) << "1.250,00" << true;
+        QTest::newRow("cents of a server's sum") << Cents << QVariant(QStringLiteral("-350")) << "-3,50" << true;
         QTest::newRow("date of a moment") << Date << QVariant(QDateTime(QDate(2024, 5, 1), QTime(13, 5)))
                                           << "01/05/2024" << false;
         QTest::newRow("date as stored text") << Date << QVariant(QStringLiteral("2024-05-01")) << "01/05/2024" << false;
@@ -404,27 +408,32 @@ private Q_SLOTS:
         QCOMPARE(bool(displayAlignment(DisplayKind(kind), type) & Qt::AlignRight), right);
     }
 
+    // A column declared for money reads as money by itself; the data
+    // source's word goes before the declaration for every grid bound to it,
+    // and a grid column's own word before both.
     void theDataSourceAndTheColumnSayWhatAValueIs()
     {
-        auto q = open(QStringLiteral("SELECT ID, NOME, VALOR FROM zelta_fin.T_G ORDER BY ID"));
+        auto q = open(QStringLiteral("SELECT ID, NOME, VALOR, ATIVO FROM zelta_fin.T_G ORDER BY ID"));
         DataSource source(q.get());
-        source.setDisplayKind(QStringLiteral("valor"), DisplayKind::Money);
         DBGrid automatic; // columns built from the fields
         automatic.setDataSource(&source);
         QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1.234,00"));
         QCOMPARE(automatic.model()->index(1, 2).data().toString(), QStringLiteral("20,50"));
         QCOMPARE(automatic.model()->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
+        QCOMPARE(automatic.model()->index(0, 3).data().toString(), QStringLiteral("1")); // NUMERIC(1) is no amount
+        source.setDisplayKind(QStringLiteral("valor"), DisplayKind::Text);
+        QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1234"));
         // Reopened, the fields are new; what the source says still holds.
         q->close();
         q->open();
-        QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1.234,00"));
+        QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1234"));
         DBGrid defined;
         defined.setDataSource(&source);
         GridColumn* valor = defined.addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"));
-        QCOMPARE(defined.model()->index(2, 0).data().toString(), QStringLiteral("1.234,00"));
-        valor->setDisplayKind(DisplayKind::Text);
         QCOMPARE(defined.model()->index(2, 0).data().toString(), QStringLiteral("1234"));
+        valor->setDisplayKind(DisplayKind::Money);
+        QCOMPARE(defined.model()->index(2, 0).data().toString(), QStringLiteral("1.234,00"));
     }
 
     void numberFormats_data()

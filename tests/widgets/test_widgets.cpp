@@ -20,10 +20,12 @@
 #include "server/Installation.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -79,9 +81,9 @@ private Q_SLOTS:
         db = std::make_unique<Database>(QStringLiteral("test_base"));
         db->adopt(conn);
         run(QStringLiteral("CREATE TABLE zelta_fin.T_W (ID INTEGER PRIMARY KEY, NOME VARCHAR(30), VALOR NUMERIC(15,2), "
-                           "DATA DATE, ATIVO NUMERIC(1), TIPO VARCHAR(2), OBS VARCHAR(200))"));
-        run(QStringLiteral("INSERT INTO zelta_fin.T_W VALUES (1, 'ALFA', 4.5, '2024-05-01', 1, 'B', 'linha'), "
-                           "(2, 'beta', NULL, NULL, 0, 'X', NULL)"));
+                           "DATA DATE, ATIVO NUMERIC(1), TIPO VARCHAR(2), OBS VARCHAR(200), CENTAVOS BIGINT)"));
+        run(QStringLiteral("INSERT INTO zelta_fin.T_W VALUES (1, 'ALFA', 4.5, '2024-05-01', 1, 'B', 'linha', 450), "
+                           "(2, 'beta', NULL, NULL, 0, 'X', NULL, NULL)"));
         q = std::make_unique<Dataset>();
         q->setDatabaseName(QStringLiteral("test_base"));
         q->setSqlText(QStringLiteral("SELECT * FROM zelta_fin.T_W ORDER BY ID"));
@@ -183,29 +185,34 @@ private Q_SLOTS:
     }
 
     // An amount reads as money in an edit and a text, and is typed back in
-    // the same notation.
+    // the same notation: a column declared for money by itself, one of whole
+    // cents as the screen says.
     void amountsReadAndAreTypedAsMoney_data()
     {
+        QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("thousands and cents") << "1.250,75" << 1250.75 << "1.250,75";
-        QTest::newRow("decimal comma") << "12,5" << 12.5 << "12,50";
-        QTest::newRow("decimal point") << "12.5" << 12.5 << "12,50";
-        QTest::newRow("whole") << "7" << 7.0 << "7,00";
+        QTest::newRow("thousands and cents") << "VALOR" << "1.250,75" << 1250.75 << "1.250,75";
+        QTest::newRow("decimal comma") << "VALOR" << "12,5" << 12.5 << "12,50";
+        QTest::newRow("decimal point") << "VALOR" << "12.5" << 12.5 << "12,50";
+        QTest::newRow("whole") << "VALOR" << "7" << 7.0 << "7,00";
+        QTest::newRow("whole cents") << "CENTAVOS" << "1.250,75" << 125075.0 << "1.250,75";
+        QTest::newRow("whole cents, negative") << "CENTAVOS" << "-0,5" << -50.0 << "-0,50";
     }
     void amountsReadAndAreTypedAsMoney()
     {
+        QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(double, stored);
         QFETCH(QString, shown);
-        ds->setDisplayKind(QStringLiteral("VALOR"), DisplayKind::Money);
+        ds->setDisplayKind(QStringLiteral("CENTAVOS"), DisplayKind::Cents);
         auto* edit = place(new DBEdit);
         edit->setDataSource(ds.get());
-        edit->setDataField(QStringLiteral("VALOR"));
+        edit->setDataField(field);
         auto* text = place(new DBText);
         text->setDataSource(ds.get());
-        text->setDataField(QStringLiteral("VALOR"));
+        text->setDataField(field);
         showWindow();
         QCOMPARE(edit->text(), QStringLiteral("4,50"));
         QCOMPARE(text->text(), QStringLiteral("4,50"));
@@ -213,7 +220,7 @@ private Q_SLOTS:
         test::retype(edit, typed);
         leave(edit);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
-        QCOMPARE(fieldOf("VALOR").asFloat(), stored);
+        QCOMPARE(q->fieldByName(field).asFloat(), stored);
         QCOMPARE(edit->text(), shown);
         QCOMPARE(text->text(), shown);
     }
@@ -470,6 +477,81 @@ private Q_SLOTS:
             for (int x = 0; x < image.width(); ++x)
                 drawn += qAlpha(image.pixel(x, y)) > 0;
         QVERIFY2(drawn > 16, qPrintable(name));
+    }
+
+    // A tool strip takes the height its glyphs and captions need whatever
+    // size its window is given; a button is never narrower than its bar's
+    // button size nor than its caption, and keeps its width when disabled
+    // (its caption then plain), so its neighbours never move.
+    void theToolStripIsNeverSqueezed()
+    {
+        Form form;
+        ToolStrip strip = makeToolStrip(&form);
+        placeUnderToolStrip(&form, strip)->addWidget(new QLineEdit(&form));
+        strip.ToolBar1->setButtonSize(67, 26);
+        SpeedButton* ok = strip.ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+        ok->setGlyph(QStringLiteral("dialog-ok"));
+        SpeedButton* gerar = strip.ToolBar1->addButton(QStringLiteral("B_Gerar"),
+                                                       QStringLiteral("&Gerar Remessa de Custódia"), QString());
+        gerar->setGlyph(QStringLiteral("document-save"));
+        form.resize(120, 60);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (SpeedButton* b : {ok, gerar}) {
+            QVERIFY2(b->height() >= b->sizeHint().height(), qPrintable(b->objectName()));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+        }
+        QVERIFY(ok->width() >= 67);
+        QVERIFY(strip.Panel_ToolBar->height() >= 37);
+        QCOMPARE(strip.Panel_ToolBar->height(), strip.Panel_ToolBar->sizeHint().height());
+        const QRect before = gerar->geometry();
+        gerar->setEnabled(false);
+        QVERIFY(!gerar->font().bold());
+        QCoreApplication::processEvents();
+        QCOMPARE(gerar->geometry(), before);
+    }
+
+    // A form opens centred on the window that calls it, wholly on the screen
+    // with its frame; one larger than the screen is made to fit.
+    void formsOpenCentredOnTheirCallerAndWhollyOnScreen()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        auto onScreen = [&](const Form& form) {
+            return QStringLiteral("%1x%2+%3+%4 em %5x%6")
+                .arg(form.frameGeometry().width())
+                .arg(form.frameGeometry().height())
+                .arg(form.frameGeometry().x())
+                .arg(form.frameGeometry().y())
+                .arg(area.width())
+                .arg(area.height());
+        };
+        QWidget caller;
+        caller.setGeometry(QRect(QPoint(0, 0), QSize(300, 200)).translated(area.center() - QPoint(150, 100)));
+        caller.show();
+        caller.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&caller));
+        {
+            Form form(&caller);
+            form.resize(200, 120);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCOMPARE(form.geometry().center(), caller.frameGeometry().center());
+        }
+        caller.move(area.topLeft()); // a form centred there would stick out at the top and the left
+        {
+            Form form(&caller);
+            form.resize(400, 300);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCOMPARE(form.frameGeometry().topLeft(), area.topLeft());
+        }
+        {
+            Form form(&caller);
+            form.resize(area.size() * 2);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY2(area.contains(form.frameGeometry()), qPrintable(onScreen(form)));
+        }
     }
 
     void controlShortcutsGoBeforeTheFormsWhileTheFocusIsThere()

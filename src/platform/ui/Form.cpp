@@ -101,20 +101,28 @@ void Form::placeOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    // The frame the window manager adds is known only once shown: leave room
-    // for a title bar and borders of the usual size.
+    // The frame the window manager adds is known once the form has been
+    // shown; before that, leave room for a title bar and borders of the
+    // usual size.
     const bool framed = !(windowFlags() & Qt::FramelessWindowHint);
-    const int titleBar = framed ? 32 : 0;
-    const int border = framed ? 4 : 0;
+    QMargins frame = framed ? QMargins(4, 32, 4, 4) : QMargins();
+    if (framed && testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry()) {
+        const QRect outer = frameGeometry(), inner = geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const QRect room = area.marginsRemoved(frame);
     QSize size = this->size().expandedTo(minimumSizeHint());
-    size = size.boundedTo(QSize(area.width() - 2 * border, area.height() - titleBar - border));
+    size = size.boundedTo(room.size());
     if (size != this->size())
         resize(size.expandedTo(minimumSize()));
     QRect r(QPoint(0, 0), this->size());
     r.moveCenter(caller ? caller->frameGeometry().center() : area.center());
-    r.moveLeft(qBound(area.left() + border, r.left(), qMax(area.left() + border, area.right() - border - r.width() + 1)));
-    r.moveTop(qBound(area.top() + titleBar, r.top(), qMax(area.top() + titleBar, area.bottom() - border - r.height() + 1)));
-    move(r.topLeft() - QPoint(border, titleBar));
+    r.moveLeft(qBound(room.left(), r.left(), qMax(room.left(), room.right() - r.width() + 1)));
+    r.moveTop(qBound(room.top(), r.top(), qMax(room.top(), room.bottom() - r.height() + 1)));
+    // The place of the form itself, inside its frame: right whether or not
+    // the window manager has framed it yet.
+    setGeometry(r);
 }
 
 void Form::showEvent(QShowEvent* event)

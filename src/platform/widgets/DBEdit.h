@@ -53,6 +53,7 @@ protected:
 private:
     void refresh();
     void updateReadOnly();
+    DisplayKind shownKind() const;
     QString cased(const QString& text) const;
 
     FieldDataLink* link_;

@@ -113,7 +113,7 @@ Dataset* FieldDataLink::dataset() const { return source_ ? source_->dataset() : 
 
 DisplayKind FieldDataLink::displayKind() const
 {
-    return source_ ? source_->displayKind(fieldName_) : DisplayKind::Auto;
+    return displayKindOf(source_ ? source_->displayKind(fieldName_) : DisplayKind::Auto, field());
 }
 
 Field* FieldDataLink::field() const

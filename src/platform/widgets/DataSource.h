@@ -88,7 +88,8 @@ public:
     std::function<void()> onDataChange;
     // The dataset changed state or the source its editing rule.
     std::function<void()> onStateChange;
-    // The kind of the field by the data source (Auto without a word).
+    // The kind of the field: the data source's word, else money for a field
+    // declared for money, else Auto.
     DisplayKind displayKind() const;
     // Asked by DataSource::updateRecord: write pending input.
     std::function<void()> onUpdateData;

@@ -174,8 +174,10 @@ int DatasetGridView::estimatedWidth(const QString& title, int fieldIndex) const
     int w = header.horizontalAdvance(title) + 20;
     const Dataset* ds = dataset();
     const int sample = qMin(ds ? ds->fetchedCount() : 0, 50);
-    const DisplayKind kind = ds && dataSource() ? dataSource()->displayKind(ds->field(fieldIndex).fieldName())
-                                                : DisplayKind::Auto;
+    const DisplayKind kind =
+        ds ? displayKindOf(dataSource() ? dataSource()->displayKind(ds->field(fieldIndex).fieldName()) : DisplayKind::Auto,
+                           &ds->field(fieldIndex))
+           : DisplayKind::Auto;
     for (int row = 0; row < sample; ++row)
         w = qMax(w, cells.horizontalAdvance(displayTextOf(ds->valueAt(row, fieldIndex), kind)) + 12);
     return qBound(40, w, 300);

@@ -163,9 +163,12 @@ DisplayKind DatasetModel::displayKindOf(int column) const
     const GridColumn* c = columns_.value(column);
     if (!c)
         return DisplayKind::Auto;
-    if (c->displayKind() != DisplayKind::Auto || !source_)
+    if (c->displayKind() != DisplayKind::Auto)
         return c->displayKind();
-    return source_->displayKind(c->fieldName());
+    const DisplayKind bySource = source_ ? source_->displayKind(c->fieldName()) : DisplayKind::Auto;
+    const int fi = fieldIndex(column);
+    Dataset* ds = dataset();
+    return zelta::displayKindOf(bySource, ds && fi >= 0 && fi < ds->fieldCount() ? &ds->field(fi) : nullptr);
 }
 
 Qt::Alignment DatasetModel::alignmentOf(int column) const
@@ -205,8 +208,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
                              : QVariant(displayTextOf(ds->valueAt(index.row(), fi), displayKindOf(index.column())));
     case Qt::EditRole: {
         // Edited as read, but never in a way the editor could not read back.
-        const DisplayKind kind = displayKindOf(index.column());
-        return displayTextOf(ds->valueAt(index.row(), fi), kind == DisplayKind::Document ? DisplayKind::Text : kind);
+        return editTextOf(ds->valueAt(index.row(), fi), displayKindOf(index.column()));
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(index.column()));

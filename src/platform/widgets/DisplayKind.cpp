@@ -57,6 +57,13 @@ QDateTime asDateTime(const QVariant& value)
 
 } // namespace
 
+DisplayKind displayKindOf(DisplayKind chosen, const Field* field)
+{
+    if (chosen != DisplayKind::Auto)
+        return chosen;
+    return field && field->currency ? DisplayKind::Money : DisplayKind::Auto;
+}
+
 QString displayTextOf(const QVariant& value, DisplayKind kind)
 {
     if (value.isNull() || !value.isValid())
@@ -66,6 +73,12 @@ QString displayTextOf(const QVariant& value, DisplayKind kind)
         return valueToText(value);
     case DisplayKind::Money:
         return formatMoney(value);
+    case DisplayKind::Cents: {
+        // Whole cents, as an integer or as the number a server's sum gives.
+        bool ok = false;
+        const double cents = value.toDouble(&ok);
+        return ok ? formatCents(qRound64(cents)) : valueToText(value);
+    }
     case DisplayKind::Date: {
         const QDateTime dt = asDateTime(value);
         return dt.isValid() ? formatDate(dt.date()) : valueToText(value);
@@ -84,10 +97,26 @@ QString displayTextOf(const QVariant& value, DisplayKind kind)
     return displayTextOf(value);
 }
 
+QString editTextOf(const QVariant& value, DisplayKind kind)
+{
+    return displayTextOf(value, kind == DisplayKind::Document ? DisplayKind::Text : kind);
+}
+
+QVariant valueFromEdit(const QString& text, FieldType type, DisplayKind kind)
+{
+    if (kind != DisplayKind::Cents)
+        return valueFromInput(text, type);
+    const QVariant amount = valueFromInput(text, FieldType::Float);
+    if (amount.isNull())
+        return {};
+    return centsOf(amount);
+}
+
 Qt::Alignment displayAlignment(DisplayKind kind, FieldType type)
 {
     switch (kind) {
     case DisplayKind::Money:
+    case DisplayKind::Cents:
         return Qt::AlignRight | Qt::AlignVCenter;
     case DisplayKind::Auto:
         if (type == FieldType::Integer || type == FieldType::Float)

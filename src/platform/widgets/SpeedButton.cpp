@@ -51,6 +51,28 @@ void SpeedButton::setGlyph(const QString& name)
     setIcon(themeIcon(name));
 }
 
+void SpeedButton::setLeastSize(const QSize& size)
+{
+    leastSize_ = size;
+    updateGeometry();
+}
+
+QSize SpeedButton::wholeSize(QSize hint) const
+{
+    if (!font().bold()) {
+        QFont bold = font();
+        bold.setBold(true);
+        QString caption = text();
+        caption.remove(QLatin1Char('&'));
+        hint.rwidth() += QFontMetrics(bold).horizontalAdvance(caption) - fontMetrics().horizontalAdvance(caption);
+    }
+    return hint.expandedTo(leastSize_);
+}
+
+QSize SpeedButton::sizeHint() const { return wholeSize(QToolButton::sizeHint()); }
+
+QSize SpeedButton::minimumSizeHint() const { return wholeSize(QToolButton::minimumSizeHint()); }
+
 void SpeedButton::changeEvent(QEvent* event)
 {
     QToolButton::changeEvent(event);

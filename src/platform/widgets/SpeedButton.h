@@ -33,6 +33,16 @@ public:
     QString glyph() const { return glyph_; }
     void setGlyph(const QString& name);
 
+    // The least size the button takes (a tool bar's button size); a caption
+    // or glyph that needs more gets it.
+    QSize leastSize() const { return leastSize_; }
+    void setLeastSize(const QSize& size);
+
+    // As wide as the bold caption needs in either state, so enabling the
+    // button never moves its neighbours; never under the least size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     NotifyEvent onClick;
 
 protected:
@@ -40,9 +50,11 @@ protected:
 
 private:
     void refreshLook();
+    QSize wholeSize(QSize hint) const;
 
     QString hint_;
     QString glyph_;
+    QSize leastSize_;
 };
 
 // The icon of a freedesktop icon name: the desktop theme's, else the

@@ -36,6 +36,10 @@ public:
     // Moves an item of the bar to its end (after the items added later).
     void moveToEnd(QWidget* item);
 
+    // 29 pixels high at least, taller when its buttons need it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     QHBoxLayout* layout_;
     int buttonWidth_ = 70;
