@@ -1,6 +1,7 @@
 #include "CustodyCommands.h"
 
 #include "Commands.h"
+#include "ConferenciaRetorno.h"
 #include "HostSession.h"
 #include "RemessaCustodiaCheque.h"
 #include "RetornoCustodiaChequeDetalhe.h"
@@ -20,6 +21,7 @@ struct Opcao {
     const char* nome;
     const char* descricao;
     bool obrigatoria;
+    bool comValor = true; // false: a switch
 };
 
 // Parses the options of a subcommand; throws a clear error for a missing
@@ -27,8 +29,9 @@ struct Opcao {
 void lerOpcoes(QCommandLineParser& parser, const QStringList& args, std::initializer_list<Opcao> opcoes)
 {
     for (const Opcao& o : opcoes)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
-                                            QStringLiteral("valor")));
+        parser.addOption(o.comValor ? QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
+                                                         QStringLiteral("valor"))
+                                    : QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao)));
     QStringList comPrograma = args;
     comPrograma.prepend(QStringLiteral("zelta-host"));
     if (!parser.parse(comPrograma))
@@ -60,6 +63,32 @@ void imprimir(const QString& texto)
 {
     std::fprintf(stdout, "%s\n", texto.toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+// Shows, line by line, what the import of the file would do; writes
+// nothing. Exit 0 when the import would store the file, 1 when it would
+// refuse it.
+int conferirCommand(HostSession& session, qint64 conta, const QString& arquivo)
+{
+    const ConferenciaRetorno c = conferirRetorno(session.database(), session.company(), conta, arquivo);
+    imprimir(QStringLiteral("Conferência do retorno %1 (nada foi gravado):").arg(QFileInfo(arquivo).absoluteFilePath()));
+    if (!c.recusa.isEmpty()) {
+        imprimir(QStringLiteral("O arquivo seria recusado: %1").arg(c.recusa));
+        return ExitRefused;
+    }
+    QString primeiraRecusa;
+    for (const LinhaConferida& l : c.linhas) {
+        imprimir(QStringLiteral("Linha %1: %2").arg(l.linha).arg(descreverLinha(l)));
+        if (primeiraRecusa.isEmpty() && !l.mensagem.isEmpty())
+            primeiraRecusa = l.mensagem;
+    }
+    imprimir(resumirConferencia(c));
+    if (!c.importaria()) {
+        imprimir(QStringLiteral("O arquivo seria recusado: %1").arg(primeiraRecusa));
+        return ExitRefused;
+    }
+    imprimir(QStringLiteral("O arquivo seria importado."));
+    return ExitOk;
 }
 
 } // namespace
@@ -104,10 +133,14 @@ int retornoCommand(const QStringList& args)
     lerOpcoes(p, args,
               {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
                {"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true},
-               {"arquivo", "Caminho do arquivo de retorno.", true}});
+               {"arquivo", "Caminho do arquivo de retorno.", true},
+               {"conferir", "Só confere o arquivo, linha a linha, sem gravar nada.", false, false}});
     const qint64 conta = numeroPositivo(p, "conta");
+    const QString arquivo = p.value(QStringLiteral("arquivo"));
 
     HostSession session(p.value(QStringLiteral("db")));
+    if (p.isSet(QStringLiteral("conferir")))
+        return conferirCommand(session, conta, arquivo);
     session.loadPlugin();
     session.bind(1);
     qint64 id = 0;
@@ -115,7 +148,7 @@ int retornoCommand(const QStringList& args)
     {
         TF_RetornoCustodiaChequeDetalhe tela(session.database(), session.user(), session.company(),
                                              chamada(&Plugin::exRetornoCustodia, session.plugin()));
-        tela.novoRetorno(conta, p.value(QStringLiteral("arquivo")));
+        tela.novoRetorno(conta, arquivo);
         id = tela.processarArquivo();
         itens = tela.Q_RetornoCustodia().recordCount();
     }

@@ -41,8 +41,11 @@ public:
     // Makes the batch the current row; false when the company has no such batch.
     bool localizarLote(qint64 idLote);
     // Writes the remittance of the current batch into caminho and records the
-    // batch as sent at dataEnvio, all in one transaction: when the plug-in
-    // refuses or fails, nothing is recorded.
+    // batch as sent at dataEnvio, all in one transaction, the file and the
+    // record as one: when the plug-in refuses or fails, or the commit fails,
+    // nothing is recorded and an earlier file of that path is back in place.
+    // A leftover of a run cut short for the same path is settled and
+    // reported (a warning message) before the run.
     void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
 
 protected:
@@ -51,6 +54,8 @@ protected:
 private:
     void montarTela();
     void mostrarChequesDoLote();
+    // Whether the database holds the batch as sent at that moment.
+    bool loteEnviadoEm(qint64 lote, const QDateTime& envio);
     void B_GerarClick();
     void B_ArquivoClick();
 

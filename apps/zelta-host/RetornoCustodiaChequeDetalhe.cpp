@@ -1,5 +1,6 @@
 #include "RetornoCustodiaChequeDetalhe.h"
 
+#include "custody/ArquivoRetornoBradesco.h"
 #include "platform/Errors.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/dataset/Database.h"
@@ -30,7 +31,7 @@ TF_RetornoCustodiaChequeDetalhe::TF_RetornoCustodiaChequeDetalhe(Database& hostB
     mainTable_->setDatabaseName(base);
     mainTable_->setSql({
         QStringLiteral("SELECT R.ID_CUSTODIA_CHEQUE_RETORNO, R.SEQUENCIAL_CONTA_CORRENTE, R.NOME_ARQUIVO,"),
-        QStringLiteral("       R.DATA_IMPORTACAO, R.USUARIO, AG.CODIGO_AGENCIA, CC.NUMERO_CONTA"),
+        QStringLiteral("       R.DATA_IMPORTACAO, R.USUARIO, AG.CODIGO_AGENCIA, CC.NUMERO_CONTA, R.HASH_ARQUIVO"),
         QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R"),
         QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = R.SEQUENCIAL_CONTA_CORRENTE"),
         QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
@@ -146,6 +147,12 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
     if (!mainTable_->active() || mainTable_->isEmpty())
         throw Error(QStringLiteral("Nenhum retorno foi iniciado."));
     const qint64 id = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).asInteger();
+    // The file is opened and checked (a regular, readable file) before
+    // anything is written: a FIFO or a folder never holds the database.
+    {
+        const fin::custodia_bradesco::ArquivoRetorno verificado(
+            mainTable_->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
+    }
     hostBase_.startTransaction();
     try {
         // The items refer to the header: it is written first, in the same
@@ -157,6 +164,14 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
         RetornoCustodiaScreen* tela = this;
         importar_(&tela);
         mainTable_->post();
+        // The fingerprint of the file the import read, kept with the return.
+        Dataset impressao;
+        impressao.setDatabaseName(hostBase_.databaseName());
+        impressao.setSql({QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO SET HASH_ARQUIVO = :HASH_ARQUIVO"),
+                          QStringLiteral(" WHERE ID_CUSTODIA_CHEQUE_RETORNO = :ID_CUSTODIA_CHEQUE_RETORNO")});
+        impressao.paramByName(QStringLiteral("HASH_ARQUIVO")).setValue(mainTable_->fieldByName(QStringLiteral("HASH_ARQUIVO")).value());
+        impressao.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(id);
+        impressao.execSql();
         hostBase_.commit();
     } catch (...) {
         try {
