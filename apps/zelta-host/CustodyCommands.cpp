@@ -21,7 +21,7 @@ struct Opcao {
     const char* nome;
     const char* descricao;
     bool obrigatoria;
-    bool comValor = true; // false: a switch
+    bool comValor = true; // false: a switch such as --estrito
 };
 
 // Parses the options of a subcommand; throws a clear error for a missing
@@ -91,6 +91,19 @@ int conferirCommand(HostSession& session, qint64 conta, const QString& arquivo)
     return ExitOk;
 }
 
+void avisar(const QString& texto)
+{
+    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+QString resumoDaConferencia(qint64 lote, qsizetype problemas)
+{
+    if (problemas == 0)
+        return QStringLiteral("Lote %1: nenhum problema encontrado.").arg(lote);
+    return QStringLiteral("Lote %1: %2 problema(s) encontrado(s).").arg(lote).arg(problemas);
+}
+
 } // namespace
 
 int remessaCommand(const QStringList& args)
@@ -99,9 +112,16 @@ int remessaCommand(const QStringList& args)
     lerOpcoes(p, args,
               {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
                {"lote", "ID_CUSTODIA_CHEQUE do lote.", true},
-               {"saida", "Caminho do arquivo de remessa.", true},
-               {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false}});
+               {"saida", "Caminho do arquivo de remessa.", false},
+               {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false},
+               {"conferir", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
+                            "(status 1 quando há problemas).", false, false},
+               {"estrito", "Não gera a remessa quando a conferência encontra problemas (status 1).", false, false},
+               {"reenviar", "Gera de novo a remessa de um lote já enviado.", false, false}});
     const qint64 lote = numeroPositivo(p, "lote");
+    const bool soConferir = p.isSet(QStringLiteral("conferir"));
+    if (!soConferir && p.value(QStringLiteral("saida")).trimmed().isEmpty())
+        throw Error(QStringLiteral("Falta a opção --saida."));
     QDateTime envio = QDateTime::currentDateTime();
     envio = envio.addMSecs(-envio.time().msec());
     if (p.isSet(QStringLiteral("data-envio"))) {
@@ -114,17 +134,40 @@ int remessaCommand(const QStringList& args)
     HostSession session(p.value(QStringLiteral("db")));
     session.loadPlugin();
     session.bind(1);
+    int status = ExitOk;
     {
         TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
                                       chamada(&Plugin::exRemessaCustodia, session.plugin()));
         tela.abrirLotes();
         if (!tela.localizarLote(lote))
             throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
-        tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
-        imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+        if (soConferir) {
+            // The list is what was asked for: on standard output.
+            if (tela.loteEnviado())
+                imprimir(tela.envioAnterior());
+            const QList<ProblemaRemessa> problemas = tela.conferirLote();
+            for (const ProblemaRemessa& problema : problemas)
+                imprimir(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+            imprimir(resumoDaConferencia(lote, problemas.size()));
+            status = problemas.isEmpty() ? ExitOk : ExitRefused;
+        } else if (tela.loteEnviado() && !p.isSet(QStringLiteral("reenviar"))) {
+            avisar(tela.envioAnterior() + QStringLiteral(" Use --reenviar para gerar a remessa novamente."));
+            status = ExitRefused;
+        } else {
+            const QList<ProblemaRemessa> problemas = tela.conferirLote();
+            for (const ProblemaRemessa& problema : problemas)
+                avisar(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+            if (!problemas.isEmpty() && p.isSet(QStringLiteral("estrito"))) {
+                avisar(QStringLiteral("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
+                status = ExitRefused;
+            } else {
+                tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
+                imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+            }
+        }
     }
     session.unloadPlugin();
-    return ExitOk;
+    return status;
 }
 
 int retornoCommand(const QStringList& args)

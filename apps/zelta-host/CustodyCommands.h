@@ -1,6 +1,8 @@
 #pragma once
 // The host's cheque custody subcommands:
 //   zelta-host remessa --db DIR --lote ID --saida PATH [--data-envio 'YYYY-MM-DD HH:MM:SS']
+//                      [--estrito] [--reenviar]
+//   zelta-host remessa --db DIR --lote ID --conferir
 //   zelta-host retorno --db DIR --conta SEQ --arquivo PATH [--conferir]
 // Each opens a session, binds the plug-in as the window does and runs the
 // same screen the window opens, without showing it.
@@ -9,7 +11,11 @@
 namespace zelta::host {
 
 // Writes the remittance of a batch and records it as sent (at the given
-// send date-time, else now).
+// send date-time, else now). The batch's cheques are checked first: the
+// problems go to standard error and the remittance is written anyway, unless
+// --estrito (status 1, nothing written). A batch sent before needs
+// --reenviar (status 1 without it). --conferir only checks: the problems on
+// standard output, status 1 when there is any.
 int remessaCommand(const QStringList& args);
 // Creates the return of an account for a file, imports it and commits;
 // prints "Retorno N importado: K cheque(s)." as its last line. With

@@ -6,6 +6,7 @@
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Format.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace zelta::host {
@@ -22,7 +24,7 @@ TF_RetornoCustodiaChequeDetalhe::TF_RetornoCustodiaChequeDetalhe(Database& hostB
                                                                  int empresa, ChamadaExport importar, QWidget* parent)
     : Form(parent), hostBase_(hostBase), usuario_(usuario), empresa_(empresa), importar_(std::move(importar)),
       mainTable_(new Dataset(this)), updMainTable_(new UpdateSql(this)), itens_(new Dataset(this)),
-      updItens_(new UpdateSql(this)), contas_(new Dataset(this))
+      updItens_(new UpdateSql(this)), contas_(new Dataset(this)), itensVistos_(new Dataset(this))
 {
     setObjectName(QStringLiteral("F_RetornoCustodiaChequeDetalhe"));
     const QString base = hostBase.databaseName();
@@ -85,6 +87,20 @@ TF_RetornoCustodiaChequeDetalhe::TF_RetornoCustodiaChequeDetalhe(Database& hostB
         QStringLiteral(" ORDER BY CC.SEQUENCIAL_CONTA_CORRENTE"),
     });
     contas_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+
+    // What the screen shows of a saved return: each item with its batch and
+    // the cheque it answers.
+    itensVistos_->setObjectName(QStringLiteral("Q_ItensRetorno"));
+    itensVistos_->setDatabaseName(base);
+    QStringList itensVistos{QStringLiteral("SELECT RI.ID_CUSTODIA_RETORNO_ITEM, RI.ID_CUSTODIA_CHEQUE_ITEM, CI.ID_CUSTODIA_CHEQUE,")};
+    itensVistos << sqlColunasDoCheque()
+                << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI")
+                << QStringLiteral("  JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE_ITEM = RI.ID_CUSTODIA_CHEQUE_ITEM")
+                << QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
+                << QStringLiteral("  LEFT JOIN ZELTA_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE")
+                << QStringLiteral(" WHERE RI.ID_CUSTODIA_CHEQUE_RETORNO = :ID_CUSTODIA_CHEQUE_RETORNO")
+                << QStringLiteral(" ORDER BY RI.ID_CUSTODIA_RETORNO_ITEM");
+    itensVistos_->setSql(itensVistos);
 
     setWindowTitle(QStringLiteral("Retorno de Custódia de Cheques - Bradesco"));
     montarTela();
@@ -194,22 +210,66 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
 
 void TF_RetornoCustodiaChequeDetalhe::montarTela()
 {
-    resize(800, 520);
-    auto* layout = new QVBoxLayout(this);
+    resize(1120, 620);
+    QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
+    B_Processar = botao(ToolBar1, QStringLiteral("B_Processar"), QStringLiteral("&Processar Arquivo"),
+                        QStringLiteral("Importa o arquivo de retorno do banco"), [this] { B_ProcessarClick(); }, 120);
+    ToolBar1->addDivider(QStringLiteral("ToolButton1"));
+    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), QStringLiteral("C&olunas"),
+                      QStringLiteral("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
+    ToolBar1->addDivider(QStringLiteral("ToolButton2"));
+    B_Sair = botaoSair(*this, ToolBar1);
 
-    QPushButton* processar =
-        barraDeBotoes(*this, layout, QStringLiteral("&Processar Arquivo"), QStringLiteral("B_Processar"));
-
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(8, 6, 8, 8);
+    conteudo->addLayout(corpo, 1);
     auto* conta = new QHBoxLayout;
     conta->addWidget(new QLabel(QStringLiteral("Conta corrente:"), this));
     comboConta_ = new QComboBox(this);
     comboConta_->setObjectName(QStringLiteral("CB_ContaCorrente"));
     conta->addWidget(comboConta_, 1);
-    layout->addLayout(conta);
-    editArquivo_ = linhaDeArquivo(this, layout, QStringLiteral("Arquivo de retorno:"), [this] { B_ArquivoClick(); });
+    corpo->addLayout(conta);
+    editArquivo_ = linhaDeArquivo(this, corpo, QStringLiteral("Arquivo de retorno:"), [this] { B_ArquivoClick(); });
 
-    layout->addWidget(new QLabel(QStringLiteral("Itens importados"), this));
-    layout->addWidget(novaGrade(*itens_, QStringLiteral("DBGrid_Itens"), this), 1);
+    L_Situacao = new QLabel(this);
+    L_Situacao->setObjectName(QStringLiteral("L_Situacao"));
+    L_Situacao->setWordWrap(true);
+    L_Situacao->hide();
+    corpo->addWidget(L_Situacao);
+
+    // Until a return is shown, a hint instead of an empty grid.
+    Pilha_Retorno = new QStackedWidget(this);
+    Pilha_Retorno->setObjectName(QStringLiteral("Pilha_Retorno"));
+    L_SemRetorno = new QLabel(QStringLiteral("Escolha a conta corrente e o arquivo de retorno do banco e clique em "
+                                             "\"Processar Arquivo\". Os cheques do retorno aparecem aqui."),
+                              Pilha_Retorno);
+    L_SemRetorno->setObjectName(QStringLiteral("L_SemRetorno"));
+    L_SemRetorno->setAlignment(Qt::AlignCenter);
+    L_SemRetorno->setWordWrap(true);
+    Pilha_Retorno->addWidget(L_SemRetorno);
+
+    auto* retorno = new QWidget(Pilha_Retorno);
+    auto* colunas = new QVBoxLayout(retorno);
+    colunas->setContentsMargins(0, 0, 0, 0);
+    L_Retorno = new QLabel(retorno);
+    L_Retorno->setObjectName(QStringLiteral("L_Retorno"));
+    L_Retorno->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    colunas->addWidget(L_Retorno);
+    DBGrid_Itens = novaGrade(*itensVistos_, QStringLiteral("DBGrid_Itens"), retorno);
+    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 60);
+    colunasDoCheque(DBGrid_Itens);
+    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 70, {}, false);
+    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_RETORNO_ITEM"), QStringLiteral("Item do retorno"), 90, {}, false);
+    colunas->addWidget(DBGrid_Itens, 1);
+    L_TotalItens = new QLabel(retorno);
+    L_TotalItens->setObjectName(QStringLiteral("L_TotalItens"));
+    L_TotalItens->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrito = L_TotalItens->font();
+    negrito.setBold(true);
+    L_TotalItens->setFont(negrito);
+    colunas->addWidget(L_TotalItens);
+    Pilha_Retorno->addWidget(retorno);
+    corpo->addWidget(Pilha_Retorno, 1);
 
     mostrarErros([this] {
         contas_->open();
@@ -220,18 +280,87 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
                                           contas_->fieldByName(QStringLiteral("NUMERO_CONTA")).asString()),
                                  contas_->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger());
     });
+}
 
-    connect(processar, &QPushButton::clicked, this, [this] { mostrarErros([this] { B_ProcessarClick(); }); });
+qint64 TF_RetornoCustodiaChequeDetalhe::mostrarRetorno(qint64 idRetorno)
+{
+    Dataset retorno;
+    retorno.setDatabaseName(hostBase_.databaseName());
+    retorno.setSql({
+        QStringLiteral("SELECT R.NOME_ARQUIVO, R.DATA_IMPORTACAO, R.USUARIO,"),
+        QStringLiteral("       (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
+        QStringLiteral("         WHERE RI.ID_CUSTODIA_CHEQUE_RETORNO = R.ID_CUSTODIA_CHEQUE_RETORNO) QTDE_CHEQUES,"),
+        QStringLiteral("       (SELECT CAST(COALESCE(SUM(CAST(ROUND(CP.VALOR * 100) AS BIGINT)), 0) AS BIGINT)"),
+        QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
+        QStringLiteral("          JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE_ITEM = RI.ID_CUSTODIA_CHEQUE_ITEM"),
+        QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral("         WHERE RI.ID_CUSTODIA_CHEQUE_RETORNO = R.ID_CUSTODIA_CHEQUE_RETORNO) TOTAL_CENTAVOS"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R"),
+        QStringLiteral(" WHERE R.ID_CUSTODIA_CHEQUE_RETORNO = :ID_CUSTODIA_CHEQUE_RETORNO"),
+    });
+    retorno.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(idRetorno);
+    retorno.open();
+    if (retorno.isEmpty())
+        throw Error(QStringLiteral("Retorno %1 não encontrado.").arg(idRetorno));
+    const QString usuario = retorno.fieldByName(QStringLiteral("USUARIO")).asString();
+    L_Retorno->setText(QStringLiteral("Retorno %1 - arquivo %2 - importado em %3 por %4")
+                           .arg(idRetorno)
+                           .arg(QFileInfo(retorno.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString()).fileName(),
+                                formatTimestamp(retorno.fieldByName(QStringLiteral("DATA_IMPORTACAO")).asDateTime()),
+                                usuario));
+    L_Retorno->setToolTip(retorno.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
+    const qint64 quantidade = retorno.fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
+    L_TotalItens->setText(QStringLiteral("%1 %2    Total: R$ %3")
+                              .arg(quantidade)
+                              .arg(quantidade == 1 ? QStringLiteral("cheque") : QStringLiteral("cheques"))
+                              .arg(formatCents(retorno.fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
+    itensVistos_->close();
+    itensVistos_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(idRetorno);
+    itensVistos_->open();
+    Pilha_Retorno->setCurrentIndex(1);
+    return quantidade;
 }
 
 void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()
 {
     if (comboConta_->currentIndex() < 0)
         throw Error(QStringLiteral("Escolha a conta corrente."));
-    novoRetorno(comboConta_->currentData().toLongLong(), editArquivo_->text());
-    const qint64 id = processarArquivo();
-    messageDlg(QStringLiteral("Retorno %1 importado: %2 cheque(s).").arg(id).arg(itens_->recordCount()),
-               MsgType::Information, mbOK);
+    const QString arquivo = editArquivo_->text();
+    // A failure leaves the return in view and says what failed.
+    auto falhou = [this, &arquivo](const QString& motivo) {
+        QString texto = QStringLiteral("A importação de %1 não foi feita: %2. Nada foi gravado.")
+                            .arg(QFileInfo(arquivo.trimmed()).fileName(), motivo);
+        if (Pilha_Retorno->currentIndex() == 1)
+            texto += QStringLiteral(" Continua em vista o retorno importado antes.");
+        L_Situacao->setText(texto);
+        L_Situacao->setStyleSheet(QStringLiteral("color: #a00000;"));
+        L_Situacao->show();
+    };
+    qint64 id = 0;
+    try {
+        novoRetorno(comboConta_->currentData().toLongLong(), arquivo);
+        id = processarArquivo();
+    } catch (const SilentAbort&) {
+        falhou(QStringLiteral("o arquivo foi recusado (o motivo está na mensagem mostrada)"));
+        throw;
+    } catch (const std::exception& e) {
+        QString motivo = errorText(e).trimmed();
+        while (motivo.endsWith(QLatin1Char('.')))
+            motivo.chop(1);
+        falhou(motivo);
+        throw;
+    }
+    const qint64 quantidade = mostrarRetorno(id);
+    const QString importado = QStringLiteral("Retorno %1 importado: %2 cheque(s).").arg(id).arg(quantidade);
+    L_Situacao->setText(importado);
+    L_Situacao->setStyleSheet(QString());
+    L_Situacao->show();
+    messageDlg(importado, MsgType::Information, mbOK);
+}
+
+void TF_RetornoCustodiaChequeDetalhe::B_ColunasClick()
+{
+    menuDeColunas(DBGrid_Itens)->popup(B_Colunas->mapToGlobal(QPoint(0, B_Colunas->height())));
 }
 
 void TF_RetornoCustodiaChequeDetalhe::B_ArquivoClick()

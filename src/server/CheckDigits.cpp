@@ -1,41 +1,67 @@
 #include "server/CheckDigits.h"
 
-#include <QList>
+#include <initializer_list>
 
 namespace zelta::server {
 
-static int weightedDigit(const QString& digits, const QList<int>& weights)
+namespace {
+
+// Module 11 over the characters with the weights; -1 for a character that
+// is not allowed.
+int module11(QStringView characters, std::initializer_list<int> weights, bool lettersAllowed)
 {
     int sum = 0;
-    for (int i = 0; i < digits.size(); ++i)
-        sum += digits[i].digitValue() * weights[i];
+    const int* weight = weights.begin();
+    for (const QChar c : characters) {
+        const char16_t u = c.unicode();
+        const bool digit = u >= u'0' && u <= u'9';
+        const bool letter = lettersAllowed && u >= u'A' && u <= u'Z';
+        if (!digit && !letter)
+            return -1;
+        sum += (u - 48) * *weight++;
+    }
     const int r = sum % 11;
     return r < 2 ? 0 : 11 - r;
 }
 
-QString cnpjWithCheckDigits(const QString& first12)
+QString twoDigits(QStringView first, std::initializer_list<int> weights1, std::initializer_list<int> weights2,
+                  bool lettersAllowed)
 {
-    QString d = first12;
-    d += QString::number(weightedDigit(d, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    d += QString::number(weightedDigit(d, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}));
-    return d;
+    if (first.size() != qsizetype(weights1.size()))
+        return {};
+    const int d1 = module11(first, weights1, lettersAllowed);
+    if (d1 < 0)
+        return {};
+    const QString withFirst = first.toString() + QChar(u'0' + d1);
+    const int d2 = module11(withFirst, weights2, lettersAllowed);
+    return QString(QChar(u'0' + d1)) + QChar(u'0' + d2);
 }
 
-QString cpfWithCheckDigits(const QString& first9)
+} // namespace
+
+QString cnpjCheckDigits(QStringView first12)
 {
-    QString d = first9;
-    d += QString::number(weightedDigit(d, {10, 9, 8, 7, 6, 5, 4, 3, 2}));
-    d += QString::number(weightedDigit(d, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}));
-    return d;
+    return twoDigits(first12, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, true);
 }
 
-// Module 10 with weights 2 and 1 from the right, products' digits summed.
-static int modulo10(const QString& digits)
+QString cpfCheckDigits(QStringView first9)
+{
+    return twoDigits(first9, {10, 9, 8, 7, 6, 5, 4, 3, 2}, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, false);
+}
+
+QString cnpjWithCheckDigits(const QString& first12) { return first12 + cnpjCheckDigits(first12); }
+
+QString cpfWithCheckDigits(const QString& first9) { return first9 + cpfCheckDigits(first9); }
+
+int modulo10(QStringView digits)
 {
     int sum = 0;
     int weight = 2;
-    for (int i = digits.size() - 1; i >= 0; --i) {
-        int p = digits[i].digitValue() * weight;
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        const char16_t u = digits[i].unicode();
+        if (u < u'0' || u > u'9')
+            return -1;
+        const int p = (u - u'0') * weight;
         sum += p / 10 + p % 10;
         weight = weight == 2 ? 1 : 2;
     }
@@ -45,8 +71,8 @@ static int modulo10(const QString& digits)
 QString cmc7CodeLine(const QString& bank, const QString& branch, const QString& clearing, const QString& number,
                      const QString& kind, const QString& account)
 {
-    const QString c1 = QString::number(modulo10(bank + branch));
-    const QString c2 = QString::number(modulo10(clearing + number + kind));
+    const QString c1 = QString::number(modulo10(QString(bank + branch)));
+    const QString c2 = QString::number(modulo10(QString(clearing + number + kind)));
     const QString c3 = QString::number(modulo10(account));
     return bank + branch + c2 + clearing + number + kind + c1 + account + c3;
 }

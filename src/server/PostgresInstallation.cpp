@@ -44,12 +44,6 @@ const QStringList& allowedOptions()
     return options;
 }
 
-// A URI as it may be shown when it cannot be read: any password hidden.
-QString masked(const QString& uri)
-{
-    static const QRegularExpression secret(QStringLiteral("//([^/@:]*):[^/@]*@"));
-    return QString(uri).replace(secret, QStringLiteral("//\\1:***@"));
-}
 
 void writePostgresConfiguration(const QString& path, const InstallationSettings& s)
 {
@@ -78,6 +72,17 @@ void writePostgresConfiguration(const QString& path, const InstallationSettings&
 
 } // namespace
 
+QString maskedLocation(const QString& uri)
+{
+    // A password may hold any character, "/", "@", ":" and "%" among them:
+    // the user information is taken to end at the last "@".
+    const int start = uri.indexOf(QLatin1String("//"));
+    const int at = uri.lastIndexOf(QLatin1Char('@'));
+    if (start < 0 || at < start + 2)
+        return uri;
+    return uri.left(start + 2) + QStringLiteral("***") + uri.mid(at);
+}
+
 QString PostgresLocation::display() const
 {
     QString text = QStringLiteral("postgresql://");
@@ -87,16 +92,35 @@ QString PostgresLocation::display() const
     return text;
 }
 
+namespace {
+
+// Whether an "@" stands past the authority of the URI: the address was not
+// read as it was meant (a password holding "/", "?" or "#" ends the
+// authority early), so its parts must not be trusted or shown.
+bool atPastAuthority(const QString& uri)
+{
+    const int start = uri.indexOf(QLatin1String("//"));
+    if (start < 0)
+        return false;
+    int end = start + 2;
+    while (end < uri.size() && uri[end] != u'/' && uri[end] != u'?' && uri[end] != u'#')
+        ++end;
+    return uri.indexOf(QLatin1Char('@'), end) >= 0;
+}
+
+} // namespace
+
 PostgresLocation parsePostgresLocation(const QString& uri)
 {
     const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
+    if (!url.isValid() || atPastAuthority(uri)
+        || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
         throw Error(QStringLiteral("Endereço de banco de dados inválido: %1 (use postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
-                        .arg(masked(uri)));
+                        .arg(maskedLocation(uri)));
     if (!url.password().isEmpty())
         throw Error(QStringLiteral("O endereço do banco de dados não pode conter a senha (%1): use o arquivo de senhas "
                                    "do PostgreSQL (~/.pgpass), PGPASSWORD ou ZELTA_DB_PASSWORD.")
-                        .arg(masked(uri)));
+                        .arg(maskedLocation(uri)));
     PostgresLocation loc;
     loc.host = url.host();
     loc.port = url.port(5432);
@@ -104,7 +128,7 @@ PostgresLocation parsePostgresLocation(const QString& uri)
     loc.database = url.path(QUrl::FullyDecoded).mid(1);
     if (loc.database.isEmpty() || loc.database.contains(QLatin1Char('/')))
         throw Error(QStringLiteral("O endereço %1 não indica o banco de dados (postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
-                        .arg(masked(uri)));
+                        .arg(maskedLocation(uri)));
     static const QRegularExpression plainValue(QStringLiteral("^[A-Za-z0-9_./:-]*$"));
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!allowedOptions().contains(key) || !plainValue.match(value).hasMatch())

@@ -23,6 +23,10 @@ struct PostgresLocation {
     QString display() const;
 };
 
+// A URI as it may be shown, whatever it holds: everything between "//" and
+// the last "@" (the user and any password) hidden.
+QString maskedLocation(const QString& uri);
+
 // Reads a postgresql:// URI; refuses one that carries a password.
 PostgresLocation parsePostgresLocation(const QString& uri);
 

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("name of 22 characters") << QStringList{"remessa", "--lote", "LOTE", "--saida", "CUSTODIA_2024051.REMES"}
+        QTest::newRow("name of 22 characters") << QStringList{"remessa", "--lote", "LOTE", "--saida", "CUSTODIA_2024051.REMES", "--reenviar"}
                                                << 1 << "O nome do arquivo não pode exceder 21 caracteres";
         QTest::newRow("unknown batch") << QStringList{"remessa", "--lote", "999", "--saida", "X.REM"} << 2
                                        << "Lote de custódia 999 não encontrado";
@@ -155,7 +155,7 @@ private Q_SLOTS:
                                              << "Não foi possível abrir o arquivo de retorno";
         QTest::newRow("unknown account") << QStringList{"retorno", "--conta", "999", "--arquivo", "X.RET"} << 2
                                          << "Conta corrente 999 não encontrada";
-        QTest::newRow("full disk") << QStringList{"remessa", "--lote", "LOTE", "--saida", "/dev/full"} << 2
+        QTest::newRow("full disk") << QStringList{"remessa", "--lote", "LOTE", "--saida", "/dev/full", "--reenviar"} << 2
                                    << "Não foi possível gravar o arquivo /dev/full: disco cheio.";
         QTest::newRow("a FIFO as the return") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET"} << 2
                                               << "não é um arquivo comum";
@@ -205,7 +205,8 @@ private Q_SLOTS:
         QVERIFY(ler.exec(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE")) && ler.next());
         QProcess host;
         host.start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"),
-                   {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-01 10:00:00"});
+                   {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-01 10:00:00",
+                    "--reenviar"});
         QVERIFY(host.waitForStarted());
         QDeadlineTimer prazo(60000);
         auto novoNoLugar = [&] {
@@ -229,7 +230,8 @@ private Q_SLOTS:
         QCOMPARE(situacaoDoLote(), loteAntes);
         QVERIFY(QFileInfo::exists(caminho(QStringLiteral(".MORTA.REM.pendente"))));
 
-        const Saida s = zeltaHost({"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-02 11:00:00"});
+        const Saida s = zeltaHost(
+            {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-02 11:00:00", "--reenviar"});
         QVERIFY2(s.codigo == 0, qPrintable(s.err));
         QVERIFY2(s.err.contains(QStringLiteral("(remessa do lote %1 com envio em 01/06/2024 10:00:00) foi interrompida antes de "
                                                "registrar o lote como enviado: o arquivo anterior foi restaurado.")

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -495,8 +495,8 @@ private Q_SLOTS:
             auto* arquivo = f.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"));
             QVERIFY(arquivo);
             arquivo->setText(caminho(QStringLiteral("TELA.REM")));
-            f.findChild<QPushButton*>(QStringLiteral("B_Gerar"))->click();
-            f.findChild<QPushButton*>(QStringLiteral("B_Sair"))->click();
+            f.findChild<QAbstractButton*>(QStringLiteral("B_Gerar"))->click();
+            f.findChild<QAbstractButton*>(QStringLiteral("B_Sair"))->click();
         });
         tela->showModal();
         QCOMPARE(dialogos->modalForms, QStringList{QStringLiteral("F_RemessaCustodiaCheque")});

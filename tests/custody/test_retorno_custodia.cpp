@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -646,9 +646,9 @@ private Q_SLOTS:
             QVERIFY(conta);
             conta->setCurrentIndex(conta->findData(fx->contaBradesco()));
             f.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"))->setText(arquivo);
-            f.findChild<QPushButton*>(QStringLiteral("B_Processar"))->click();
+            f.findChild<QAbstractButton*>(QStringLiteral("B_Processar"))->click();
             linhasNaGrade = f.findChild<QTableView*>(QStringLiteral("DBGrid_Itens"))->model()->rowCount();
-            f.findChild<QPushButton*>(QStringLiteral("B_Sair"))->click();
+            f.findChild<QAbstractButton*>(QStringLiteral("B_Sair"))->click();
         });
         tela->showModal();
         QCOMPARE(dialogos->modalForms, QStringList{QStringLiteral("F_RetornoCustodiaChequeDetalhe")});

@@ -127,6 +127,60 @@ private Q_SLOTS:
         QCOMPARE(qRound64(q->fieldByName(QStringLiteral("VALOR")).asFloat() * 100), 435);
     }
 
+    // A date-time keeps its time in the database even at midnight (so stored
+    // date-times compare and sort in the order of time); a date column gets
+    // the date alone, whether the value comes through a field or a parameter.
+    void datesAndDateTimesAsStored_data()
+    {
+        QTest::addColumn<bool>("throughField");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("stored");
+        const QDateTime midnight(QDate(2024, 1, 1), QTime(0, 0));
+        const QDateTime morning(QDate(2024, 1, 2), QTime(8, 30, 15));
+        QTest::newRow("field, midnight, date-time column") << true << "MOMENTO" << QVariant(midnight) << "2024-01-01 00:00:00";
+        QTest::newRow("field, morning, date-time column") << true << "MOMENTO" << QVariant(morning) << "2024-01-02 08:30:15";
+        QTest::newRow("field, midnight, date column") << true << "DIA" << QVariant(midnight) << "2024-01-01";
+        QTest::newRow("field, morning, date column") << true << "DIA" << QVariant(morning) << "2024-01-02";
+        QTest::newRow("parameter, midnight") << false << "MOMENTO" << QVariant(midnight) << "2024-01-01 00:00:00";
+        QTest::newRow("parameter, calendar date") << false << "DIA" << QVariant(QDate(2024, 1, 1)) << "2024-01-01";
+    }
+    void datesAndDateTimesAsStored()
+    {
+        QFETCH(bool, throughField);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, stored);
+        query(QStringLiteral("CREATE TABLE zelta_fin.T_MOMENTO (ID INTEGER PRIMARY KEY, DIA DATE, MOMENTO TIMESTAMP)"))->execSql();
+        if (throughField) {
+            UpdateSql upd;
+            upd.insertSql = {QStringLiteral("INSERT INTO zelta_fin.T_MOMENTO (ID, DIA, MOMENTO) VALUES (:ID, :DIA, :MOMENTO)")};
+            auto q = query(QStringLiteral("SELECT ID, DIA, MOMENTO FROM zelta_fin.T_MOMENTO"));
+            q->setCachedUpdates(true);
+            q->setUpdateObject(&upd);
+            q->open();
+            q->append();
+            q->fieldByName(QStringLiteral("ID")).setAsInteger(1);
+            q->fieldByName(column).setValue(value);
+            q->post();
+            q->applyUpdates();
+            q->commitUpdates();
+        } else {
+            auto q = query(QStringLiteral("INSERT INTO zelta_fin.T_MOMENTO (ID, %1) VALUES (1, :VALOR)").arg(column));
+            q->paramByName(QStringLiteral("VALOR")).setValue(value);
+            q->execSql();
+        }
+        auto text = query(QStringLiteral("SELECT CAST(%1 AS VARCHAR(30)) FROM zelta_fin.T_MOMENTO WHERE ID = 1").arg(column));
+        text->open();
+        QCOMPARE(text->field(0).asString(), stored);
+        // Read back: the stored moment, and whether the column holds dates only.
+        auto back = query(QStringLiteral("SELECT %1 FROM zelta_fin.T_MOMENTO WHERE ID = 1").arg(column));
+        back->open();
+        QCOMPARE(back->field(0).asDateTime(), QDateTime::fromString(stored.size() == 10 ? stored + QStringLiteral(" 00:00:00") : stored,
+                                                                    QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        QCOMPARE(back->field(0).dateOnly(), column == QLatin1String("DIA"));
+    }
+
     void opensHavingFetchedOnePage()
     {
         auto fill = query(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 100009) "

@@ -1,6 +1,8 @@
 // What the PostgreSQL dialect makes of routine names, column names, bound
-// values and the server's error texts.
+// values and the server's error texts; what is shown of a server's address.
+#include "platform/Errors.h"
 #include "platform/dataset/PostgresDialect.h"
+#include "server/PostgresInstallation.h"
 
 #include <QtTest>
 
@@ -57,6 +59,8 @@ private Q_SLOTS:
         QTest::newRow("text") << QVariant(QStringLiteral("O'Brien")) << QVariant(QStringLiteral("O'Brien"));
         QTest::newRow("date and time as local text")
             << QVariant(QDateTime(QDate(2024, 5, 1), QTime(13, 14, 15))) << QVariant(QStringLiteral("2024-05-01 13:14:15"));
+        QTest::newRow("midnight keeps its time")
+            << QVariant(QDateTime(QDate(2024, 5, 1), QTime(0, 0))) << QVariant(QStringLiteral("2024-05-01 00:00:00"));
         QTest::newRow("date") << QVariant(QDate(2024, 12, 31)) << QVariant(QStringLiteral("2024-12-31"));
         QTest::newRow("flag") << QVariant(true) << QVariant(1);
         QTest::newRow("number") << QVariant(4.35) << QVariant(4.35);
@@ -93,6 +97,37 @@ private Q_SLOTS:
         QFETCH(QString, driver);
         QFETCH(QString, message);
         QCOMPARE(PostgresDialect::serverMessage(driver), message);
+    }
+
+    // A password typed into the address is refused and never shown, whatever
+    // characters it holds; the server stays named.
+    void aPasswordInTheAddressIsNeverShown_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::newRow("slash") << "postgresql://zelta:Sx1/Sx2@servidor:5432/zelta";
+        QTest::newRow("at") << "postgresql://zelta:Sx1@Sx2@servidor:5432/zelta";
+        QTest::newRow("colon") << "postgresql://zelta:Sx1:Sx2@servidor:5432/zelta";
+        QTest::newRow("percent") << "postgresql://zelta:Sx1%Sx2@servidor:5432/zelta";
+        QTest::newRow("percent-encoded") << "postgresql://zelta:Sx1%2FSx2@servidor:5432/zelta";
+        QTest::newRow("all of them") << "postgres://zelta:Sx1/@:%Sx2@servidor/zelta";
+        QTest::newRow("question mark") << "postgresql://zelta:Sx1?Sx2@servidor/zelta";
+        // Read plainly, host "zelta", port 12 and the database "Sx1@servidor".
+        QTest::newRow("digits, then a slash") << "postgresql://zelta:12/Sx1@servidor";
+    }
+    void aPasswordInTheAddressIsNeverShown()
+    {
+        QFETCH(QString, uri);
+        QString text;
+        try {
+            server::parsePostgresLocation(uri);
+        } catch (const Error& e) {
+            text = e.text();
+        }
+        QVERIFY2(!text.isEmpty(), "the address was accepted");
+        QVERIFY2(!text.contains(QLatin1String("Sx1")) && !text.contains(QLatin1String("Sx2")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("servidor")), qPrintable(text));
+        const QString shown = server::maskedLocation(uri);
+        QVERIFY2(!shown.contains(QLatin1String("Sx1")) && !shown.contains(QLatin1String("Sx2")), qPrintable(shown));
     }
 
     void dialectOfTheDriver()

@@ -70,8 +70,9 @@ Error uniDirectionalError()
 
 // ================================================================ Field
 
-Field::Field(Dataset* dataset, int index, QString name, FieldType type, QString serverName)
-    : dataset_(dataset), index_(index), name_(std::move(name)), type_(type), serverName_(std::move(serverName))
+Field::Field(Dataset* dataset, int index, QString name, FieldType type, QString serverName, bool dateOnly)
+    : dataset_(dataset), index_(index), name_(std::move(name)), type_(type), serverName_(std::move(serverName)),
+      dateOnly_(dateOnly)
 {
 }
 
@@ -267,12 +268,14 @@ void Dataset::open()
         throw DatabaseError(QStringLiteral("O comando não retorna registros."), sqlText());
 
     const QSqlRecord rec = query->record();
-    const QVector<FieldType> types = dialect.columnTypes(*query);
+    const QVector<ResultColumn> columns = dialect.resultColumns(*query);
     fields_.clear();
     fieldsSerial_ = ++lastFieldsSerial;
     for (int i = 0; i < rec.count(); ++i) {
         const QString serverName = rec.fieldName(i);
-        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(serverName), types.value(i), serverName));
+        const ResultColumn column = columns.value(i);
+        fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(serverName), column.type, serverName,
+                                                  column.dateOnly));
     }
     rows_.clear();
     deleted_.clear();
@@ -954,7 +957,14 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         resolvedText_[k] = text;
     }
     const QVector<int>& fieldOf = resolved_[k];
-    auto valueOf = [&](int i) { return fieldOf[i] < 0 ? original.value(-1 - fieldOf[i]) : values.value(fieldOf[i]); };
+    auto valueOf = [&](int i) {
+        const int f = fieldOf[i] < 0 ? -1 - fieldOf[i] : fieldOf[i];
+        const QVariant v = (fieldOf[i] < 0 ? original : values).value(f); // a row inserted here has no original
+        // A date column gets its date; a date-time column the whole value.
+        if (dataset.field(f).dateOnly() && v.metaType().id() == QMetaType::QDateTime)
+            return QVariant(v.toDateTime().date());
+        return v;
+    };
     Database& db = dataset.database();
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;

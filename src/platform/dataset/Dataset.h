@@ -31,7 +31,7 @@ enum class UpdateKind { Modify, Insert, Delete };
 // One column of the current row.
 class Field {
 public:
-    Field(Dataset* dataset, int index, QString name, FieldType type, QString serverName = {});
+    Field(Dataset* dataset, int index, QString name, FieldType type, QString serverName = {}, bool dateOnly = false);
 
     Dataset& dataset() const { return *dataset_; }
     int index() const { return index_; }
@@ -42,6 +42,9 @@ public:
     const QString& serverName() const { return serverName_.isEmpty() ? name_ : serverName_; }
     FieldType dataType() const { return type_; }
     QString className() const { return fieldClassName(type_); }
+    // A date-time field whose column holds calendar dates only: its value is
+    // written to the database as a date, without a time of day.
+    bool dateOnly() const { return dateOnly_; }
 
     QVariant value() const;
     // Value as read from the database (null for a row inserted here).
@@ -78,6 +81,7 @@ private:
     QString name_;
     FieldType type_;
     QString serverName_;
+    bool dateOnly_;
 };
 
 struct Param {
@@ -90,6 +94,9 @@ struct Param {
     void setAsFloat(double v) { dataType = FieldType::Float; value = v; }
     void setAsInteger(qint64 v) { dataType = FieldType::Integer; value = v; }
     void setAsDateTime(const QDateTime& v) { dataType = FieldType::DateTime; value = v; }
+    // A calendar date, bound without a time of day (a date-time is always
+    // bound with its time).
+    void setAsDate(const QDate& v) { dataType = FieldType::DateTime; value = v; }
     void clear() { value = QVariant(); }
     bool isNull() const { return value.isNull(); }
 };

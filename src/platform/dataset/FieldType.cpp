@@ -119,6 +119,13 @@ QString valueToText(const QVariant& value)
     }
 }
 
+QString storedDateText(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QDate)
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 FieldType typeOfValue(const QVariant& value)
 {
     switch (value.metaType().id()) {

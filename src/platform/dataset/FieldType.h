@@ -36,6 +36,12 @@ QDateTime parseDateTime(const QString& text);
 // date-times as ISO text.
 QString valueToText(const QVariant& value);
 
+// Text a date or a date-time is stored as where the database keeps them as
+// text: a calendar date (QDate) "YYYY-MM-DD"; a date-time always with its
+// time, midnight included ("YYYY-MM-DD HH:MM:SS"), so that stored date-times
+// compare and sort as text in the order of time.
+QString storedDateText(const QVariant& value);
+
 // Guesses the kind of a value read from the database.
 FieldType typeOfValue(const QVariant& value);
 

@@ -56,7 +56,7 @@ QVariant PostgresDialect::toDatabase(const QVariant& value) const
     case QMetaType::QDate:
         // Local date and time as text: the server reads it in the column's type,
         // with no time zone conversion on the way.
-        return valueToText(value);
+        return storedDateText(value);
     case QMetaType::Bool:
         return QVariant(value.toBool() ? 1 : 0);
     default:

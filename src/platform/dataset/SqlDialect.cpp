@@ -30,14 +30,16 @@ QString SqlDialect::callProcedure(const QString& qualifiedName, const QString& a
     return QStringLiteral("SELECT ") + routine(qualifiedName, arguments);
 }
 
-QVector<FieldType> SqlDialect::columnTypes(const QSqlQuery& query) const
+QVector<ResultColumn> SqlDialect::resultColumns(const QSqlQuery& query) const
 {
     const QSqlRecord rec = query.record();
-    QVector<FieldType> types;
-    types.reserve(rec.count());
-    for (int i = 0; i < rec.count(); ++i)
-        types << typeOfValue(QVariant(rec.field(i).metaType()));
-    return types;
+    QVector<ResultColumn> columns;
+    columns.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i) {
+        const QMetaType type = rec.field(i).metaType();
+        columns << ResultColumn{typeOfValue(QVariant(type)), type.id() == QMetaType::QDate};
+    }
+    return columns;
 }
 
 QVariant SqlDialect::toDatabase(const QVariant& value) const { return value; }
@@ -97,10 +99,16 @@ FieldType SqliteDialect::typeFromDeclaration(const QString& declared)
     return FieldType::String;
 }
 
-QVector<FieldType> SqliteDialect::columnTypes(const QSqlQuery& query) const
+bool SqliteDialect::declaresDateOnly(const QString& declared)
+{
+    const QString d = declared.toUpper();
+    return d.contains(QLatin1String("DATE")) && !d.contains(QLatin1String("TIME"));
+}
+
+QVector<ResultColumn> SqliteDialect::resultColumns(const QSqlQuery& query) const
 {
     const QSqlRecord rec = query.record();
-    QVector<FieldType> types(rec.count(), FieldType::Unknown);
+    QVector<ResultColumn> columns(rec.count());
     const QVariant handle = query.result() ? query.result()->handle() : QVariant();
     sqlite3_stmt* stmt = nullptr;
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
@@ -108,11 +116,14 @@ QVector<FieldType> SqliteDialect::columnTypes(const QSqlQuery& query) const
     for (int i = 0; i < rec.count(); ++i) {
         if (stmt) {
             const char* decl = sqlite3_column_decltype(stmt, i);
-            if (decl)
-                types[i] = typeFromDeclaration(QString::fromUtf8(decl));
+            if (decl) {
+                const QString declared = QString::fromUtf8(decl);
+                const FieldType type = typeFromDeclaration(declared);
+                columns[i] = ResultColumn{type, type == FieldType::DateTime && declaresDateOnly(declared)};
+            }
         }
     }
-    return types;
+    return columns;
 }
 
 QVariant SqliteDialect::toDatabase(const QVariant& value) const
@@ -122,7 +133,7 @@ QVariant SqliteDialect::toDatabase(const QVariant& value) const
     switch (value.metaType().id()) {
     case QMetaType::QDateTime:
     case QMetaType::QDate:
-        return valueToText(value);
+        return storedDateText(value);
     case QMetaType::Bool:
         return QVariant(value.toBool() ? 1 : 0);
     default:

@@ -15,6 +15,13 @@ class QSqlQuery;
 
 namespace zelta {
 
+// What a dataset learns of one column of a result: its kind and, for a
+// date-time, whether the column holds calendar dates only (no time of day).
+struct ResultColumn {
+    FieldType type = FieldType::Unknown;
+    bool dateOnly = false;
+};
+
 class SqlDialect {
 public:
     virtual ~SqlDialect() = default;
@@ -48,8 +55,8 @@ public:
     // Expression converting a calendar date into the database's date type.
     virtual QString dateValue(const QDate& date) const = 0;
 
-    // Kinds of the result columns of an executed query.
-    virtual QVector<FieldType> columnTypes(const QSqlQuery& query) const;
+    // The result columns of an executed query.
+    virtual QVector<ResultColumn> resultColumns(const QSqlQuery& query) const;
 
     // Value as it is bound to a statement parameter.
     virtual QVariant toDatabase(const QVariant& value) const;
@@ -78,11 +85,14 @@ public:
     QString roleUsers(const QString& role) const override;
     QString enableRoleSql() const override;
     QString dateValue(const QDate& date) const override;
-    QVector<FieldType> columnTypes(const QSqlQuery& query) const override;
+    QVector<ResultColumn> resultColumns(const QSqlQuery& query) const override;
     QVariant toDatabase(const QVariant& value) const override;
 
     // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
     static FieldType typeFromDeclaration(const QString& declared);
+    // Whether a declared type holds calendar dates only ("DATE", not
+    // "TIMESTAMP" or "DATETIME").
+    static bool declaresDateOnly(const QString& declared);
 };
 
 } // namespace zelta
