@@ -88,4 +88,16 @@ QString resumirConferencia(const ConferenciaRetorno& c)
     return QStringLiteral("%1 linha(s) de cheque: %2.").arg(c.linhas.size()).arg(partes.join(QStringLiteral(", ")));
 }
 
+QString vereditoDoArquivo(const ConferenciaRetorno& c)
+{
+    if (!c.recusa.isEmpty())
+        return QStringLiteral("O arquivo seria recusado: %1").arg(c.recusa);
+    if (c.importaria())
+        return QStringLiteral("O arquivo seria importado.");
+    for (const LinhaConferida& l : c.linhas)
+        if (!l.mensagem.isEmpty())
+            return QStringLiteral("O arquivo seria recusado: %1").arg(l.mensagem);
+    return QStringLiteral("O arquivo seria recusado.");
+}
+
 } // namespace zelta::host

@@ -49,5 +49,8 @@ ConferenciaRetorno conferirRetorno(Database& base, int empresa, qint64 sequencia
 QString descreverLinha(const LinhaConferida& linha);
 // The counts in one sentence.
 QString resumirConferencia(const ConferenciaRetorno& conferencia);
+// The verdict on the file as a whole: "O arquivo seria importado." or
+// "O arquivo seria recusado: " and the import's message.
+QString vereditoDoArquivo(const ConferenciaRetorno& conferencia);
 
 } // namespace zelta::host

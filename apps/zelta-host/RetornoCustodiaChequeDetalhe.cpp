@@ -1,5 +1,7 @@
 #include "RetornoCustodiaChequeDetalhe.h"
 
+#include "TelaConferenciaRetorno.h"
+
 #include "custody/ArquivoRetornoBradesco.h"
 #include "platform/Errors.h"
 #include "platform/widgets/DBGrid.h"
@@ -212,6 +214,9 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
 {
     resize(1120, 620);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
+    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), QStringLiteral("&Conferir"),
+                       QStringLiteral("Confere o arquivo de retorno linha a linha, sem gravar nada"),
+                       [this] { B_ConferirClick(); });
     B_Processar = botao(ToolBar1, QStringLiteral("B_Processar"), QStringLiteral("&Processar Arquivo"),
                         QStringLiteral("Importa o arquivo de retorno do banco"), [this] { B_ProcessarClick(); }, 120);
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
@@ -240,8 +245,9 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     // Until a return is shown, a hint instead of an empty grid.
     Pilha_Retorno = new QStackedWidget(this);
     Pilha_Retorno->setObjectName(QStringLiteral("Pilha_Retorno"));
-    L_SemRetorno = new QLabel(QStringLiteral("Escolha a conta corrente e o arquivo de retorno do banco e clique em "
-                                             "\"Processar Arquivo\". Os cheques do retorno aparecem aqui."),
+    L_SemRetorno = new QLabel(QStringLiteral("Escolha a conta corrente e o arquivo de retorno do banco. \"Conferir\" mostra "
+                                             "o que a importação faria, sem gravar nada; \"Processar Arquivo\" importa. "
+                                             "Os cheques do retorno aparecem aqui."),
                               Pilha_Retorno);
     L_SemRetorno->setObjectName(QStringLiteral("L_SemRetorno"));
     L_SemRetorno->setAlignment(Qt::AlignCenter);
@@ -319,6 +325,25 @@ qint64 TF_RetornoCustodiaChequeDetalhe::mostrarRetorno(qint64 idRetorno)
     itensVistos_->open();
     Pilha_Retorno->setCurrentIndex(1);
     return quantidade;
+}
+
+void TF_RetornoCustodiaChequeDetalhe::B_ConferirClick()
+{
+    if (comboConta_->currentIndex() < 0)
+        throw Error(QStringLiteral("Escolha a conta corrente."));
+    const QString arquivo = editArquivo_->text().trimmed();
+    if (arquivo.isEmpty())
+        throw Error(QStringLiteral("Informe o arquivo de retorno."));
+    const ConferenciaRetorno conferencia =
+        conferirRetorno(hostBase_, empresa_, comboConta_->currentData().toLongLong(), arquivo);
+    QString veredito = vereditoDoArquivo(conferencia);
+    if (!veredito.endsWith(QLatin1Char('.')))
+        veredito += QLatin1Char('.');
+    L_Situacao->setText(QStringLiteral("Conferência de %1: %2 Nada foi gravado.").arg(QFileInfo(arquivo).fileName(), veredito));
+    L_Situacao->setStyleSheet(conferencia.importaria() ? QString() : QStringLiteral("color: #a00000;"));
+    L_Situacao->show();
+    TF_ConferenciaRetorno lista(conferencia, this);
+    lista.showModal();
 }
 
 void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()

@@ -25,6 +25,16 @@ ColocacaoListagem ColocaColunas(const QVector<int>& larguras, int larguraRetrato
     return c;
 }
 
+ColunaListagem colunaDoCampo(Dataset* dataset, const QString& titulo, const QString& campo, int largura,
+                             Qt::Alignment alinhamentoTitulo, Qt::Alignment alinhamento)
+{
+    const Field* f = dataset ? dataset->findField(campo) : nullptr;
+    const bool dinheiro = f && f->currency;
+    if (dinheiro)
+        alinhamentoTitulo = alinhamento = Qt::AlignRight;
+    return ColunaListagem{titulo, campo, largura, alinhamentoTitulo, alinhamento, dinheiro};
+}
+
 void MontaColunas(Report& report, ReportBand* header, ReportBand* detail, const QVector<ColunaListagem>& colunas,
                   const QList<ReportElement*>& rodape)
 {
@@ -59,6 +69,7 @@ void MontaColunas(Report& report, ReportBand* header, ReportBand* detail, const 
         text->autoSize = false;
         text->dataset = report.dataset;
         text->dataField = col.campo;
+        text->money = col.dinheiro;
         text->alignment = col.alinhamento;
         text->setGeometry(c.esquerda.at(i), 1, col.largura, detail->height - 2);
     }
@@ -88,7 +99,7 @@ TF_Listagem::TF_Listagem(QObject* parent) : TF_Relatorio_Default(parent)
     DetailBand1 = addBand(BandType::Detail, QStringLiteral("DetailBand1"));
     DetailBand1->height = 14;
     DetailBand1->color = Qt::white;
-    QFont detail(QStringLiteral("Arial"));
+    QFont detail = font;
     detail.setPixelSize(12);
     DetailBand1->font = detail;
 }
@@ -103,9 +114,9 @@ void TF_Listagem::CriaRelatorio(DBGrid* Grid)
         const GridColumn* c = Grid->column(i);
         if (!c->visible())
             continue;
-        colunas << ColunaListagem{c->title(), c->fieldName(), c->width(),
-                                  c->titleAlignment() & Qt::AlignHorizontal_Mask,
-                                  Grid->datasetModel()->alignmentOf(i) & Qt::AlignHorizontal_Mask};
+        colunas << colunaDoCampo(dataset, c->title(), c->fieldName(), c->width(),
+                                 c->titleAlignment() & Qt::AlignHorizontal_Mask,
+                                 Grid->datasetModel()->alignmentOf(i) & Qt::AlignHorizontal_Mask);
     }
     MontaColunas(*this, ColumnHeaderBand1, DetailBand1, colunas, {QRLabel5, QRSysData1, QRLabel6, QRSysData2});
 }

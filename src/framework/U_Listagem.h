@@ -26,14 +26,21 @@ ColocacaoListagem ColocaColunas(const QVector<int>& larguras, int larguraRetrato
 // The footer moves this far to the right when the page turns to landscape.
 inline constexpr int DeslocamentoRodapePaisagem = 328;
 
-// One column to print.
+// One column to print. An amount of money prints as "1.250,00", heading and
+// value right-aligned.
 struct ColunaListagem {
     QString titulo;
     QString campo;
     int largura = 0;
     Qt::Alignment alinhamentoTitulo = Qt::AlignLeft;
     Qt::Alignment alinhamento = Qt::AlignLeft;
+    bool dinheiro = false;
 };
+
+// The column of a field, with the alignments given; a field of money is
+// right-aligned whatever was given.
+ColunaListagem colunaDoCampo(Dataset* dataset, const QString& titulo, const QString& campo, int largura,
+                             Qt::Alignment alinhamentoTitulo, Qt::Alignment alinhamento);
 
 class TF_Listagem : public TF_Relatorio_Default {
     Q_OBJECT

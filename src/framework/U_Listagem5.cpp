@@ -25,7 +25,7 @@ QVector<ColunaListagem> colunasDaVisao(DBTableView* view, bool onlyShown)
         const bool right = t == FieldType::String || t == FieldType::Integer || t == FieldType::Float
                            || t == FieldType::DateTime;
         const Qt::Alignment a = right ? Qt::AlignRight : Qt::AlignLeft;
-        colunas << ColunaListagem{c->title(), c->fieldName(), c->width(), a, a};
+        colunas << colunaDoCampo(view->dataset(), c->title(), c->fieldName(), c->width(), a, a);
     }
     return colunas;
 }
@@ -65,7 +65,7 @@ void TF_Listagem5::CriaRelatorio(DBGrid* Grid)
     for (GridColumn* c : Grid->columns()) {
         const FieldType t = kindOf(dataset, c->fieldName());
         const Qt::Alignment a = (t == FieldType::Integer || t == FieldType::Float) ? Qt::AlignRight : Qt::AlignLeft;
-        colunas << ColunaListagem{c->title(), c->fieldName(), c->width(), a, a};
+        colunas << colunaDoCampo(dataset, c->title(), c->fieldName(), c->width(), a, a);
     }
     monta(colunas);
 }

@@ -33,10 +33,16 @@ QImage figuraDeProjeto()
     return img;
 }
 
-PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, const QString& nomeLinhaRodape,
-                           const QString& textoRodape, const QString& fonteTitulo)
+QString tituloDoDocumento(const Report& report, const ReportLabel* titulo)
 {
-    report.font = QFont(QStringLiteral("Arial"));
+    if (titulo && !titulo->caption.trimmed().isEmpty())
+        return titulo->caption.trimmed();
+    return report.Report::documentTitle();
+}
+
+PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, const QString& nomeLinhaRodape,
+                           const QString& textoRodape)
+{
     report.font.setPixelSize(13);
     PaginaListagem p;
     p.cabecalho = report.addBand(BandType::PageHeader, QStringLiteral("QRBand2"));
@@ -47,7 +53,7 @@ PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, co
     p.logo->picture = figuraDeProjeto();
     p.titulo = p.cabecalho->add<ReportLabel>(QStringLiteral("QRLabel1"));
     p.titulo->caption = QStringLiteral("Título do Relatório");
-    p.titulo->font = QFont(fonteTitulo);
+    p.titulo->font = report.font;
     p.titulo->font.setPixelSize(19); // 14 points
     p.titulo->alignment = Qt::AlignRight;
     p.titulo->alignToBand = true;
@@ -87,7 +93,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(QObject* parent) : Report(parent)
     setObjectName(QStringLiteral("F_Relatorio_Default"));
     printIfEmpty = false;
     const PaginaListagem p = montaPagina(*this, QStringLiteral("QRShape1"), QStringLiteral("QRShape2"),
-                                         QStringLiteral("ZELTA - Sistemas Corporativos"), QStringLiteral("Tahoma"));
+                                         QStringLiteral("ZELTA - Sistemas Corporativos"));
     QRBand2 = p.cabecalho;
     QRImage1 = p.logo;
     QRLabel1 = p.titulo;

@@ -16,7 +16,8 @@ void CarregaLogotipo(ReportImage* image);
 QImage figuraDeProjeto();
 
 // The page header and footer both listing templates share, as the first one
-// places them; the second moves some of them.
+// places them; the second moves some of them. Title, footer and columns print
+// in the report's one font family.
 struct PaginaListagem {
     ReportBand* cabecalho;
     ReportImage* logo;
@@ -31,7 +32,10 @@ struct PaginaListagem {
     ReportSysData* numeroPagina;
 };
 PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, const QString& nomeLinhaRodape,
-                           const QString& textoRodape, const QString& fonteTitulo);
+                           const QString& textoRodape);
+
+// The document's title is the title printed at the head of its page.
+QString tituloDoDocumento(const Report& report, const ReportLabel* titulo);
 
 class TF_Relatorio_Default : public Report {
     Q_OBJECT
@@ -49,6 +53,8 @@ public:
     ReportSysData* QRSysData1;
     ReportLabel* QRLabel6;
     ReportSysData* QRSysData2;
+
+    QString documentTitle() const override { return tituloDoDocumento(*this, QRLabel1); }
 
     void F_Relatorio_DefaultBeforePrint(Report& sender, bool& print);
 };

@@ -8,7 +8,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : Report(parent)
     printIfEmpty = true;
     reportTitle = QStringLiteral("Visualização");
     const PaginaListagem p = montaPagina(*this, QStringLiteral("QRShape2"), QStringLiteral("ShapeRodape"),
-                                         QStringLiteral(" ZELTA - Sistemas Corporativos"), QStringLiteral("Arial"));
+                                         QStringLiteral(" ZELTA - Sistemas Corporativos"));
     QRBand2 = p.cabecalho;
     QRImage1 = p.logo;
     QRLabel1 = p.titulo;

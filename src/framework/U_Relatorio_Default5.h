@@ -1,6 +1,6 @@
 #pragma once
 // TF_Relatorio_Default5: the second page layout of the listings. Like
-// TF_Relatorio_Default, with the title in Arial, the footer elements placed
+// TF_Relatorio_Default, with the footer elements placed
 // anew, the header line QRShape2 and the footer line ShapeRodape; it prints
 // even without rows and loads the logo both before the report and before its
 // page header.
@@ -24,6 +24,8 @@ public:
     ReportSysData* QRSysData1;
     ReportLabel* QRLabel6;
     ReportSysData* QRSysData2;
+
+    QString documentTitle() const override { return tituloDoDocumento(*this, QRLabel1); }
 
     void QuickRepBeforePrint(Report& sender, bool& print);
     void QRBand2BeforePrint(ReportBand& sender, bool& print);

@@ -1,6 +1,7 @@
 // The listing reports: placement of the printed columns, the columns each
-// kind of grid gives, the turn to landscape with its footer move, the company
-// logo, and one listing rendered to PDF and read back.
+// kind of grid gives (amounts as money, right-aligned), the turn to landscape
+// with its footer move, the company logo, and listings rendered to PDF and
+// read back: their title, their one font family, their rows printed whole.
 #include "../report/PdfText.h"
 #include "TestInstallation.h"
 
@@ -32,6 +33,14 @@ QList<Qt::Alignment> alignmentsOf(ReportBand* band)
     for (ReportElement* e : band->elements())
         a << (e->alignment & Qt::AlignHorizontal_Mask);
     return a;
+}
+QList<bool> moneyOf(ReportBand* band)
+{
+    QList<bool> money;
+    for (ReportElement* e : band->elements())
+        if (auto* t = qobject_cast<ReportDBText*>(e))
+            money << t->money;
+    return money;
 }
 } // namespace
 
@@ -104,15 +113,18 @@ private Q_SLOTS:
         classic.CriaRelatorio(&grid);
         QCOMPARE(classic.dataset, Q.get());
         QCOMPARE(captionsOf(classic.ColumnHeaderBand1), (QStringList{"Código", "Valor"}));
-        QCOMPARE(alignmentsOf(classic.ColumnHeaderBand1), (QList<Qt::Alignment>{Qt::AlignRight, Qt::AlignLeft}));
-        QCOMPARE(alignmentsOf(classic.DetailBand1), (QList<Qt::Alignment>{Qt::AlignRight, Qt::AlignHCenter}));
+        // An amount is right-aligned, heading and value, whatever the grid says.
+        QCOMPARE(alignmentsOf(classic.ColumnHeaderBand1), (QList<Qt::Alignment>{Qt::AlignRight, Qt::AlignRight}));
+        QCOMPARE(alignmentsOf(classic.DetailBand1), (QList<Qt::Alignment>{Qt::AlignRight, Qt::AlignRight}));
         QCOMPARE(classic.DetailBand1->elements().at(1)->left, 60.0);
+        QCOMPARE(moneyOf(classic.DetailBand1), (QList<bool>{false, true}));
 
         TF_Listagem5 fromGrid;
         fromGrid.CriaRelatorio(&grid);
         QCOMPARE(captionsOf(fromGrid.ColumnHeaderBand1), (QStringList{"Código", "Nome", "Valor"}));
         QCOMPARE(alignmentsOf(fromGrid.DetailBand1),
                  (QList<Qt::Alignment>{Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight}));
+        QCOMPARE(moneyOf(fromGrid.DetailBand1), (QList<bool>{false, false, true}));
 
         GridControl control;
         DBTableView* view = control.createView(QStringLiteral("cxGridTV"));
@@ -185,9 +197,18 @@ private Q_SLOTS:
         QCOMPARE(report.exportPdf(path), 1);
         const QString text = test::pdfText(path);
         for (const char* expected : {"Listagem Tipos Baixa", "Código", "Descrição", "Valor", "Cheque Pré-Datado",
-                                     "Cancelamento", "10.5", "ZELTA - Sistemas Corporativos", "Emissão:", "Página:"})
+                                     "Cancelamento", "10,50", "20,00", "ZELTA - Sistemas Corporativos", "Emissão:",
+                                     "Página:"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains(QStringLiteral("10.5")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d"))));
+        // The document is titled as the page is, in one font family.
+        QCOMPARE(test::pdfTitle(path), QStringLiteral("Listagem Tipos Baixa"));
+        QCOMPARE(test::pdfFontFamilies(path).size(), 1);
+        // A row is as high as a line of its font.
+        const ReportState row{1, 0, {}};
+        for (ReportElement* e : report.DetailBand1->elements())
+            QVERIFY(report.DetailBand1->heightFor(row) >= e->top + e->lineHeight());
         // The company's logo replaced the design picture, loaded once per report.
         QCOMPARE(report.QRImage1->tag, 1);
         QVERIFY(!report.QRImage1->picture.isNull());
@@ -198,9 +219,13 @@ private Q_SLOTS:
         // The second template loads it before the report and before its header.
         TF_Listagem5 other;
         other.CriaRelatorio(&grid);
+        other.QRLabel1->caption = QStringLiteral("Listagem Tipos Baixa");
         other.exportPdf(path);
         QCOMPARE(other.QRImage1->tag, 1);
         QVERIFY(!other.QRImage1->picture.isNull());
+        QCOMPARE(test::pdfTitle(path), QStringLiteral("Listagem Tipos Baixa"));
+        QCOMPARE(test::pdfFontFamilies(path).size(), 1);
+        QVERIFY(test::pdfText(path).contains(QStringLiteral("10,50")));
     }
 
     void noLogoLeavesTheImageEmpty()

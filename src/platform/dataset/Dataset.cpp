@@ -276,6 +276,7 @@ void Dataset::open()
         const ResultColumn column = columns.value(i);
         fields_.push_back(std::make_unique<Field>(this, i, dialect.columnName(serverName), column.type, serverName,
                                                   column.dateOnly));
+        fields_.back()->currency = column.money;
     }
     rows_.clear();
     deleted_.clear();

@@ -74,6 +74,9 @@ public:
     // Visible in grids built from the dataset (screens may hide key columns).
     bool visible = true;
     QString displayLabel;
+    // Holds amounts of money (a number with two decimal places): shown as
+    // "1.250,00".
+    bool currency = false;
 
 private:
     Dataset* dataset_;

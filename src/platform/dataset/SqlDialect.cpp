@@ -4,6 +4,7 @@
 #include "platform/dataset/PostgresDialect.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -36,8 +37,12 @@ QVector<ResultColumn> SqlDialect::resultColumns(const QSqlQuery& query) const
     QVector<ResultColumn> columns;
     columns.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i) {
-        const QMetaType type = rec.field(i).metaType();
-        columns << ResultColumn{typeOfValue(QVariant(type)), type.id() == QMetaType::QDate};
+        const QSqlField field = rec.field(i);
+        const QMetaType type = field.metaType();
+        // The driver reports the declared scale of a numeric column as its
+        // precision.
+        columns << ResultColumn{typeOfValue(QVariant(type)), type.id() == QMetaType::QDate,
+                                type.id() == QMetaType::Double && field.precision() == 2};
     }
     return columns;
 }
@@ -105,6 +110,13 @@ bool SqliteDialect::declaresDateOnly(const QString& declared)
     return d.contains(QLatin1String("DATE")) && !d.contains(QLatin1String("TIME"));
 }
 
+bool SqliteDialect::declaresMoney(const QString& declared)
+{
+    static const QRegularExpression twoPlaces(QStringLiteral("^\\s*(NUMERIC|DECIMAL)\\s*\\(\\s*\\d+\\s*,\\s*2\\s*\\)\\s*$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return twoPlaces.match(declared).hasMatch();
+}
+
 QVector<ResultColumn> SqliteDialect::resultColumns(const QSqlQuery& query) const
 {
     const QSqlRecord rec = query.record();
@@ -119,7 +131,8 @@ QVector<ResultColumn> SqliteDialect::resultColumns(const QSqlQuery& query) const
             if (decl) {
                 const QString declared = QString::fromUtf8(decl);
                 const FieldType type = typeFromDeclaration(declared);
-                columns[i] = ResultColumn{type, type == FieldType::DateTime && declaresDateOnly(declared)};
+                columns[i] = ResultColumn{type, type == FieldType::DateTime && declaresDateOnly(declared),
+                                          type == FieldType::Float && declaresMoney(declared)};
             }
         }
     }
@@ -139,6 +152,17 @@ QVariant SqliteDialect::toDatabase(const QVariant& value) const
     default:
         return value;
     }
+}
+
+bool SqliteDialect::transactionEnded(const QSqlDatabase& db) const
+{
+    // A full disk, an I/O error or a lack of memory make the database roll
+    // the whole transaction back itself: it is then in autocommit mode again.
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) != 0;
 }
 
 // ---------------------------------------------------------------- choice

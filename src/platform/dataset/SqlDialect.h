@@ -16,10 +16,13 @@ class QSqlQuery;
 namespace zelta {
 
 // What a dataset learns of one column of a result: its kind and, for a
-// date-time, whether the column holds calendar dates only (no time of day).
+// date-time, whether the column holds calendar dates only (no time of day);
+// for a number, whether it holds amounts of money (two decimal places, as
+// the money columns are declared: NUMERIC(15,2)).
 struct ResultColumn {
     FieldType type = FieldType::Unknown;
     bool dateOnly = false;
+    bool money = false;
 };
 
 class SqlDialect {
@@ -69,6 +72,10 @@ public:
     // other statements run on the same connection.
     virtual bool streamsRows() const { return true; }
 
+    // Whether the database ended the connection's transaction by itself, as
+    // some do after an error (a full disk): nothing is left to roll back.
+    virtual bool transactionEnded(const QSqlDatabase& db) const { return false; }
+
     // Quotes a text as an SQL literal.
     static QString quoteLiteral(const QString& text);
 
@@ -87,12 +94,15 @@ public:
     QString dateValue(const QDate& date) const override;
     QVector<ResultColumn> resultColumns(const QSqlQuery& query) const override;
     QVariant toDatabase(const QVariant& value) const override;
+    bool transactionEnded(const QSqlDatabase& db) const override;
 
     // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
     static FieldType typeFromDeclaration(const QString& declared);
     // Whether a declared type holds calendar dates only ("DATE", not
     // "TIMESTAMP" or "DATETIME").
     static bool declaresDateOnly(const QString& declared);
+    // Whether a declared type holds amounts of money ("NUMERIC(15,2)").
+    static bool declaresMoney(const QString& declared);
 };
 
 } // namespace zelta

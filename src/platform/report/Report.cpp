@@ -36,6 +36,16 @@ int textFlags(const ReportElement& e)
 {
     return int(e.alignment | Qt::AlignTop) | (e.autoStretch ? Qt::TextWordWrap : 0);
 }
+
+// Texts are measured and painted with the outlines' own widths, the same at
+// the screen's resolution and the printer's, so what was measured to fit
+// fits on paper.
+QFont printFont(const QFont& font)
+{
+    QFont f(font);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
 } // namespace
 
 // ================================================================ elements
@@ -59,16 +69,21 @@ double ReportElement::widthIn(double bandWidth, const ReportState& state) const
     if (!autoSize || !isText())
         return width;
     const double room = alignToBand ? bandWidth : bandWidth - left;
-    return qMin(std::ceil(QFontMetricsF(font).horizontalAdvance(text(state))) + 1, qMax(room, 1.0));
+    return qMin(std::ceil(QFontMetricsF(printFont(font)).horizontalAdvance(text(state))) + 1, qMax(room, 1.0));
 }
+
+double ReportElement::lineHeight() const { return std::ceil(QFontMetricsF(printFont(font)).height()); }
 
 double ReportElement::neededHeight(double bandWidth, const ReportState& state) const
 {
-    if (!autoStretch || !isText())
+    if (!isText())
         return height;
-    const QFontMetricsF fm(font);
+    const double oneLine = qMax(height, lineHeight());
+    if (!autoStretch)
+        return oneLine;
+    const QFontMetricsF fm(printFont(font));
     const QRectF r = fm.boundingRect(QRectF(0, 0, widthIn(bandWidth, state), 1e6), textFlags(*this), text(state));
-    return qMax(height, std::ceil(r.height()));
+    return qMax(oneLine, std::ceil(r.height()));
 }
 
 QRectF ReportElement::rectIn(double bandWidth, const ReportState& state) const
@@ -86,13 +101,40 @@ QRectF ReportElement::rectIn(double bandWidth, const ReportState& state) const
     return QRectF(x, top, w, neededHeight(bandWidth, state));
 }
 
+QString ReportElement::printedText(double width, const ReportState& state) const
+{
+    QString t = text(state);
+    if (autoStretch)
+        return t; // wraps and grows
+    // One line: line breaks of the value read as blanks.
+    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QFontMetricsF fm(printFont(font));
+    if (fm.horizontalAdvance(t) <= width)
+        return t;
+    return fm.elidedText(t, Qt::ElideRight, width);
+}
+
 void ReportElement::paint(QPainter& painter, const QRectF& rect, const ReportState& state) const
 {
     if (!transparent)
         painter.fillRect(rect, background);
-    painter.setFont(font);
+    painter.setFont(printFont(font));
     painter.setPen(color);
-    painter.drawText(rect, textFlags(*this), text(state));
+    painter.drawText(rect, textFlags(*this), printedText(rect.width(), state));
+}
+
+QString printedValue(const QVariant& value, bool money)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (money)
+        return formatMoney(value);
+    const int id = value.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::Float)
+        return displayTextOf(value).replace(QLatin1Char('.'), QLatin1Char(','));
+    return displayTextOf(value);
 }
 
 QString ReportDBText::text(const ReportState& state) const
@@ -103,15 +145,14 @@ QString ReportDBText::text(const ReportState& state) const
     if (!f)
         return {};
     const int row = state.row >= 0 ? state.row : dataset->recNo();
-    return displayTextOf(dataset->valueAt(row, f->index()));
+    return printedValue(dataset->valueAt(row, f->index()), money);
 }
 
 QString ReportSysData::text(const ReportState& state) const
 {
     switch (data) {
     case Data::DateTime:
-        return prefix + formatDate(state.printedAt.date()) + QLatin1Char(' ')
-               + state.printedAt.time().toString(QStringLiteral("HH:mm:ss"));
+        return prefix + formatTimestamp(state.printedAt);
     case Data::Date:
         return prefix + formatDate(state.printedAt.date());
     case Data::PageNumber:
@@ -157,7 +198,7 @@ double ReportBand::heightFor(const ReportState& state) const
 {
     double h = height;
     for (const ReportElement* e : elements())
-        if (e->enabled && e->autoStretch)
+        if (e->enabled && e->isText())
             h = qMax(h, e->top + e->neededHeight(width(), state));
     return h;
 }
@@ -182,11 +223,15 @@ void ReportBand::paint(QPainter& painter, double y, const ReportState& state) co
 
 Report::Report(QObject* parent) : QObject(parent)
 {
-    font = QFont(QStringLiteral("Arial"));
+    // One family for the whole page, with the widths of Arial that the
+    // pages' positions were measured with (fonts-liberation2).
+    font = QFont(QStringLiteral("Liberation Sans"));
     font.setPixelSize(13);
 }
 
 Report::~Report() = default;
+
+QString Report::documentTitle() const { return reportTitle.isEmpty() ? objectName() : reportTitle; }
 
 QPageLayout Report::pageLayout() const
 {
@@ -295,7 +340,7 @@ int Report::render(QPagedPaintDevice& device)
         }
     };
 
-    const double footerHeight = footer ? footer->height : 0;
+    const double footerHeight = footer ? footer->heightFor(ReportState{state.page, -1, state.printedAt}) : 0;
     startPage();
     if (detail) {
         for (int row = 0; row < rows; ++row) {
@@ -326,7 +371,7 @@ int Report::exportPdf(const QString& path)
     int pages = 0;
     {
         QPdfWriter writer(&file);
-        writer.setTitle(reportTitle.isEmpty() ? objectName() : reportTitle);
+        writer.setTitle(documentTitle());
         writer.setCreator(QStringLiteral("ZELTA Financeiro"));
         writer.setResolution(600);
         pages = render(writer);
@@ -360,7 +405,7 @@ QString Report::pdfFallbackDirectory()
 
 QString Report::fallbackPath() const
 {
-    QString base = reportTitle.isEmpty() ? objectName() : reportTitle;
+    const QString base = documentTitle();
     QString safe;
     for (const QChar c : base)
         safe += (c.isLetterOrNumber() || c == QLatin1Char('-')) ? c : QLatin1Char('_');
@@ -390,7 +435,7 @@ void Report::print()
         return;
     }
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(reportTitle.isEmpty() ? objectName() : reportTitle);
+    printer.setDocName(documentTitle());
     render(printer);
     if (printer.printerState() == QPrinter::Error)
         throw Error(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(info.printerName()));

@@ -7,6 +7,12 @@
 // the page inside its margins. Pages are A4 with margins in millimetres, in
 // portrait or landscape. The report goes to a preview window, to a PDF file or
 // to the printer; a machine without a printer saves a PDF and says where.
+//
+// Texts print whole: a text element is at least one line of its font high
+// and its band grows to hold it, so accents and descenders ("DEVOLUÇÃO")
+// are never cut; a text wider than its element ends in "…" instead of
+// running into its neighbour. Amounts print as money ("1.250,00") and dates
+// as "dd/MM/yyyy".
 #include "platform/dataset/Dataset.h"
 
 #include <QColor>
@@ -77,10 +83,16 @@ public:
     // Width it takes in a band of that width (follows the text with
     // autoSize, never wider than the band).
     double widthIn(double bandWidth, const ReportState& state) const;
-    // Height needed in a band of that width (grows with autoStretch).
+    // Height of one line of its font.
+    double lineHeight() const;
+    // Height needed in a band of that width: at least one line of its font
+    // for a text element, more when it stretches with its text.
     double neededHeight(double bandWidth, const ReportState& state) const;
     // The rectangle it takes in the band for that state.
     QRectF rectIn(double bandWidth, const ReportState& state) const;
+    // The text as it prints in a rectangle of that width: whole when it fits
+    // or wraps, else cut and ended with "…".
+    QString printedText(double width, const ReportState& state) const;
     virtual void paint(QPainter& painter, const QRectF& rect, const ReportState& state) const;
 };
 
@@ -92,14 +104,22 @@ public:
     QString text(const ReportState&) const override { return caption; }
 };
 
+// The value of a field of the current row (of the row being printed in a
+// detail band): dates as "dd/MM/yyyy" (with the time when there is one),
+// numbers with a decimal comma, and amounts as money ("1.250,00", from exact
+// cents) when `money` is set.
 class ReportDBText : public ReportElement {
     Q_OBJECT
 public:
     using ReportElement::ReportElement;
     QPointer<Dataset> dataset;
     QString dataField;
+    bool money = false;
     QString text(const ReportState& state) const override;
 };
+
+// A value as a printed page shows it.
+QString printedValue(const QVariant& value, bool money);
 
 // Date and time of printing, the date alone, or the page number, after an
 // optional text.
@@ -162,7 +182,7 @@ public:
         return e;
     }
 
-    // Height of the band for a state, grown for elements that stretch.
+    // Height of the band for a state, grown to hold its text elements whole.
     double heightFor(const ReportState& state) const;
     void paint(QPainter& painter, double y, const ReportState& state) const;
 
@@ -190,10 +210,13 @@ public:
     QPointer<Dataset> dataset;
     // Whether a report without rows prints its page (header and footer).
     bool printIfEmpty = true;
-    // Font given to new elements.
+    // Font given to new elements: one family for the whole report.
     QFont font;
     // Title of the preview window and of the document.
     QString reportTitle;
+    // The title the document carries (the PDF's title, the printer's job
+    // name, the preview's caption): reportTitle, else the object's name.
+    virtual QString documentTitle() const;
 
     // Runs before every printing or preview; clearing `print` cancels it.
     std::function<void(Report& report, bool& print)> beforePrint;

@@ -1,14 +1,18 @@
 #pragma once
 // The preview window of a report: the pages zoomed to fit the window, with
-// printing, saving as PDF (the default save type) and closing.
+// page navigation (first, previous, next, last; Page Up, Page Down, Home and
+// End), zoom (in, out, fit to the width, the whole page), printing, saving as
+// PDF (the default save type) and closing.
 #include "platform/ui/Form.h"
 
+class QLabel;
 class QPrinter;
 class QPrintPreviewWidget;
 
 namespace zelta {
 
 class Report;
+class SpeedButton;
 
 class ReportPreview : public Form {
     Q_OBJECT
@@ -18,15 +22,27 @@ public:
 
     QPrintPreviewWidget* previewWidget() const { return preview_; }
     int pageCount() const;
+    int currentPage() const;
 
     void printReport();
     // Asks where to save and writes the PDF there.
     void savePdf();
 
+    void goToPage(int page);
+
 private:
+    void zoomBy(double factor);
+    void updateState();
+
     Report& report_;
     QPrinter* printer_;
     QPrintPreviewWidget* preview_;
+    SpeedButton* first_;
+    SpeedButton* previous_;
+    SpeedButton* next_;
+    SpeedButton* last_;
+    QLabel* pageLabel_;
+    QLabel* zoomLabel_;
 };
 
 } // namespace zelta

@@ -4,12 +4,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTextStream>
+#include <QTranslator>
 #include <QWidget>
 
 namespace zelta {
@@ -24,10 +29,72 @@ void LanguageDispatcher::setLanguage(int language)
 {
     if (language < Portuguese || language > English)
         language = Portuguese;
-    if (language == language_)
-        return;
+    const bool changed = language != language_;
     language_ = language;
-    Q_EMIT languageChanged(language_);
+    if (QCoreApplication::instance())
+        installQtTranslations();
+    if (changed)
+        Q_EMIT languageChanged(language_);
+}
+
+// ---------------------------------------------------------------- Qt's own texts
+
+namespace {
+struct QtTranslation {
+    QPointer<QTranslator> translator;
+    int language = 0; // the language it was loaded for
+    QString folder;   // the folder it was loaded from
+};
+
+QtTranslation& qtTranslation()
+{
+    static QtTranslation installed;
+    return installed;
+}
+
+QString& qtTranslationsFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QLocale localeOf(int language)
+{
+    switch (language) {
+    case LanguageDispatcher::Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case LanguageDispatcher::English: return QLocale(QLocale::English, QLocale::UnitedStates);
+    default: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
+} // namespace
+
+void setQtTranslationsPath(const QString& folder) { qtTranslationsFolder() = folder; }
+
+bool installQtTranslations()
+{
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return false;
+    const int language = LanguageDispatcher::instance().language();
+    const QString folder = qtTranslationsFolder().isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                                            : qtTranslationsFolder();
+    QtTranslation& installed = qtTranslation();
+    if (installed.translator && installed.language == language && installed.folder == folder)
+        return true;
+    if (installed.translator) {
+        QCoreApplication::removeTranslator(installed.translator);
+        delete installed.translator;
+    }
+    installed.language = language;
+    installed.folder = folder;
+    // Owned by the application: it goes when the application does.
+    auto* translator = new QTranslator(app);
+    if (!translator->load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        delete translator;
+        return false;
+    }
+    installed.translator = translator;
+    return QCoreApplication::installTranslator(translator);
 }
 
 LanguageComponent::LanguageComponent(QObject* owner) : QObject(owner), owner_(owner)

@@ -1,7 +1,9 @@
 #pragma once
 // The language dispatcher: languages 1 Portuguese, 2 Spanish, 3 English. Each
 // screen carries a LanguageComponent holding the translations of its texts by
-// object name; the texts in the code are the Portuguese originals.
+// object name; the texts in the code are the Portuguese originals. Qt's own
+// texts (the file dialog, dialog buttons, an edit's context menu, the print
+// preview) follow the same language through Qt's translation files.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -16,7 +18,8 @@ public:
 
     static LanguageDispatcher& instance();
     int language() const { return language_; }
-    // Out-of-range values fall back to Portuguese.
+    // Out-of-range values fall back to Portuguese. Qt's own texts switch
+    // with it.
     void setLanguage(int language);
 
 Q_SIGNALS:
@@ -43,6 +46,16 @@ private:
     QPointer<QObject> owner_;
     QHash<QString, QStringList> texts_;
 };
+
+// Installs Qt's translation of its own texts for the current language
+// (Brazilian Portuguese, Spanish or English, from Qt's translations folder),
+// replacing the one installed before; the application must exist. A program
+// calls it once before it builds its first window; the language dispatcher
+// calls it whenever the language is set. Returns false when the translation
+// file is missing: Qt's texts then stay in English.
+bool installQtTranslations();
+// Folder of Qt's translation files (Qt's own unless replaced, for tests).
+void setQtTranslationsPath(const QString& folder);
 
 // Texts that the platform's own widgets show (grid messages, preview
 // captions, ...), translatable by the optional file "traducaodevexpress.ini".
