@@ -146,7 +146,13 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
     Q_Inconsistencia->open();
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormShow() { TF_Single_Form5::FormShow(); }
+void TF_ProcessarContabilizacaoInconsistencia::FormShow()
+{
+    TF_Single_Form5::FormShow();
+    // Wide enough to read each inconsistency whole, as far as the screen allows.
+    cxGrid1DBTableView1->widenWindowToShowColumns();
+    placeOnScreen();
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject*) { Relatorio->print(); }
 

@@ -78,13 +78,8 @@ void TF_Tipo_Baixa::FormShow()
 {
     TF_EntryGrid2::FormShow();
     // The window is as wide as the columns need to show every kind whole.
-    DBGrid1->fitColumnsToContents();
-    const int largura = DBGrid1->columnsWidth() + contentLayout()->contentsMargins().left()
-                        + contentLayout()->contentsMargins().right();
-    if (width() < largura) {
-        resize(largura, height());
-        placeOnScreen();
-    }
+    DBGrid1->widenWindowToShowColumns();
+    placeOnScreen();
 }
 
 void TF_Tipo_Baixa::FormDestroy()

@@ -105,6 +105,33 @@ private Q_SLOTS:
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
+    // The user's column widths hold across searches; a click chooses a
+    // whole row.
+    void theGridKeepsItsWidthsAcrossSearchesAndSelectsWholeRows()
+    {
+        ScopedScriptedDialogs dialogs;
+        int largura = 0, depois = 0;
+        bool linhaInteira = false;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto& d = static_cast<TF_PesquisaGlobal&>(f);
+            const int antes = d.DBGrid1->columnWidth(0);
+            test::dragColumnEdge(d.DBGrid1, 0, 40);
+            largura = d.DBGrid1->columnWidth(0);
+            QCOMPARE(largura, antes + 40);
+            test::retype(d.Word_Search, QStringLiteral("B"));
+            QTest::keyClick(d.Word_Search, Qt::Key_Return);
+            depois = d.DBGrid1->columnWidth(0);
+            test::clickCell(d.DBGrid1, d.DBGrid1->model()->index(0, 0));
+            linhaInteira = d.DBGrid1->selectionModel()->isRowSelected(0, {});
+            test::press(d.B_Cancela);
+        });
+        preparaChamada(SQL_CHAMADOR);
+        F_PesquisaGlobal->Open();
+        QCOMPARE(depois, largura);
+        QVERIFY(linhaInteira);
+        QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
     void confirmReturnsTheResultColumnAndCancelKeepsTheLastResults()
     {
         ScopedScriptedDialogs dialogs;

@@ -124,6 +124,19 @@ void clickTitle(QAbstractItemView* view, int column)
                              header->height() / 2));
 }
 
+void dragColumnEdge(QAbstractItemView* view, int column, int dx)
+{
+    auto* table = qobject_cast<QTableView*>(view);
+    QVERIFY(table);
+    bringForward(view);
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint edge(header->sectionViewportPosition(column) + header->sectionSize(column) - 1, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(header->viewport(), edge + QPoint(dx / 2, 0));
+    QTest::mouseMove(header->viewport(), edge + QPoint(dx, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(dx, 0));
+}
+
 namespace {
 QListWidgetItem* itemOf(QListWidget* list, const QString& text)
 {

@@ -41,6 +41,9 @@ void doubleClickCell(QAbstractItemView* view, const QModelIndex& index);
 void clickCheckBoxCell(QAbstractItemView* view, const QModelIndex& index);
 // A click on the title of a grid's column.
 void clickTitle(QAbstractItemView* view, int column);
+// Drags the right edge of a column's title by dx pixels, as the user widens
+// or narrows the column.
+void dragColumnEdge(QAbstractItemView* view, int column, int dx);
 // A click and a double click on the item of a list box that reads text.
 void clickItem(QListWidget* list, const QString& text);
 void doubleClickItem(QListWidget* list, const QString& text);

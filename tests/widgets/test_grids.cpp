@@ -324,6 +324,13 @@ private Q_SLOTS:
         QCOMPARE(q->state(), Dataset::State::Browse);
         QCOMPARE(q->updateStatusAt(1), UpdateStatus::Modified);
         QCOMPARE(m->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        // The Space key ticks the box of the current cell as a click does.
+        test::clickCell(view, m->index(2, 1));
+        QTest::keyClick(view, Qt::Key_Left);
+        QCOMPARE(view->currentIndex(), m->index(2, 0));
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(m->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(q->updateStatusAt(2), UpdateStatus::Modified);
 
         test::clickCell(view, m->index(0, 1));
         QImage shot = view->viewport()->grab().toImage();

@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -240,6 +241,20 @@ void DatasetGridView::fitColumnsToContents(int rows)
         if (needed > c->width())
             c->setWidth(needed);
     }
+}
+
+void DatasetGridView::widenWindowToShowColumns()
+{
+    fitColumnsToContents();
+    QWidget* w = window();
+    const int missing = columnsWidth() - width();
+    if (missing <= 0 || w == this)
+        return;
+    int wanted = w->width() + missing;
+    if (const QScreen* screen = w->screen())
+        wanted = qMin(wanted, screen->availableGeometry().width() - 8); // room for the window's borders
+    if (wanted > w->width())
+        w->resize(wanted, w->height());
 }
 
 void DatasetGridView::setReadOnly(bool on)

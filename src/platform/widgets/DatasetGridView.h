@@ -59,6 +59,9 @@ public:
     // Widens each column (never narrows it) to its widest value among the
     // first rows fetched, so nothing shown is cut.
     void fitColumnsToContents(int rows = 200);
+    // Fits the columns to their contents and widens the grid's window (never
+    // beyond its screen) so that the grid shows them all whole.
+    void widenWindowToShowColumns();
 
     // Index of the current column.
     int selectedIndex() const;
