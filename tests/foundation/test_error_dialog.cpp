@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace zelta;
@@ -86,6 +87,35 @@ private Q_SLOTS:
         });
         guard(nullptr, [] { throw Error(QStringLiteral("qualquer")); });
         QCOMPARE(result, int(mrOk));
+    }
+
+    // Borderless, the dialog draws its own frame; it opens centred on the
+    // window the user works in, and its OK is the default button.
+    void theDialogIsFramedCentredAndOKIsItsDefault()
+    {
+        QWidget janela;
+        janela.setGeometry(40, 60, 500, 400);
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        ScopedScriptedDialogs dialogs;
+        QPoint centro;
+        QColor borda, fundo;
+        bool padrao = false;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            centro = f.frameGeometry().center();
+            const QImage imagem = f.grab().toImage();
+            borda = imagem.pixelColor(0, imagem.height() / 2);
+            fundo = imagem.pixelColor(8, imagem.height() / 2);
+            auto* ok = f.findChild<QPushButton*>(QStringLiteral("SpeedButton1"));
+            padrao = ok && ok->isDefault();
+            test::press(ok);
+        });
+        guard(nullptr, [] { throw Error(QStringLiteral("qualquer")); });
+        QCOMPARE(centro, janela.frameGeometry().center());
+        QVERIFY(padrao);
+        QVERIFY2(borda.lightness() < 100, qPrintable(borda.name()));
+        QVERIFY2(fundo.lightness() > 200, qPrintable(fundo.name()));
     }
 
     void technicalInformationIsCopiedExactly()
