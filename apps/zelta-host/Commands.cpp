@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <iostream>
