@@ -196,17 +196,20 @@ QString generalUsage()
     return text + QLatin1Char('\n') + exitStatusText() + QStringLiteral("Manual: man zelta-host\n");
 }
 
-// Messages of the parser in Portuguese.
-QString parseError(const QCommandLineParser& parser)
+// Messages of the parser in Portuguese, whatever language Qt's own texts are
+// in. The parser reports a missing value only for the last argument.
+QString parseError(const QCommandLineParser& parser, const QStringList& args, const QList<OptionSpec>& options)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
         return QStringLiteral("Opção desconhecida: %1%2").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     }
-    static const QRegularExpression missingValue(QStringLiteral("^Missing value after '([^']*)'"));
-    const QRegularExpressionMatch m = missingValue.match(parser.errorText());
-    if (m.hasMatch())
-        return QStringLiteral("Falta o valor da opção %1.").arg(m.captured(1));
+    if (!args.isEmpty()) {
+        const QString last = args.last();
+        for (const OptionSpec& o : options)
+            if (!o.flag && last == QStringLiteral("--") + QString::fromLatin1(o.name))
+                return QStringLiteral("Falta o valor da opção %1.").arg(last);
+    }
     return parser.errorText();
 }
 
@@ -398,7 +401,7 @@ void parseOptions(QCommandLineParser& parser, const QString& command, const QStr
     QStringList withProgram = args;
     withProgram.prepend(QStringLiteral("zelta-host"));
     if (!parser.parse(withProgram))
-        throw UsageExit{parseError(parser), usage};
+        throw UsageExit{parseError(parser, args, all), usage};
     if (!parser.positionalArguments().isEmpty())
         throw UsageExit{QStringLiteral("Argumento inesperado: %1").arg(parser.positionalArguments().first()), usage};
     for (const OptionSpec& o : all)
