@@ -152,8 +152,8 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
         QSqlDatabase::removeDatabase(name);
         PostgresLocation shown = loc;
         shown.database = database;
-        if (shown.user.isEmpty())
-            shown.user = settings.user;
+        if (!settings.user.isEmpty())
+            shown.user = settings.user; // the user who tried, whoever the address names
         throw Error(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
     }
     try {
@@ -207,6 +207,10 @@ END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), attributes));
 void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole)
 {
     createRoleIfMissing(db, name, QStringLiteral("LOGIN NOINHERIT"));
+    // Before its role is enabled a user reaches the role's challenge in the
+    // schema zelta, and nothing else there.
+    execSql(db, QStringLiteral("DO $$ BEGIN EXECUTE format('GRANT USAGE ON SCHEMA zelta TO %I', %1); END $$")
+                    .arg(SqlDialect::quoteLiteral(name.toLower())));
     if (!holdsRole)
         return;
     execSql(db, QStringLiteral(R"SQL(
