@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/widgets/SpeedButton.h"
 #include "server/Installation.h"
 
@@ -448,6 +449,28 @@ private Q_SLOTS:
         QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("ReportPreview")});
         QCOMPARE(seen, QStringList{QStringLiteral("Relatório de Teste")});
         QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
+    void previewSpeaksTheSessionsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Portuguese") << 1 << "Próxima" << "Página 1 de";
+        QTest::newRow("Spanish") << 2 << "Siguiente" << "Página 1 de";
+        QTest::newRow("English") << 3 << "Next" << "Page 1 of";
+    }
+    void previewSpeaksTheSessionsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, next);
+        QFETCH(QString, page);
+        LanguageDispatcher::instance().setLanguage(language);
+        auto r = listing();
+        ReportPreview preview(*r);
+        LanguageDispatcher::instance().setLanguage(LanguageDispatcher::Portuguese);
+        QCOMPARE(preview.findChild<SpeedButton*>(QStringLiteral("B_Proxima"))->text(), next);
+        QVERIFY(preview.findChild<QLabel*>(QStringLiteral("L_Pagina"))->text().startsWith(page));
     }
 
     void previewShowsThePagesModally()

@@ -2,7 +2,7 @@
 // The preview window of a report: the pages zoomed to fit the window, with
 // page navigation (first, previous, next, last; Page Up, Page Down, Home and
 // End), zoom (in, out, fit to the width, the whole page), printing, saving as
-// PDF (the default save type) and closing.
+// PDF (the default save type) and closing, in the session's language.
 #include "platform/ui/Form.h"
 
 class QLabel;
