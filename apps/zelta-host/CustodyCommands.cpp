@@ -16,32 +16,6 @@ namespace zelta::host {
 
 namespace {
 
-struct Opcao {
-    const char* nome;
-    const char* descricao;
-    bool obrigatoria;
-    bool comValor = true; // false: a switch such as --estrito
-};
-
-// Parses the options of a subcommand; throws a clear error for a missing
-// required option or an unknown one.
-void lerOpcoes(QCommandLineParser& parser, const QStringList& args, std::initializer_list<Opcao> opcoes)
-{
-    for (const Opcao& o : opcoes)
-        parser.addOption(o.comValor ? QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao),
-                                                         QStringLiteral("valor"))
-                                    : QCommandLineOption(QString::fromLatin1(o.nome), QString::fromUtf8(o.descricao)));
-    QStringList comPrograma = args;
-    comPrograma.prepend(QStringLiteral("zelta-host"));
-    if (!parser.parse(comPrograma))
-        throw Error(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        throw Error(QStringLiteral("Argumento inesperado: %1").arg(parser.positionalArguments().first()));
-    for (const Opcao& o : opcoes)
-        if (o.obrigatoria && parser.value(QString::fromLatin1(o.nome)).trimmed().isEmpty())
-            throw Error(QStringLiteral("Falta a opção --%1.").arg(QString::fromLatin1(o.nome)));
-}
-
 qint64 numeroPositivo(const QCommandLineParser& parser, const char* opcao)
 {
     bool ok = false;
@@ -82,15 +56,16 @@ QString resumoDaConferencia(qint64 lote, qsizetype problemas)
 int remessaCommand(const QStringList& args)
 {
     QCommandLineParser p;
-    lerOpcoes(p, args,
-              {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
-               {"lote", "ID_CUSTODIA_CHEQUE do lote.", true},
-               {"saida", "Caminho do arquivo de remessa.", false},
-               {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false},
-               {"conferir", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
-                            "(status 1 quando há problemas).", false, false},
-               {"estrito", "Não gera a remessa quando a conferência encontra problemas (status 1).", false, false},
-               {"reenviar", "Gera de novo a remessa de um lote já enviado.", false, false}});
+    parseOptions(p, QStringLiteral("remessa"), args,
+                 {{"lote", "ID_CUSTODIA_CHEQUE do lote.", true, "ID"},
+                  {"saida", "Caminho do arquivo de remessa (obrigatório, salvo com --conferir).", false, "CAMINHO"},
+                  {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false, "DATA"},
+                  {"conferir", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
+                               "(status 1 quando há problemas).",
+                   false, nullptr, true},
+                  {"estrito", "Não gera a remessa quando a conferência encontra problemas (status 1).", false, nullptr,
+                   true},
+                  {"reenviar", "Gera de novo a remessa de um lote já enviado.", false, nullptr, true}});
     const qint64 lote = numeroPositivo(p, "lote");
     const bool soConferir = p.isSet(QStringLiteral("conferir"));
     if (!soConferir && p.value(QStringLiteral("saida")).trimmed().isEmpty())
@@ -104,7 +79,7 @@ int remessaCommand(const QStringList& args)
                             .arg(p.value(QStringLiteral("data-envio"))));
     }
 
-    HostSession session(p.value(QStringLiteral("db")));
+    HostSession session(sessionRequest(p));
     session.loadPlugin();
     session.bind(1);
     int status = ExitOk;
@@ -146,13 +121,12 @@ int remessaCommand(const QStringList& args)
 int retornoCommand(const QStringList& args)
 {
     QCommandLineParser p;
-    lerOpcoes(p, args,
-              {{"db", "Instalação: pasta (SQLite) ou URI postgresql://.", true},
-               {"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true},
-               {"arquivo", "Caminho do arquivo de retorno.", true}});
+    parseOptions(p, QStringLiteral("retorno"), args,
+                 {{"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true, "SEQ"},
+                  {"arquivo", "Caminho do arquivo de retorno.", true, "CAMINHO"}});
     const qint64 conta = numeroPositivo(p, "conta");
 
-    HostSession session(p.value(QStringLiteral("db")));
+    HostSession session(sessionRequest(p));
     session.loadPlugin();
     session.bind(1);
     qint64 id = 0;

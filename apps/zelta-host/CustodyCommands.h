@@ -1,11 +1,12 @@
 #pragma once
 // The host's cheque custody subcommands:
-//   zelta-host remessa --db DIR --lote ID --saida PATH [--data-envio 'YYYY-MM-DD HH:MM:SS']
+//   zelta-host remessa --lote ID --saida PATH [--data-envio 'YYYY-MM-DD HH:MM:SS']
 //                      [--estrito] [--reenviar]
-//   zelta-host remessa --db DIR --lote ID --conferir
-//   zelta-host retorno --db DIR --conta SEQ --arquivo PATH
-// Each opens a session, binds the plug-in as the window does and runs the
-// same screen the window opens, without showing it.
+//   zelta-host remessa --lote ID --conferir
+//   zelta-host retorno --conta SEQ --arquivo PATH
+// with the session options (--db, --empresa, --usuario; Commands.h). Each
+// opens a session, binds the plug-in as the window does and runs the same
+// screen the window opens, without showing it.
 #include <QStringList>
 
 namespace zelta::host {

@@ -1,19 +1,37 @@
 #include "MainWindow.h"
 
+#include "Empresa.h"
 #include "HostSession.h"
 #include "RemessaCustodiaCheque.h"
 #include "RetornoCustodiaChequeDetalhe.h"
 
 #include "platform/Errors.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 
 namespace zelta::host {
+
+namespace {
+
+const char* const idiomas[] = {"Português", "Español", "English"};
+
+QLabel* statusLabel(QStatusBar* bar, const char* name)
+{
+    auto* label = new QLabel(bar);
+    label->setObjectName(QLatin1String(name));
+    label->setContentsMargins(6, 0, 6, 0);
+    // Permanent: a status tip of a menu entry never hides it.
+    bar->addPermanentWidget(label);
+    return label;
+}
+
+} // namespace
 
 MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(parent), session_(session)
 {
@@ -23,6 +41,7 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
 
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     QAction* sair = arquivo->addAction(QStringLiteral("&Sair"));
+    sair->setStatusTip(QStringLiteral("Encerra o ZELTA Financeiro."));
     connect(sair, &QAction::triggered, this, &QWidget::close);
 
     financeiro_ = menuBar()->addMenu(QStringLiteral("&Financeiro"));
@@ -30,10 +49,12 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
     // Modal: the plug-in checks the clocks first and releases the screen when it closes.
     QAction* tiposBaixa = financeiro_->addAction(QStringLiteral("&Tipos de Baixa"));
     tiposBaixa->setObjectName(QStringLiteral("TiposBaixa"));
+    tiposBaixa->setStatusTip(QStringLiteral("Cadastro dos tipos de baixa de títulos."));
     connect(tiposBaixa, &QAction::triggered, this, [this] { callPlugin([this] { session_.plugin().exTipoBaixa(true); }); });
     financeiro_->addSeparator();
     QAction* remessa = financeiro_->addAction(QStringLiteral("&Remessa de Custódia de Cheques - Bradesco..."));
     remessa->setObjectName(QStringLiteral("RemessaCustodiaCheque"));
+    remessa->setStatusTip(QStringLiteral("Grava o arquivo de remessa de um lote de cheques para custódia no Bradesco."));
     connect(remessa, &QAction::triggered, this, [this] {
         callPlugin([this] {
             TF_RemessaCustodiaCheque tela(session_.database(), session_.user(), session_.company(),
@@ -44,6 +65,7 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
     });
     QAction* retorno = financeiro_->addAction(QStringLiteral("R&etorno de Custódia de Cheques - Bradesco..."));
     retorno->setObjectName(QStringLiteral("RetornoCustodiaCheque"));
+    retorno->setStatusTip(QStringLiteral("Importa o arquivo de retorno da custódia de cheques do Bradesco."));
     connect(retorno, &QAction::triggered, this, [this] {
         callPlugin([this] {
             TF_RetornoCustodiaChequeDetalhe tela(session_.database(), session_.user(), session_.company(),
@@ -52,24 +74,34 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
         });
     });
 
-    QMenu* sessao = menuBar()->addMenu(QStringLiteral("&Sessão"));
-    QAction* religar = sessao->addAction(QStringLiteral("&Religar biblioteca"));
+    sessao_ = menuBar()->addMenu(QStringLiteral("&Sessão"));
+    sessao_->setObjectName(QStringLiteral("MenuSessao"));
+    QAction* trocar = sessao_->addAction(QStringLiteral("Trocar de &empresa..."));
+    trocar->setObjectName(QStringLiteral("TrocarEmpresa"));
+    trocar->setStatusTip(QStringLiteral("Passa a trabalhar com outra empresa da instalação."));
+    connect(trocar, &QAction::triggered, this, [this] { trocarEmpresa(); });
+    QAction* religar = sessao_->addAction(QStringLiteral("&Religar biblioteca"));
     religar->setObjectName(QStringLiteral("ReligarBiblioteca"));
+    religar->setStatusTip(QStringLiteral("Liga a biblioteca financeira de novo à conexão desta sessão."));
     connect(religar, &QAction::triggered, this, [this] { rebind(session_.language()); });
-    QMenu* idioma = sessao->addMenu(QStringLiteral("&Idioma"));
+    QMenu* idioma = sessao_->addMenu(QStringLiteral("&Idioma"));
     auto* group = new QActionGroup(this);
-    const char* names[] = {"Português", "Español", "English"};
     for (int language = 1; language <= 3; ++language) {
-        QAction* a = idioma->addAction(QString::fromUtf8(names[language - 1]));
+        QAction* a = idioma->addAction(QString::fromUtf8(idiomas[language - 1]));
         a->setCheckable(true);
-        a->setChecked(language == session_.language());
         group->addAction(a);
+        idiomas_.append(a);
         connect(a, &QAction::triggered, this, [this, language] { rebind(language); });
     }
 
     auto* titulo = new QLabel(QStringLiteral("ZELTA Financeiro"), this);
     titulo->setAlignment(Qt::AlignCenter);
     setCentralWidget(titulo);
+
+    StatusBanco = statusLabel(statusBar(), "StatusBanco");
+    StatusUsuario = statusLabel(statusBar(), "StatusUsuario");
+    StatusEmpresa = statusLabel(statusBar(), "StatusEmpresa");
+    StatusIdioma = statusLabel(statusBar(), "StatusIdioma");
     updateStatus();
 }
 
@@ -79,7 +111,7 @@ void MainWindow::callPlugin(const std::function<void()>& call)
         call();
     } catch (const SilentAbort&) {
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, QStringLiteral("Erro"), errorText(e));
+        messageDlg(errorText(e), MsgType::Error, mbOK);
     }
 }
 
@@ -89,13 +121,29 @@ void MainWindow::rebind(int language)
     updateStatus();
 }
 
+void MainWindow::trocarEmpresa()
+{
+    callPlugin([this] {
+        TF_Empresa tela(session_.companies(), session_.company(), this);
+        if (tela.showModal() == mrOk && tela.empresa() != session_.company())
+            session_.changeCompany(tela.empresa());
+    });
+    updateStatus();
+}
+
 void MainWindow::updateStatus()
 {
-    static const char* names[] = {"Português", "Español", "English"};
-    statusBar()->showMessage(QStringLiteral("Banco: %1   Usuário: %2   Empresa: %3   Idioma: %4")
-                                 .arg(session_.location(), session_.user())
-                                 .arg(session_.company())
-                                 .arg(QString::fromUtf8(names[qBound(1, session_.language(), 3) - 1])));
+    const QString banco = server::isPostgresLocation(session_.location()) ? session_.location()
+                                                                          : QDir::toNativeSeparators(session_.location());
+    // A long folder is shortened in its middle; the whole of it in the hint.
+    StatusBanco->setText(QStringLiteral("Banco: ")
+                         + StatusBanco->fontMetrics().elidedText(banco, Qt::ElideMiddle, StatusBanco->fontMetrics().averageCharWidth() * 40));
+    StatusBanco->setToolTip(banco);
+    StatusUsuario->setText(QStringLiteral("Usuário: ") + session_.user());
+    StatusEmpresa->setText(QStringLiteral("Empresa: ") + Company{session_.company(), session_.companyName()}.caption());
+    const int language = qBound(1, session_.language(), 3);
+    StatusIdioma->setText(QStringLiteral("Idioma: ") + QString::fromUtf8(idiomas[language - 1]));
+    idiomas_.at(language - 1)->setChecked(true);
 }
 
 } // namespace zelta::host

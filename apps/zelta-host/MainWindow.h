@@ -1,7 +1,10 @@
 #pragma once
+#include <QList>
 #include <QMainWindow>
 #include <functional>
 
+class QAction;
+class QLabel;
 class QMenu;
 
 namespace zelta::host {
@@ -9,23 +12,35 @@ namespace zelta::host {
 class HostSession;
 
 // The host's window: the menus that call the plug-in's working exports, the
-// language choice and the re-binding of the plug-in.
+// session's company and language (each a new binding of the plug-in), and a
+// status line that always shows the database, the user, the company and the
+// language.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(HostSession& session, QWidget* parent = nullptr);
 
     QMenu* financeiroMenu() const { return financeiro_; }
+    QMenu* sessaoMenu() const { return sessao_; }
 
     // Runs a call of the plug-in, showing what leaves it by exception.
     void callPlugin(const std::function<void()>& call);
     void rebind(int language);
+    // Asks for another company and makes it the session's.
+    void trocarEmpresa();
+
+    QLabel* StatusBanco;
+    QLabel* StatusUsuario;
+    QLabel* StatusEmpresa;
+    QLabel* StatusIdioma;
 
 private:
     void updateStatus();
 
     HostSession& session_;
     QMenu* financeiro_;
+    QMenu* sessao_;
+    QList<QAction*> idiomas_;
 };
 
 } // namespace zelta::host

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlDatabase>
 
 namespace zelta::host {
@@ -12,7 +13,13 @@ Plugin::~Plugin() = default;
 
 QString Plugin::defaultPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib/libzelta_fin.so"));
+    // Installed: /usr/bin/zelta-host and /usr/lib/zelta/libzelta_fin.so; in
+    // the build tree: bin/zelta-host and lib/libzelta_fin.so.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString installed = bin.filePath(QStringLiteral("../lib/zelta/libzelta_fin.so"));
+    if (QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return QDir::cleanPath(bin.filePath(QStringLiteral("../lib/libzelta_fin.so")));
 }
 
 void Plugin::load(const QString& path)

@@ -13,7 +13,7 @@ namespace zelta::host {
 class Plugin {
 public:
     ~Plugin();
-    // build/lib/libzelta_fin.so next to the host's bin folder.
+    // The plug-in beside the host: lib/zelta/ or lib/ next to its bin folder.
     static QString defaultPath();
 
     void load(const QString& path = defaultPath());

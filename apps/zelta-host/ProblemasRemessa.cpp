@@ -1,5 +1,7 @@
 #include "ProblemasRemessa.h"
 
+#include "TelaCustodia.h"
+
 #include "platform/ui/Dialogs.h"
 
 #include <QHeaderView>
@@ -17,17 +19,19 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
     setWindowTitle(QStringLiteral("Conferência do lote %1").arg(lote));
     static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     QVBoxLayout* conteudo = placeUnderToolStrip(this, *this);
-    ToolBar1->setButtonSize(110, 26);
+    ToolBar1->setButtonSize(80, 26);
     if (modo == Modo::AntesDeGerar) {
         B_GerarAssimMesmo = ToolBar1->addButton(QStringLiteral("B_GerarAssimMesmo"), QStringLiteral("&Gerar assim mesmo"),
                                                 QStringLiteral("Grava a remessa com os cheques como estão"));
         B_GerarAssimMesmo->onClick = [this](QObject*) { setModalResult(mrYes); };
+        larguraParaOTexto(B_GerarAssimMesmo);
     }
     B_Cancelar = ToolBar1->addButton(QStringLiteral("B_Cancelar"),
                                      modo == Modo::AntesDeGerar ? QStringLiteral("&Cancelar") : QStringLiteral("&Fechar"),
                                      modo == Modo::AntesDeGerar ? QStringLiteral("Não grava a remessa")
                                                                 : QStringLiteral("Fecha a lista"));
     B_Cancelar->onClick = [this](QObject*) { setModalResult(mrCancel); };
+    larguraParaOTexto(B_Cancelar);
 
     auto* corpo = new QVBoxLayout;
     corpo->setContentsMargins(8, 8, 8, 8);
@@ -59,7 +63,9 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
     Grade_Problemas->setColumnWidth(0, 190);
     Grade_Problemas->setColumnWidth(1, 110);
     Grade_Problemas->horizontalHeader()->setStretchLastSection(true);
-    Grade_Problemas->resizeRowsToContents();
+    // A long reason wraps within its column: the rows follow the widths.
+    connect(Grade_Problemas->horizontalHeader(), &QHeaderView::sectionResized, Grade_Problemas,
+            &QTableView::resizeRowsToContents);
     corpo->addWidget(Grade_Problemas, 1);
 
     resize(900, 420);

@@ -72,10 +72,20 @@ QVBoxLayout* faixaDeFerramentas(Form& tela, ToolStrip& faixa)
     return placeUnderToolStrip(&tela, faixa);
 }
 
+void larguraParaOTexto(SpeedButton* botao)
+{
+    QString texto = botao->text();
+    texto.remove(QLatin1Char('&'));
+    const int necessaria = botao->fontMetrics().horizontalAdvance(texto) + 20;
+    if (botao->width() < necessaria)
+        botao->setFixedWidth(necessaria);
+}
+
 SpeedButton* botao(ToolBar* barra, const QString& nome, const QString& texto, const QString& dica,
                    std::function<void()> acao, int largura)
 {
     SpeedButton* b = barra->addButton(nome, texto, dica, largura);
+    larguraParaOTexto(b);
     b->onClick = [acao = std::move(acao)](QObject*) { mostrarErros(acao); };
     return b;
 }

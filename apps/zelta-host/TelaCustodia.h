@@ -35,7 +35,10 @@ void mostrarErros(const std::function<void()>& acao);
 // The white tool strip across the top of a custody screen; returns the
 // layout for the screen's content under it.
 QVBoxLayout* faixaDeFerramentas(Form& tela, ToolStrip& faixa);
-// A button of the strip whose click runs acao with its errors shown.
+// Widens a button of the strip so that its whole caption shows.
+void larguraParaOTexto(SpeedButton* botao);
+// A button of the strip whose click runs acao with its errors shown; at
+// least largura wide, wider when its caption needs it.
 SpeedButton* botao(ToolBar* barra, const QString& nome, const QString& texto, const QString& dica,
                    std::function<void()> acao, int largura = 0);
 // B_Sair at the end of the strip: closes the screen.

@@ -261,27 +261,44 @@ void insertDemoData(QSqlDatabase& db)
         {"237", "0123", "018", "300001", "0000876543", "3500.00", -1, 90},
         {"033", "2001", "018", "010203", "0000111222", "640.00", 2, 120},
     };
-    QList<qint64> cheque;
-    for (const Cheque& c : cheques) {
-        cheque << next(db, QStringLiteral("zelta_fin.sq_cheque_pre"));
+    auto insereCheque = [&](int empresa, const Cheque& c) {
+        const qint64 id = next(db, QStringLiteral("zelta_fin.sq_cheque_pre"));
         const QString linha =
             cmc7CodeLine(QString::fromLatin1(c.banco), QString::fromLatin1(c.agencia), QString::fromLatin1(c.compe),
                          QString::fromLatin1(c.numero), QStringLiteral("5"), QString::fromLatin1(c.conta));
         execSql(db, QStringLiteral("INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_BARRA, "
                                 "VALOR, DATA, VENCIMENTO, CODIGO_CLIENTE_EMITENTE, NUMERO_CHEQUE) "
-                                "VALUES (?, 1, ?, ?, ?, ?, ?, ?)"),
-             {cheque.last(), linha, QString::fromLatin1(c.valor).toDouble(), iso(today.addDays(-5)),
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+             {id, empresa, linha, QString::fromLatin1(c.valor).toDouble(), iso(today.addDays(-5)),
               iso(today.addDays(c.dias)), c.cliente < 0 ? QVariant() : QVariant(cliente[c.cliente]),
               QString::fromLatin1(c.numero)});
-    }
-    const qint64 lote = next(db, QStringLiteral("zelta_fin.sq_custodia_cheque"));
-    execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE (ID_CUSTODIA_CHEQUE, SEQUENCIAL_CONTA_CORRENTE, "
-                            "CODIGO_EMPRESA, DATA_CRIACAO, SITUACAO, OBSERVACAO) VALUES (?, ?, 1, ?, 'A', ?)"),
-         {lote, conta[0], iso(today), QStringLiteral("Lote de demonstração")});
-    for (int i = 0; i < 5; ++i)
-        execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, "
-                                "ID_CUSTODIA_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (?, ?, ?)"),
-             {next(db, QStringLiteral("zelta_fin.sq_custodia_cheque_item")), lote, cheque[i]});
+        return id;
+    };
+    auto insereLote = [&](int empresa, qint64 contaCorrente, const QList<qint64>& itens, const QString& observacao) {
+        const qint64 lote = next(db, QStringLiteral("zelta_fin.sq_custodia_cheque"));
+        execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE (ID_CUSTODIA_CHEQUE, SEQUENCIAL_CONTA_CORRENTE, "
+                                "CODIGO_EMPRESA, DATA_CRIACAO, SITUACAO, OBSERVACAO) VALUES (?, ?, ?, ?, 'A', ?)"),
+             {lote, contaCorrente, empresa, iso(today), observacao});
+        for (qint64 item : itens)
+            execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, "
+                                    "ID_CUSTODIA_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (?, ?, ?)"),
+                 {next(db, QStringLiteral("zelta_fin.sq_custodia_cheque_item")), lote, item});
+    };
+    QList<qint64> cheque;
+    for (const Cheque& c : cheques)
+        cheque << insereCheque(1, c);
+    insereLote(1, conta[0], cheque.mid(0, 5), QStringLiteral("Lote de demonstração"));
+
+    // The cooperative's own cheques, in a batch of its Bradesco account.
+    const Cheque chequesCooperativa[] = {
+        {"237", "0456", "018", "200301", "0000334455", "2340.00", 1, 40},
+        {"001", "1122", "018", "000913", "0000778899", "15600.00", 1, 65},
+        {"756", "3001", "018", "045678", "0000990011", "789.47", 3, 95},
+    };
+    QList<qint64> chequeCooperativa;
+    for (const Cheque& c : chequesCooperativa)
+        chequeCooperativa << insereCheque(2, c);
+    insereLote(2, conta[3], chequeCooperativa, QStringLiteral("Lote de demonstração da cooperativa"));
     for (int i = 0; i < 2; ++i)
         next(db, QStringLiteral("zelta_fis.sq_empresa"));
 }

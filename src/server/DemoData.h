@@ -14,7 +14,7 @@ QStringList sqliteServerObjects();
 void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& password, bool holdsRole);
 
 // Realistic demonstration data: companies, banks, accounts, customers,
-// post-dated cheques, a custody batch ready to send, write-off types of every
+// post-dated cheques, a custody batch per company ready to send, write-off types of every
 // kind, histories, species, users and parameters.
 void insertDemoData(QSqlDatabase& db);
 

@@ -12,10 +12,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace zelta::server {
 
@@ -62,49 +70,225 @@ QSqlDatabase openSqliteFiles(const QString& dir)
     return db;
 }
 
+const QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+const QFileDevice::Permissions ownerOnlyFolder = ownerOnlyFile | QFileDevice::ExeOwner;
+
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The files of a folder installation in the order they are put in place:
+// the configuration first, zelta.db last, so that zelta.db completes it.
+QStringList installationFileNames()
+{
+    return {QStringLiteral("zelta.conf"), QStringLiteral("zelta_fin.db"), QStringLiteral("zelta_fis.db"),
+            QStringLiteral("zelta.db")};
+}
+
+[[noreturn]] void throwHalfInstallation(const QString& dir, const QString& what)
+{
+    throw Error(QStringLiteral("A instalação em %1 está incompleta (%2): a criação dela foi interrompida. Apague dessa "
+                               "pasta os arquivos zelta.conf, zelta.db, zelta_fin.db e zelta_fis.db e crie a instalação "
+                               "de novo com zelta-host init.")
+                    .arg(shown(dir), what));
+}
+
+// Opens only a folder that holds every schema file. A folder with some of
+// the installation's files only is a half installation, reported as such.
 void requireDirectoryInstallation(const QString& dir)
 {
+    QStringList missing;
     for (const QString& schema : schemaNames())
         if (!QFileInfo::exists(schemaFile(dir, schema)))
-            throw Error(QStringLiteral("Instalação do banco de dados não encontrada em %1 (falta %2.db).")
-                            .arg(QDir::toNativeSeparators(dir), schema));
+            missing << schema + QStringLiteral(".db");
+    if (missing.isEmpty())
+        return;
+    if (missing.size() == schemaNames().size() && !QFileInfo::exists(QDir(dir).filePath(QStringLiteral("zelta.conf"))))
+        throw Error(QStringLiteral("Instalação do banco de dados não encontrada em %1 (falta zelta.db).").arg(shown(dir)));
+    throwHalfInstallation(dir, (missing.size() == 1 ? QStringLiteral("falta ") : QStringLiteral("faltam "))
+                                   + missing.join(QStringLiteral(", ")));
 }
 
-void writeConfiguration(const QString& dir, const InstallationSettings& s)
+// Every table of the installation is in its schema file: files whose
+// creation was interrupted hold fewer, or none.
+void requireSchema(QSqlDatabase& db, const QString& dir)
 {
-    const QString path = configurationFile(dir);
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.beginGroup(QStringLiteral("banco"));
-        ini.setValue(QStringLiteral("usuario"), s.user);
-        ini.setValue(QStringLiteral("senha"), s.password);
-        ini.setValue(QStringLiteral("senha_papel"), s.rolePassword);
-        ini.endGroup();
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
+    for (const QString& schema : schemaNames()) {
+        QStringList marks;
+        QVariantList names;
+        for (const Table& t : schemaTables())
+            if (t.schema == schema) {
+                marks << QStringLiteral("?");
+                names << t.storageName().toUpper();
+            }
+        const int found = scalarSql(db,
+                                    QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' "
+                                                   "AND UPPER(name) IN (%2)")
+                                        .arg(schema, marks.join(QLatin1Char(','))),
+                                    names)
+                              .toInt();
+        if (found < names.size())
+            throwHalfInstallation(dir, QStringLiteral("faltam tabelas em %1.db").arg(schema));
     }
-    // The file holds secrets: only its owner reads it.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-void createSqliteInstallation(const QString& dir, bool demo)
+// Refuses a folder that holds an installation already, whole or in part.
+void refuseExistingInstallation(const QString& dir)
 {
-    if (!QDir().mkpath(dir))
-        throw Error(QStringLiteral("Não foi possível criar a pasta ") + dir);
-    for (const QString& schema : schemaNames())
-        if (QFileInfo::exists(schemaFile(dir, schema)))
-            throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(QDir::toNativeSeparators(dir)));
+    bool any = false;
+    for (const QString& name : installationFileNames())
+        any = any || QFileInfo::exists(QDir(dir).filePath(name));
+    if (!any)
+        return;
+    requireDirectoryInstallation(dir);
+    QSqlDatabase db = openSqliteFiles(dir);
+    try {
+        requireSchema(db, dir);
+    } catch (...) {
+        closeConnection(db);
+        throw;
+    }
+    closeConnection(db);
+    throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(shown(dir)));
+}
 
+// Flushes what a path holds (a file's bytes, a folder's names) to the disk.
+void syncToDisk(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        throw Error(QStringLiteral("Não foi possível gravar %1 no disco: %2").arg(shown(path), qt_error_string(error)));
+    }
+    ::close(fd);
+}
+
+// Renames a file or folder; the reason of a failure in the error.
+void renamePath(const QString& from, const QString& to, const QString& failure)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error(failure + QStringLiteral(": ") + qt_error_string(errno));
+}
+
+// The folder in which a new installation is built, its owner's only, put in
+// place when the installation is complete, so that an interrupted init
+// leaves nothing at the target. It lies beside a target that does not exist
+// yet and is renamed to it; inside a target that exists, and its files are
+// then moved into the target, zelta.db last. Each build holds a lock file
+// next to its folder; the folders of builds whose process is gone are
+// removed by the next build.
+class PrivateBuild {
+public:
+    explicit PrivateBuild(const QString& target) : target_(target), intoTarget_(QFileInfo(target).isDir())
+    {
+        const QFileInfo info(target);
+        prefix_ = intoTarget_ ? QDir(target).filePath(QStringLiteral(".zelta-init-"))
+                              : info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".zelta-init-"));
+        const QString place = QFileInfo(prefix_).absolutePath();
+        if (!QDir().mkpath(place))
+            throw Error(QStringLiteral("Não foi possível criar a pasta ") + shown(place));
+        removeAbandoned(place);
+        for (int attempt = 0; attempt < 8 && path_.isEmpty(); ++attempt) {
+            const QString candidate = prefix_ + QString::number(QRandomGenerator::system()->generate64(), 16);
+            auto lock = std::make_unique<QLockFile>(candidate + QStringLiteral(".lock"));
+            lock->setStaleLockTime(0);
+            if (!lock->tryLock(0) || !QDir().mkdir(candidate, ownerOnlyFolder))
+                continue;
+            path_ = candidate;
+            lock_ = std::move(lock);
+        }
+        if (path_.isEmpty())
+            throw Error(QStringLiteral("Não foi possível criar uma pasta temporária em %1.").arg(shown(place)));
+    }
+    ~PrivateBuild()
+    {
+        if (!published_)
+            QDir(path_).removeRecursively();
+    }
+    PrivateBuild(const PrivateBuild&) = delete;
+    PrivateBuild& operator=(const PrivateBuild&) = delete;
+
+    QString path() const { return path_; }
+
+    void publish()
+    {
+        const QString failure = QStringLiteral("Não foi possível pôr a instalação em ") + shown(target_);
+        if (!intoTarget_) {
+            // The whole folder at once, unless the target appeared meanwhile.
+            if (QFileInfo::exists(target_))
+                throw Error(failure + QStringLiteral(": a pasta foi criada durante a instalação."));
+            renamePath(path_, target_, failure);
+            published_ = true;
+            syncToDisk(QFileInfo(target_).absolutePath());
+            return;
+        }
+        QStringList moved;
+        try {
+            for (const QString& name : installationFileNames()) {
+                const QString to = QDir(target_).filePath(name);
+                if (QFileInfo::exists(to))
+                    throw Error(failure + QStringLiteral(": o arquivo %1 apareceu durante a instalação.").arg(name));
+                renamePath(QDir(path_).filePath(name), to, failure);
+                moved << name;
+            }
+            syncToDisk(target_);
+        } catch (...) {
+            // What was moved goes back: the target is left as it was.
+            for (const QString& name : moved)
+                std::rename(QFile::encodeName(QDir(target_).filePath(name)).constData(),
+                            QFile::encodeName(QDir(path_).filePath(name)).constData());
+            throw;
+        }
+    }
+
+private:
+    // Folders of builds whose lock nobody holds: their process is gone.
+    void removeAbandoned(const QString& place)
+    {
+        const QString pattern = QFileInfo(prefix_).fileName() + QLatin1Char('*');
+        for (const QString& name : QDir(place).entryList({pattern}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString folder = QDir(place).filePath(name);
+            QLockFile lock(folder + QStringLiteral(".lock"));
+            lock.setStaleLockTime(0);
+            if (lock.tryLock(0)) {
+                QDir(folder).removeRecursively();
+                lock.unlock();
+            }
+        }
+    }
+
+    QString target_;
+    bool intoTarget_;
+    QString prefix_;
+    QString path_;
+    std::unique_ptr<QLockFile> lock_; // released, and its file removed, last
+    bool published_ = false;
+};
+
+void createSqliteInstallation(const QString& location, bool demo)
+{
+    const QString target = QDir::cleanPath(QDir(location).absolutePath());
+    if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
+        throw Error(QStringLiteral("%1 não é uma pasta.").arg(shown(target)));
+    if (QFileInfo::exists(target))
+        refuseExistingInstallation(target);
+
+    PrivateBuild build(target);
     InstallationSettings settings;
-    settings.location = dir;
+    settings.location = build.path();
     settings.user = QString::fromLatin1(loginUser);
     settings.password = randomPassword(20);
     settings.rolePassword = randomPassword(29);
 
-    QSqlDatabase db;
+    // The schema files exist, for their owner only, before the database
+    // writes a byte into them; their journals take the same permissions.
+    for (const QString& schema : schemaNames()) {
+        QFile file(schemaFile(build.path(), schema));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile))
+            throw Error(QStringLiteral("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
+    }
+    QSqlDatabase db = openSqliteFiles(build.path());
     try {
-        db = openSqliteFiles(dir);
         registerSqliteRoutines(db, settings.user);
         execSql(db, QStringLiteral("BEGIN"));
         execAll(db, sqliteDdl());
@@ -119,19 +303,15 @@ void createSqliteInstallation(const QString& dir, bool demo)
         if (demo)
             insertDemoData(db);
         execSql(db, QStringLiteral("COMMIT"));
-        writeConfiguration(dir, settings);
-        closeConnection(db);
     } catch (...) {
-        if (db.isValid())
-            closeConnection(db);
-        // Nothing half-written is left behind.
-        for (const QString& schema : schemaNames()) {
-            QFile::remove(schemaFile(dir, schema));
-            QFile::remove(schemaFile(dir, schema) + QStringLiteral("-journal"));
-        }
-        QFile::remove(configurationFile(dir));
+        closeConnection(db);
         throw;
     }
+    closeConnection(db);
+    writeConfiguration(configurationFile(build.path()), {{QStringLiteral("usuario"), settings.user},
+                                                         {QStringLiteral("senha"), settings.password},
+                                                         {QStringLiteral("senha_papel"), settings.rolePassword}});
+    build.publish();
 }
 
 void checkLogin(QSqlDatabase& db, const QString& user, const QString& password)
@@ -184,6 +364,36 @@ InstallationSettings readSettings(const QString& location)
     return s;
 }
 
+void writeConfiguration(const QString& path, const QList<QPair<QString, QString>>& values)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo::exists(folder)
+        && (!QDir().mkpath(QFileInfo(folder).absolutePath()) || !QDir().mkdir(folder, ownerOnlyFolder)))
+        throw Error(QStringLiteral("Não foi possível criar a pasta ") + shown(folder));
+    // Written in a folder of the owner's alone, then renamed into place: the
+    // file is never readable by anyone else, not even for a moment.
+    QTemporaryDir own(QDir(folder).filePath(QStringLiteral(".zelta-conf-XXXXXX")));
+    if (!own.isValid())
+        throw Error(QStringLiteral("Não foi possível gravar a configuração em %1: %2").arg(shown(path), own.errorString()));
+    const QString written = own.filePath(info.fileName());
+    {
+        QSettings ini(written, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("banco"));
+        for (const auto& [key, value] : values)
+            ini.setValue(key, value);
+        ini.endGroup();
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + shown(path));
+    }
+    if (!QFile::setPermissions(written, ownerOnlyFile))
+        throw Error(QStringLiteral("Não foi possível proteger a configuração em ") + shown(path));
+    syncToDisk(written);
+    renamePath(written, path, QStringLiteral("Não foi possível gravar a configuração em ") + shown(path));
+    syncToDisk(folder);
+}
+
 void createInstallation(const QString& location, bool demo)
 {
     if (isPostgresLocation(location))
@@ -198,6 +408,7 @@ QSqlDatabase openInstallation(const InstallationSettings& settings)
     requireDirectoryInstallation(settings.location);
     QSqlDatabase db = openSqliteFiles(settings.location);
     try {
+        requireSchema(db, settings.location);
         checkLogin(db, settings.user, settings.password);
         registerSqliteRoutines(db, settings.user);
     } catch (...) {

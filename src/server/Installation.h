@@ -27,9 +27,16 @@ QString configurationFile(const QString& location);
 
 InstallationSettings readSettings(const QString& location);
 
+// Writes an installation's configuration file (the values in its group
+// "banco"), readable by its owner only from the moment it exists; a folder
+// made for it is its owner's only.
+void writeConfiguration(const QString& path, const QList<QPair<QString, QString>>& values);
+
 // Creates the installation: schemas, tables, sequences, routines, the role
 // and the login user, the configuration row; demo adds realistic data.
-// Refuses to touch an existing installation.
+// Refuses to touch an existing installation, and reports one whose creation
+// was interrupted. A folder installation is built in a private folder and put
+// in place only when complete; a server installation in one transaction.
 void createInstallation(const QString& location, bool demo);
 
 // Opens a new connection as the given user (password checked) with the

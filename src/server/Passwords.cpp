@@ -5,7 +5,7 @@
 
 namespace zelta::server {
 
-static QByteArray pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations, int length)
+QByteArray pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations, int length)
 {
     QByteArray out;
     for (quint32 block = 1; out.size() < length; ++block) {

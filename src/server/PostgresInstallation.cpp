@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,32 +41,6 @@ const QStringList& allowedOptions()
         QStringLiteral("gssencmode"),   QStringLiteral("target_session_attrs"), QStringLiteral("keepalives"),
         QStringLiteral("keepalives_idle"), QStringLiteral("application_name")};
     return options;
-}
-
-
-void writePostgresConfiguration(const QString& path, const InstallationSettings& s)
-{
-    const QString dir = QFileInfo(path).absolutePath();
-    if (!QFileInfo::exists(dir)) {
-        if (!QDir().mkpath(dir))
-            throw Error(QStringLiteral("Não foi possível criar a pasta ") + dir);
-        QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-    {
-        QFile touch(path);
-        // Created for the owner alone before any secret goes in.
-        if (!touch.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
-        touch.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
-    QSettings ini(path, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("banco"));
-    ini.setValue(QStringLiteral("usuario"), s.user);
-    ini.setValue(QStringLiteral("senha_papel"), s.rolePassword);
-    ini.endGroup();
-    ini.sync();
-    if (ini.status() != QSettings::NoError)
-        throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + path);
 }
 
 } // namespace
@@ -179,8 +152,8 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
         QSqlDatabase::removeDatabase(name);
         PostgresLocation shown = loc;
         shown.database = database;
-        if (shown.user.isEmpty())
-            shown.user = settings.user;
+        if (!settings.user.isEmpty())
+            shown.user = settings.user; // the user who tried, whoever the address names
         throw Error(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
     }
     try {
@@ -234,6 +207,10 @@ END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), attributes));
 void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole)
 {
     createRoleIfMissing(db, name, QStringLiteral("LOGIN NOINHERIT"));
+    // Before its role is enabled a user reaches the role's challenge in the
+    // schema zelta, and nothing else there.
+    execSql(db, QStringLiteral("DO $$ BEGIN EXECUTE format('GRANT USAGE ON SCHEMA zelta TO %I', %1); END $$")
+                    .arg(SqlDialect::quoteLiteral(name.toLower())));
     if (!holdsRole)
         return;
     execSql(db, QStringLiteral(R"SQL(
@@ -307,7 +284,8 @@ void createPostgresInstallation(const QString& uri, bool demo)
             if (demo)
                 insertDemoData(db);
             if (generatedRolePassword) {
-                writePostgresConfiguration(configuration, settings);
+                writeConfiguration(configuration, {{QStringLiteral("usuario"), settings.user},
+                                                   {QStringLiteral("senha_papel"), settings.rolePassword}});
                 wroteConfiguration = true;
             }
             if (!db.commit())

@@ -407,6 +407,17 @@ private Q_SLOTS:
         QCOMPARE(cabecalho->text(), importado);
         QCOMPARE(grade->model()->rowCount(), 2);
         QCOMPARE(total->text(), QStringLiteral("2 cheques    Total: R$ 1.254,35"));
+
+        // A file that is not there: the error is shown and said on the screen.
+        digitar(tela->findChild<QLineEdit*>(QStringLiteral("E_Arquivo")), caminho(QStringLiteral("NAO_EXISTE.RET")));
+        clicar(tela->findChild<SpeedButton*>(QStringLiteral("B_Processar")));
+        QCOMPARE(dialogos->messages.last().type, MsgType::Error);
+        QVERIFY2(situacao->text().startsWith(QStringLiteral("A importação de NAO_EXISTE.RET não foi feita: ")
+                                             + dialogos->lastMessage().section(QLatin1Char(':'), 0, 0)),
+                 qPrintable(situacao->text() + QLatin1Char('\n') + dialogos->lastMessage()));
+        QVERIFY(situacao->text().endsWith(QStringLiteral("Continua em vista o retorno importado antes.")));
+        QCOMPARE(cabecalho->text(), importado);
+        QCOMPARE(grade->model()->rowCount(), 2);
     }
 };
 

@@ -420,7 +420,7 @@ private Q_SLOTS:
             << QStringLiteral("Não foi possível conectar ao servidor PostgreSQL postgresql://zelta@127.0.0.1:%1/zelta").arg(closed);
         QTest::newRow("password in the address")
             << QStringLiteral("postgresql://zelta:segredo@127.0.0.1:%1/zelta").arg(closed)
-            << QStringLiteral("não pode conter a senha (postgresql://zelta:***@127.0.0.1:%1/zelta)").arg(closed);
+            << QStringLiteral("não pode conter a senha (postgresql://***@127.0.0.1:%1/zelta)").arg(closed);
         QTest::newRow("no database") << QStringLiteral("postgresql://zelta@127.0.0.1:%1").arg(closed)
                                      << QStringLiteral("não indica o banco de dados");
     }

@@ -49,8 +49,8 @@ private Q_SLOTS:
                                            << none << "S";
         QTest::newRow("subquery with alias") << "SELECT COUNT(*) N FROM (SELECT 1 AS X FROM dual) d" << none << "1";
         QTest::newRow("date bound as a date") << "SELECT COUNT(*) N FROM zelta_fin.CHEQUE_PRE WHERE VENCIMENTO > :P"
-                                              << QVariant(QDate::currentDate()) << "6";
-        QTest::newRow("money summed to cents") << "SELECT SUM(VALOR) S FROM zelta_fin.CHEQUE_PRE" << none << "25105.35";
+                                              << QVariant(QDate::currentDate()) << "9";
+        QTest::newRow("money summed to cents") << "SELECT SUM(VALOR) S FROM zelta_fin.CHEQUE_PRE" << none << "43834.82";
         QTest::newRow("left join") << "SELECT COUNT(*) N FROM zelta_fin.CHEQUE_PRE c LEFT JOIN zelta_fin.CLIENTE k "
                                       "ON k.CODIGO_CLIENTE = c.CODIGO_CLIENTE_EMITENTE WHERE k.NOME IS NULL"
                                    << none << "1";
@@ -72,7 +72,7 @@ private Q_SLOTS:
         auto q = newQuery({QStringLiteral("SELECT COUNT(*) N FROM zelta_fin.CHEQUE_PRE WHERE DATA = ")
                            + dialect().dateValue(QDate::currentDate().addDays(-5))});
         q->open();
-        QCOMPARE(q->field(0).asInteger(), 6);
+        QCOMPARE(q->field(0).asInteger(), 9);
     }
 
     void columnNamesAsWritten()

@@ -346,8 +346,8 @@ private Q_SLOTS:
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
         const QString texto = test::pdfText(pdf);
         for (const char* esperado : {"Listagem Tipos Baixa", "Tipo Baixa", "Descrição", "CHEQUE PRÉ-DATADO",
-                                     "Compensação Financeira (Encontro de Contas)", "DEVOLUÇÃO INTEGRAL"})
-            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), esperado);
+                                     "Compensação de Adiantamentos", "DEVOLUÇÃO INTEGRAL"})
+            QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(QString::fromUtf8(esperado) + QStringLiteral(" em:\n") + texto));
     }
 
     void aClickOnATitleOrdersTheList()

@@ -150,13 +150,18 @@ void Database::rollback()
 {
     QSqlDatabase db = connection();
     openTransactions().remove(db.connectionName());
+    // A transaction the database ended itself after an error has nothing left
+    // to undo; that error, not a failed rollback, is the one to report.
+    if (dialect().transactionEnded(db))
+        return;
     if (!db.rollback())
         throwDatabaseError(db.lastError(), QStringLiteral("ROLLBACK"));
 }
 
 bool Database::inTransaction() const
 {
-    return mode_ != Mode::NotConnected && openTransactions().contains(connection_.connectionName());
+    return mode_ != Mode::NotConnected && openTransactions().contains(connection_.connectionName())
+           && !SqlDialect::forConnection(connection_).transactionEnded(connection_);
 }
 
 void Database::registerDataset(Dataset* dataset)

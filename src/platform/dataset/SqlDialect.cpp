@@ -154,6 +154,17 @@ QVariant SqliteDialect::toDatabase(const QVariant& value) const
     }
 }
 
+bool SqliteDialect::transactionEnded(const QSqlDatabase& db) const
+{
+    // A full disk, an I/O error or a lack of memory make the database roll
+    // the whole transaction back itself: it is then in autocommit mode again.
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection && sqlite3_get_autocommit(connection) != 0;
+}
+
 // ---------------------------------------------------------------- choice
 
 const SqlDialect& SqlDialect::forDriver(const QString& driverName)

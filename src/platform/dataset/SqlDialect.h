@@ -72,6 +72,10 @@ public:
     // other statements run on the same connection.
     virtual bool streamsRows() const { return true; }
 
+    // Whether the database ended the connection's transaction by itself, as
+    // some do after an error (a full disk): nothing is left to roll back.
+    virtual bool transactionEnded(const QSqlDatabase& db) const { return false; }
+
     // Quotes a text as an SQL literal.
     static QString quoteLiteral(const QString& text);
 
@@ -90,6 +94,7 @@ public:
     QString dateValue(const QDate& date) const override;
     QVector<ResultColumn> resultColumns(const QSqlQuery& query) const override;
     QVariant toDatabase(const QVariant& value) const override;
+    bool transactionEnded(const QSqlDatabase& db) const override;
 
     // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
     static FieldType typeFromDeclaration(const QString& declared);

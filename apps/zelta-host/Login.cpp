@@ -1,0 +1,158 @@
+#include "Login.h"
+
+#include "platform/Errors.h"
+#include "platform/ui/CursorGuard.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelta::host {
+
+void preencheEmpresas(QComboBox* lista, const QList<Company>& empresas, int atual)
+{
+    lista->clear();
+    for (const Company& e : empresas) {
+        lista->addItem(e.caption(), e.code);
+        if (e.code == atual)
+            lista->setCurrentIndex(lista->count() - 1);
+    }
+    if (empresas.isEmpty()) {
+        // Companies unknown before the sign-in: the code is typed.
+        lista->setEditable(true);
+        lista->setValidator(new QIntValidator(1, 999999999, lista));
+        lista->setEditText(QString::number(atual > 0 ? atual : 1));
+    }
+}
+
+int empresaEscolhida(const QComboBox* lista)
+{
+    if (lista->isEditable() && lista->findText(lista->currentText()) < 0)
+        return lista->currentText().trimmed().toInt();
+    return lista->currentData().toInt();
+}
+
+TF_Login::TF_Login(const SessionRequest& request, QWidget* parent) : Form(parent), location_(request.location)
+{
+    setObjectName(QStringLiteral("F_Login"));
+    setWindowTitle(QStringLiteral("ZELTA Financeiro - Entrada"));
+    try {
+        installationUser_ = HostSession::installationUser(location_);
+    } catch (const std::exception&) {
+        // A location that cannot be read: the sign-in says why.
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    auto* titulo = new QLabel(QStringLiteral("ZELTA Financeiro"), this);
+    QFont fonte = titulo->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.6);
+    fonte.setBold(true);
+    titulo->setFont(fonte);
+    titulo->setAlignment(Qt::AlignCenter);
+    layout->addWidget(titulo);
+
+    auto* campos = new QFormLayout;
+    L_Instalacao = new QLabel(server::isPostgresLocation(location_) ? location_ : QDir::toNativeSeparators(location_), this);
+    L_Instalacao->setObjectName(QStringLiteral("L_Instalacao"));
+    L_Instalacao->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    campos->addRow(QStringLiteral("Instalação:"), L_Instalacao);
+    E_Usuario = new QLineEdit(request.login.user.isEmpty() ? installationUser_ : request.login.user.toUpper(), this);
+    E_Usuario->setObjectName(QStringLiteral("E_Usuario"));
+    campos->addRow(QStringLiteral("&Usuário:"), E_Usuario);
+    E_Senha = new QLineEdit(this);
+    E_Senha->setObjectName(QStringLiteral("E_Senha"));
+    E_Senha->setEchoMode(QLineEdit::Password);
+    campos->addRow(QStringLiteral("&Senha:"), E_Senha);
+    CB_Empresa = new QComboBox(this);
+    CB_Empresa->setObjectName(QStringLiteral("CB_Empresa"));
+    CB_Empresa->setMinimumContentsLength(30);
+    campos->addRow(QStringLiteral("&Empresa:"), CB_Empresa);
+    layout->addLayout(campos);
+
+    auto* botoes = new QDialogButtonBox(this);
+    B_Entrar = botoes->addButton(QStringLiteral("&Entrar"), QDialogButtonBox::AcceptRole);
+    B_Entrar->setObjectName(QStringLiteral("B_Entrar"));
+    B_Entrar->setDefault(true);
+    B_Cancelar = botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
+    layout->addWidget(botoes);
+
+    // The companies as the installation's own user sees them; when it cannot
+    // sign in, the code is typed.
+    QList<Company> empresas;
+    int atual = request.company;
+    try {
+        HostSession consulta(SessionRequest{location_, Login{}, request.company});
+        empresas = consulta.companies();
+        atual = consulta.company();
+    } catch (const std::exception&) {
+        try {
+            HostSession consulta(SessionRequest{location_, Login{}, 0});
+            empresas = consulta.companies();
+            if (atual <= 0)
+                atual = consulta.company();
+        } catch (const std::exception&) {
+        }
+    }
+    preencheEmpresas(CB_Empresa, empresas, atual);
+
+    connect(E_Usuario, &QLineEdit::textChanged, this, [this] { E_UsuarioChange(); });
+    connect(B_Entrar, &QPushButton::clicked, this, [this] { B_EntrarClick(); });
+    connect(B_Cancelar, &QPushButton::clicked, this, [this] {
+        setModalResult(mrCancel);
+        close();
+    });
+    E_UsuarioChange();
+    if (usuarioDaInstalacao())
+        B_Entrar->setFocus();
+    else
+        E_Senha->setFocus();
+}
+
+TF_Login::~TF_Login() = default;
+
+bool TF_Login::usuarioDaInstalacao() const
+{
+    return !installationUser_.isEmpty() && E_Usuario->text().trimmed().compare(installationUser_, Qt::CaseInsensitive) == 0;
+}
+
+void TF_Login::E_UsuarioChange()
+{
+    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? QStringLiteral("(a da configuração da instalação)") : QString());
+}
+
+void TF_Login::B_EntrarClick()
+{
+    SessionRequest request;
+    request.location = location_;
+    request.login.user = E_Usuario->text().trimmed();
+    // The installation's own user with no password typed takes the one its
+    // configuration holds; anyone else signs in with what was typed.
+    if (!E_Senha->text().isEmpty() || !usuarioDaInstalacao())
+        request.login.password = E_Senha->text();
+    request.company = empresaEscolhida(CB_Empresa);
+    try {
+        if (request.login.user.isEmpty())
+            throw Error(QStringLiteral("Informe o usuário."));
+        if (request.company <= 0)
+            throw Error(QStringLiteral("Escolha a empresa."));
+        HourglassCursor ampulheta;
+        session_ = std::make_unique<HostSession>(request);
+    } catch (const std::exception& e) {
+        messageDlg(errorText(e), MsgType::Error, mbOK);
+        E_Senha->clear();
+        E_Senha->setFocus();
+        return;
+    }
+    setModalResult(mrOk);
+    close();
+}
+
+} // namespace zelta::host

@@ -1,0 +1,72 @@
+#include "server/DatabaseUsers.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/SqlDialect.h"
+#include "server/Installation.h"
+#include "server/Passwords.h"
+
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+
+namespace zelta::server {
+
+namespace {
+
+QString quoteIdentifier(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'); }
+
+void setPostgresPassword(QSqlDatabase& db, const QString& user, const QString& password)
+{
+    const QString role = user.toLower();
+    const QVariant kind = scalarSql(
+        db,
+        QStringLiteral("SELECT CASE WHEN rolname = CAST(current_user AS TEXT) THEN 'propria' "
+                       "WHEN NOT rolcanlogin OR rolsuper OR rolcreaterole OR rolcreatedb OR rolreplication OR rolbypassrls "
+                       "THEN 'administrativa' ELSE 'usuario' END FROM pg_catalog.pg_roles WHERE rolname = ?"),
+        {role});
+    if (kind.isNull())
+        throw Error(QStringLiteral("O usuário %1 não existe no servidor.").arg(user.toUpper()));
+    if (kind.toString() != QLatin1String("usuario"))
+        throw Error(QStringLiteral("A senha do usuário %1 não é definida pelo ZELTA Financeiro: é uma conta %2 do servidor.")
+                        .arg(user.toUpper(), kind.toString() == QLatin1String("propria") ? QStringLiteral("da própria instalação")
+                                                                                          : QStringLiteral("administrativa")));
+    execSql(db, QStringLiteral("ALTER ROLE %1 PASSWORD %2")
+                    .arg(quoteIdentifier(role), SqlDialect::quoteLiteral(scramVerifier(password, newSalt()))));
+}
+
+void setSqlitePassword(QSqlDatabase& db, const QString& user, const QString& password)
+{
+    if (scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM zelta.USUARIO_BANCO WHERE UPPER(NOME) = UPPER(?)"), {user}).toInt() != 1)
+        throw Error(QStringLiteral("O usuário %1 não existe nesta instalação.").arg(user.toUpper()));
+    const QByteArray salt = newSalt();
+    execSql(db, QStringLiteral("UPDATE zelta.USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE UPPER(NOME) = UPPER(?)"),
+            {hashPassword(password, salt), QString::fromLatin1(salt.toHex()), user});
+}
+
+} // namespace
+
+QString scramVerifier(const QString& password, const QByteArray& salt, int iterations)
+{
+    // RFC 5802/7677 keys from the normalized password (the server's SASLprep
+    // leaves plain text as it is).
+    const QByteArray salted = pbkdf2(password.normalized(QString::NormalizationForm_KC).toUtf8(), salt, iterations, 32);
+    const QByteArray clientKey = QMessageAuthenticationCode::hash("Client Key", salted, QCryptographicHash::Sha256);
+    const QByteArray storedKey = QCryptographicHash::hash(clientKey, QCryptographicHash::Sha256);
+    const QByteArray serverKey = QMessageAuthenticationCode::hash("Server Key", salted, QCryptographicHash::Sha256);
+    return QStringLiteral("SCRAM-SHA-256$%1:%2$%3:%4")
+        .arg(iterations)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(storedKey.toBase64()),
+             QString::fromLatin1(serverKey.toBase64()));
+}
+
+void setUserPassword(QSqlDatabase& db, const QString& user, const QString& password)
+{
+    if (user.trimmed().isEmpty())
+        throw Error(QStringLiteral("Informe o usuário."));
+    if (password.isEmpty())
+        throw Error(QStringLiteral("A senha não pode ser vazia."));
+    if (db.driverName() == QLatin1String("QPSQL"))
+        return setPostgresPassword(db, user.trimmed(), password);
+    setSqlitePassword(db, user.trimmed(), password);
+}
+
+} // namespace zelta::server

@@ -1,0 +1,32 @@
+#include "HostProcess.h"
+
+#include <QProcess>
+#include <QtGlobal>
+
+namespace zelta::test {
+
+QProcessEnvironment plainEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+HostRun runHost(const QStringList& args, const QProcessEnvironment& environment, const QByteArray& input,
+                const QString& program)
+{
+    QProcess p;
+    p.setProcessEnvironment(environment);
+    p.start(program.isEmpty() ? qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host") : program, args);
+    if (!p.waitForStarted())
+        qFatal("zelta-host não iniciou");
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(180000))
+        qFatal("zelta-host não terminou");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+} // namespace zelta::test

@@ -1,0 +1,26 @@
+#pragma once
+// The real zelta-host binary of the build, run as a user runs it: no display,
+// no runtime folder, the environment given.
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace zelta::test {
+
+struct HostRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+// The environment of a shell without a desktop session: DISPLAY,
+// WAYLAND_DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR removed.
+QProcessEnvironment plainEnvironment();
+
+// Runs build/bin/zelta-host (or another binary) with the arguments, the
+// environment and what it reads on standard input.
+HostRun runHost(const QStringList& args, const QProcessEnvironment& environment = plainEnvironment(),
+                const QByteArray& input = {}, const QString& program = {});
+
+} // namespace zelta::test
