@@ -106,10 +106,13 @@ const Tipo tipos[] = {
     {"ENCONTRO DE CONTAS", "encontro_contas"},
 };
 
+// Search dialogs: pictured, then cancelled with their Cancela button (Esc
+// cancels from the grid only).
 void searchStep(Tour& tour, QWidget* dialog, const QString& name)
 {
     tour.shot(name);
-    Tour::key(dialog, Qt::Key_Escape);
+    if (!Tour::clickChild(dialog, QStringLiteral("B_Cancela")))
+        Tour::key(dialog, Qt::Key_Escape);
 }
 
 // Leaves a detail screen: with changes it asks first, and the answer is no.
@@ -282,9 +285,14 @@ void erros(Tour& tour, host::HostSession& session)
                                       "VALUES (1, 'REPETIDO', 'C')")))
         tour.open(QStringLiteral("F_Erro"), [&] { handleException(nullptr, *e); }, [&](QWidget* w) {
             tour.shot(QStringLiteral("erro"));
+            // The technical details are a right click away, on the message.
+            if (QWidget* memo = Tour::child(w, QStringLiteral("Memo1"))) {
+                Tour::rightClick(memo);
+                tour.shot(QStringLiteral("erro_menu"));
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                    Tour::key(menu, Qt::Key_Escape);
+            }
             Tour::clickChild(w, QStringLiteral("SpeedButton1"));
-            tour.shot(QStringLiteral("erro_detalhes"));
-            Tour::key(w, Qt::Key_Escape);
             if (w->isVisible())
                 Tour::closeWindow(w);
         });

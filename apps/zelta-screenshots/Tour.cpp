@@ -157,6 +157,10 @@ bool Tour::open(const QString& what, std::function<QWidget*()> find, const std::
         timer->stop();
         QPointer<QWidget> shown(w);
         handled_.append(shown);
+        // Mapped and framed by the window manager before anything is done
+        // on it.
+        if (!QTest::qWaitForWindowExposed(w, 5000))
+            log(QStringLiteral("AVISO: %1 não foi exposta a tempo").arg(what));
         try {
             step(w);
         } catch (const std::exception& e) {
@@ -210,6 +214,14 @@ void Tour::doubleClick(QWidget* widget, QPoint at)
     if (!widget)
         return;
     QTest::mouseDClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+void Tour::rightClick(QWidget* widget, QPoint at)
+{
+    if (!widget || !widget->window()->windowHandle())
+        return;
+    const QPoint local = at.isNull() ? widget->rect().center() : at;
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, widget->mapTo(widget->window(), local));
 }
 
 bool Tour::clickChild(QWidget* window, const QString& name)

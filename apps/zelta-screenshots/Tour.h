@@ -58,6 +58,9 @@ public:
     // ---- real input
     static void click(QWidget* widget, QPoint at = {});
     static void doubleClick(QWidget* widget, QPoint at = {});
+    // A right click through the window, as the window system delivers it:
+    // the widget gets its context menu request.
+    static void rightClick(QWidget* widget, QPoint at = {});
     // Clicks the child of that name; false when there is none.
     static bool clickChild(QWidget* window, const QString& name);
     // A key pressed in a window goes to its focused control.
