@@ -2,8 +2,11 @@
 
 #include "Tour.h"
 
+#include "Empresa.h"
 #include "HostSession.h"
+#include "Login.h"
 #include "MainWindow.h"
+#include "NovaInstalacao.h"
 
 #include "host/Library.h"
 #include "platform/Errors.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/widgets/DBGrid.h"
 #include "search/C_PesquisaGlobal2.h"
+#include "search/C_PesquisaGlobal5.h"
 #include "search/C_PesquisaGlobal5Report.h"
 #include "server/Installation.h"
 
@@ -25,6 +29,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace zelta::tour {
@@ -425,6 +430,58 @@ void custodia(Tour& tour, host::MainWindow& janela)
               });
 }
 
+// The first start where there is no installation: the offer to create one,
+// declined.
+void novaInstalacao(Tour& tour, const QString& vazia)
+{
+    tour.open(QStringLiteral("F_NovaInstalacao"), [&] { host::TF_NovaInstalacao::ofereceSeFaltar(vazia); },
+              [&](QWidget* w) {
+                  tour.shot(QStringLiteral("host_nova_instalacao"));
+                  Tour::clickChild(w, QStringLiteral("B_Cancelar"));
+              });
+}
+
+// The sign-in: a wrong password first (its message), then the installation's
+// own user with Enter alone. The session it opened, or null.
+std::unique_ptr<host::HostSession> entrada(Tour& tour, const QString& location)
+{
+    host::TF_Login login(host::SessionRequest{location, {}, 1});
+    tour.open(QStringLiteral("F_Login"), [&] { login.showModal(); }, [&](QWidget* w) {
+        tour.shot(QStringLiteral("host_entrada"));
+        auto* senha = qobject_cast<QLineEdit*>(Tour::child(w, QStringLiteral("E_Senha")));
+        Tour::click(senha);
+        Tour::type(senha, QStringLiteral("errada"));
+        tour.message([&] { Tour::key(senha, Qt::Key_Return); }, [&](QWidget* m) {
+            tour.shot(QStringLiteral("host_entrada_recusada"));
+            Tour::key(m, Qt::Key_Return);
+        });
+        Tour::clickChild(w, QStringLiteral("B_Entrar"));
+    });
+    return login.takeSession();
+}
+
+// The menus of the host's window and the change of company, cancelled.
+void menusDoHost(Tour& tour, host::MainWindow& janela)
+{
+    QMenuBar* barra = janela.menuBar();
+    for (QAction* a : barra->actions()) {
+        if (a->menu() && a->menu() != janela.financeiroMenu() && a->menu() != janela.sessaoMenu()) {
+            Tour::openMenu(barra, a->menu());
+            tour.shot(QStringLiteral("host_menu_arquivo"));
+            Tour::key(a->menu(), Qt::Key_Escape);
+            break;
+        }
+    }
+    QMenu* sessao = janela.sessaoMenu();
+    Tour::openMenu(barra, sessao);
+    tour.shot(QStringLiteral("host_menu_sessao"));
+    tour.open(QStringLiteral("F_Empresa"), [&] { Tour::clickEntry(sessao, QStringLiteral("TrocarEmpresa")); },
+              [&](QWidget* w) {
+                  tour.shot(QStringLiteral("host_trocar_empresa"));
+                  Tour::clickChild(w, QStringLiteral("B_Cancelar"));
+              });
+}
+
 } // namespace
 
 void roteiroHost(Tour& tour, const QString& location)
@@ -432,12 +489,22 @@ void roteiroHost(Tour& tour, const QString& location)
     // This machine has no printer: what is printed is saved here.
     Report::setPrinterLookup([] { return QPrinterInfo(); });
     Report::setPdfFallbackDirectory(tour.folder().filePath(QStringLiteral("impressos")));
-    host::HostSession session(location);
+    {
+        QTemporaryDir vazia;
+        novaInstalacao(tour, vazia.filePath(QStringLiteral("nova")));
+    }
+    std::unique_ptr<host::HostSession> entrou = entrada(tour, location);
+    if (!entrou) {
+        Tour::log(QStringLiteral("ERRO: a entrada não abriu a sessão; segue com o usuário da instalação"));
+        entrou = std::make_unique<host::HostSession>(location);
+    }
+    host::HostSession& session = *entrou;
     session.loadPlugin();
     session.bind(1);
     host::MainWindow janela(session);
     janela.show();
     tour.shot(QStringLiteral("host_janela"));
+    menusDoHost(tour, janela);
 
     QMenuBar* barra = janela.menuBar();
     QMenu* financeiro = janela.financeiroMenu();
@@ -492,8 +559,19 @@ void roteiroBiblioteca(Tour& tour, const QString& location)
                   Tour::clickChild(w, QStringLiteral("chkInativos"));
                   Tour::clickChild(w, QStringLiteral("b_SelecionarTodos"));
                   tour.shot(QStringLiteral("pesquisa_multipla_todos"));
-                  Tour::key(w, Qt::Key_Escape);
+                  Tour::clickChild(w, QStringLiteral("B_Cancela"));
               });
+
+    // The search with operators, as the species of debit opens it.
+    tour.open(QStringLiteral("F_PesquisaGlobal5"),
+              [&] {
+                  fin::F_PesquisaGlobal5->Open(QStringLiteral("SELECT CODIGO_ESPECIE \"Código\", NOME \"Nome\"\n"
+                                                              "  FROM ZELTA_FIN.ESPECIE_COMISSAO\n"
+                                                              " WHERE OPERACAO = 'D'\n"
+                                                              "   AND VISIBILIDADE_ACORDO = 1"),
+                                               1, 2, 1, fin::pgWordSearch, QString());
+              },
+              [&](QWidget* w) { searchStep(tour, w, QStringLiteral("pesquisa_especie_debito")); });
 
     // The second search dialog, on the banks.
     tour.open(QStringLiteral("F_PesquisaGlobal2"),
@@ -501,10 +579,7 @@ void roteiroBiblioteca(Tour& tour, const QString& location)
                   fin::F_PesquisaGlobal2->Open(QStringLiteral("SELECT CODIGO_BANCO, NOME FROM zelta_fin.BANCO"), 1, 2, 1,
                                                fin::pgWordSearch);
               },
-              [&](QWidget* w) {
-                  tour.shot(QStringLiteral("pesquisa_bancos"));
-                  Tour::key(w, Qt::Key_Escape);
-              });
+              [&](QWidget* w) { searchStep(tour, w, QStringLiteral("pesquisa_bancos")); });
     fin::libExit();
 }
 
