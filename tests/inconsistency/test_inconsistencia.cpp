@@ -189,6 +189,8 @@ private Q_SLOTS:
         }
         QCOMPARE(especies, 2);
         QVERIFY(!test::pdfText(pdf).contains(QChar(0x2026)));
+        // Title, headings and rows in one family.
+        QCOMPARE(test::pdfFontFamilies(pdf).size(), 1);
     }
 
     void anotherDesksInconsistenciesAreNeitherListedNorCleared()

@@ -83,7 +83,8 @@ private Q_SLOTS:
         QFETCH(QString, date);
         LanguageDispatcher::instance().setLanguage(language);
 
-        // The file dialog's list: the kind of a folder and its date.
+        // The file dialog's list names the kind of a folder in the language,
+        // and Qt's default locale (date edits, calendars) is the language's.
         QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), folder);
         QCOMPARE(QLocale().toString(QDate(2024, 3, 9), QLocale::ShortFormat), date);
 

@@ -198,13 +198,16 @@ void ReportPreview::printReport() { report_.print(); }
 void ReportPreview::savePdf()
 {
     const QString title = report_.documentTitle();
-    const QString name = title.isEmpty() ? QStringLiteral("Relatorio") : title;
-    const QString path = QFileDialog::getSaveFileName(
-        this, inLanguage("Salvar relatório", "Guardar informe", "Save report"), name + QStringLiteral(".pdf"),
-        QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, inLanguage("Salvar relatório", "Guardar informe", "Save report"),
+                       Report::pdfFallbackDirectory(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SalvarPdf"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension is saved as a PDF file all the same.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile((title.isEmpty() ? QStringLiteral("Relatorio") : title) + QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    report_.exportPdf(path);
+    report_.exportPdf(dialog.selectedFiles().constFirst());
 }
 
 } // namespace zelta

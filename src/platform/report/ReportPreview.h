@@ -25,7 +25,9 @@ public:
     int currentPage() const;
 
     void printReport();
-    // Asks where to save and writes the PDF there.
+    // Asks where to save (in the folder of saved reports, named after the
+    // report) and writes the PDF there; ".pdf" is added to a name without
+    // an extension.
     void savePdf();
 
     void goToPage(int page);

@@ -105,8 +105,10 @@ bool installQtTranslations()
     }
     installed.language = language;
     installed.folder = folder;
-    // Dates and sizes in Qt's dialogs (the file dialog's list) as the
-    // language writes them. The product's own texts never depend on it.
+    // Qt's own widgets that follow the default locale (date edits,
+    // calendars, the print dialog's numbers) write as the language does. The
+    // file dialog's dates follow the desktop's locale (LANG) instead, and the
+    // product's own texts never depend on either.
     QLocale::setDefault(localeOf(language));
     // Owned by the application: it goes when the application does.
     auto* translator = new QtCatalog(app);
