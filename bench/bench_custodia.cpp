@@ -1,7 +1,10 @@
 // Speed of the cheque custody files on SQLite: the remittance writer and the
 // return importer as the host runs them (its screens, the library's code),
 // each against its floor: a plain loop on the sqlite3 API that runs the same
-// statements, prepared once, and writes or reads the same bytes.
+// statements, prepared once (the sequence's two behind nextval as well), and
+// does the same work on the same bytes: the remittance written beside its
+// target, synced and renamed; the return read twice, first for its trailer
+// and the fingerprint of its content (the same SHA-256), then line by line.
 //
 //   bench_custodia preparar DIR N    installation with a batch of N cheques
 //                                    and the bank's return of it
@@ -23,6 +26,7 @@
 #include "server/Installation.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,9 +36,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace zelta;
@@ -246,7 +252,10 @@ void remessaPiso(Sessao& sessao)
                  "SITUACAO = 'E' WHERE ID_CUSTODIA_CHEQUE = 500000");
     Comando cheques(db, sql);
     sqlite3_bind_int64(*cheques, 1, LOTE);
-    FILE* f = std::fopen(qPrintable(sessao.arquivo("remessa-piso.rem")), "wb");
+    // Written as the writer writes it: beside the target, synced, renamed.
+    const QByteArray destino = QFile::encodeName(sessao.arquivo("remessa-piso.rem"));
+    const QByteArray temporario = QFile::encodeName(sessao.arquivo(".remessa-piso.rem.gravando"));
+    FILE* f = std::fopen(temporario.constData(), "wb");
     char r[252];
     r[250] = '\r';
     r[251] = '\n';
@@ -305,14 +314,22 @@ void remessaPiso(Sessao& sessao)
     campo(r, 27, 17, true, total);
     campo(r, 181, 10, true, linhas);
     std::fwrite(r, 1, 252, f);
-    std::fclose(f);
+    if (std::fflush(f) != 0 || ::fsync(fileno(f)) != 0 || std::fclose(f) != 0
+        || std::rename(temporario.constData(), destino.constData()) != 0)
+        falhar(QStringLiteral("não foi possível gravar a remessa do piso"));
+    const int pasta = ::open(QFile::encodeName(sessao.arquivo("")).constData(), O_RDONLY | O_DIRECTORY);
+    ::fsync(pasta);
+    ::close(pasta);
 }
 
 void retornoPiso(Sessao& sessao)
 {
     sqlite3* db = sessao.db();
-    Comando item(db, "SELECT /*PRG #8804*/       ID_CUSTODIA_CHEQUE_ITEM  FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I "
-                     "WHERE I.ID_CUSTODIA_CHEQUE_ITEM = ?1");
+    Comando anterior(db, "SELECT R.ID_CUSTODIA_CHEQUE_RETORNO, R.DATA_IMPORTACAO, R.USUARIO FROM "
+                         "ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R WHERE R.HASH_ARQUIVO = ?1 ORDER BY R.ID_CUSTODIA_CHEQUE_RETORNO");
+    Comando item(db, "SELECT /*PRG #8804*/       I.ID_CUSTODIA_CHEQUE_ITEM, CH.SEQUENCIAL_CONTA_CORRENTE  FROM "
+                     "ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE CH ON CH.ID_CUSTODIA_CHEQUE = "
+                     "I.ID_CUSTODIA_CHEQUE WHERE I.ID_CUSTODIA_CHEQUE_ITEM = ?1");
     Comando duplicado(db, "SELECT /*PRG #8804*/       COUNT(1) QUANTIDADE  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM "
                           "WHERE ID_CUSTODIA_CHEQUE_ITEM = ?1");
     Comando sequencia(db, "SELECT nextval(?1) SEQUENCIAL FROM dual");
@@ -321,8 +338,27 @@ void retornoPiso(Sessao& sessao)
                           "'2024-05-10 14:30:05', 'BENCH')");
     Comando insere(db, "INSERT INTO ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM (ID_CUSTODIA_RETORNO_ITEM, "
                        "ID_CUSTODIA_CHEQUE_RETORNO, ID_CUSTODIA_CHEQUE_ITEM) VALUES (?1, ?2, ?3)");
+    Comando impressao(db, "UPDATE ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO SET HASH_ARQUIVO = ?1 WHERE ID_CUSTODIA_CHEQUE_RETORNO = ?2");
     FILE* f = std::fopen(qPrintable(sessao.arquivo("retorno.ret")), "rb");
     std::vector<char> linha(1 << 16);
+
+    // The first reading: the trailer and the fingerprint of the content.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    bool final = false;
+    while (std::fgets(linha.data(), int(linha.size()), f)) {
+        const size_t n = std::strlen(linha.data());
+        hash.addData(QByteArrayView(linha.data(), qsizetype(n)));
+        final = final || (n >= 47 && std::strspn(linha.data(), "9") >= 47);
+    }
+    if (!final)
+        falhar(QStringLiteral("retorno sem o registro final"));
+    const QByteArray digital = hash.result().toHex();
+    sqlite3_bind_text(*anterior, 1, digital.constData(), int(digital.size()), SQLITE_STATIC);
+    if (anterior.passo() == SQLITE_ROW)
+        falhar(QStringLiteral("retorno já importado"));
+    anterior.reiniciar();
+    std::rewind(f);
+
     struct Novo {
         qint64 id;
         std::string item;
@@ -330,6 +366,8 @@ void retornoPiso(Sessao& sessao)
     std::vector<Novo> novos;
     const qint64 retorno = 900000;
     executar(db, "BEGIN");
+    sqlite3_bind_int64(*cabecalho, 1, retorno);
+    cabecalho.passo();
     bool primeira = true;
     while (std::fgets(linha.data(), int(linha.size()), f)) {
         if (primeira) {
@@ -347,8 +385,8 @@ void retornoPiso(Sessao& sessao)
             --n;
         }
         sqlite3_bind_text(*item, 1, p, n, SQLITE_STATIC);
-        if (item.passo() != SQLITE_ROW)
-            falhar(QStringLiteral("item não encontrado"));
+        if (item.passo() != SQLITE_ROW || sqlite3_column_int64(*item, 1) != 1)
+            falhar(QStringLiteral("item não encontrado na conta"));
         item.reiniciar();
         sqlite3_bind_text(*duplicado, 1, p, n, SQLITE_STATIC);
         duplicado.passo();
@@ -361,8 +399,6 @@ void retornoPiso(Sessao& sessao)
         sequencia.reiniciar();
     }
     std::fclose(f);
-    sqlite3_bind_int64(*cabecalho, 1, retorno);
-    cabecalho.passo();
     for (const Novo& novo : novos) {
         sqlite3_bind_int64(*insere, 1, novo.id);
         sqlite3_bind_int64(*insere, 2, retorno);
@@ -370,6 +406,9 @@ void retornoPiso(Sessao& sessao)
         insere.passo();
         insere.reiniciar();
     }
+    sqlite3_bind_text(*impressao, 1, digital.constData(), int(digital.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(*impressao, 2, retorno);
+    impressao.passo();
     executar(db, "COMMIT");
 }
 

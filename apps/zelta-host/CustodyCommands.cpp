@@ -1,6 +1,7 @@
 #include "CustodyCommands.h"
 
 #include "Commands.h"
+#include "ConferenciaRetorno.h"
 #include "HostSession.h"
 #include "RemessaCustodiaCheque.h"
 #include "RetornoCustodiaChequeDetalhe.h"
@@ -36,6 +37,22 @@ void imprimir(const QString& texto)
 {
     std::fprintf(stdout, "%s\n", texto.toLocal8Bit().constData());
     std::fflush(stdout);
+}
+
+// Shows, line by line, what the import of the file would do; writes
+// nothing. Exit 0 when the import would store the file, 1 when it would
+// refuse it.
+int conferirCommand(HostSession& session, qint64 conta, const QString& arquivo)
+{
+    const ConferenciaRetorno c = conferirRetorno(session.database(), session.company(), conta, arquivo);
+    imprimir(QStringLiteral("Conferência do retorno %1 (nada foi gravado):").arg(QFileInfo(arquivo).absoluteFilePath()));
+    if (c.recusa.isEmpty()) {
+        for (const LinhaConferida& l : c.linhas)
+            imprimir(QStringLiteral("Linha %1: %2").arg(l.linha).arg(descreverLinha(l)));
+        imprimir(resumirConferencia(c));
+    }
+    imprimir(vereditoDoArquivo(c));
+    return c.importaria() ? ExitOk : ExitRefused;
 }
 
 void avisar(const QString& texto)
@@ -123,10 +140,15 @@ int retornoCommand(const QStringList& args)
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("retorno"), args,
                  {{"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true, "SEQ"},
-                  {"arquivo", "Caminho do arquivo de retorno.", true, "CAMINHO"}});
+                  {"arquivo", "Caminho do arquivo de retorno.", true, "CAMINHO"},
+                  {"conferir", "Só confere o arquivo, linha a linha, sem gravar nada (status 1 quando seria recusado).",
+                   false, nullptr, true}});
     const qint64 conta = numeroPositivo(p, "conta");
+    const QString arquivo = p.value(QStringLiteral("arquivo"));
 
     HostSession session(sessionRequest(p));
+    if (p.isSet(QStringLiteral("conferir")))
+        return conferirCommand(session, conta, arquivo);
     session.loadPlugin();
     session.bind(1);
     qint64 id = 0;
@@ -134,7 +156,7 @@ int retornoCommand(const QStringList& args)
     {
         TF_RetornoCustodiaChequeDetalhe tela(session.database(), session.user(), session.company(),
                                              chamada(&Plugin::exRetornoCustodia, session.plugin()));
-        tela.novoRetorno(conta, p.value(QStringLiteral("arquivo")));
+        tela.novoRetorno(conta, arquivo);
         id = tela.processarArquivo();
         itens = tela.Q_RetornoCustodia().recordCount();
     }

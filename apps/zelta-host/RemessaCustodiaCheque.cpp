@@ -3,6 +3,7 @@
 #include "ProblemasRemessa.h"
 #include "TelaCustodia.h"
 
+#include "custody/RemessaPendente.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
@@ -84,6 +85,8 @@ TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
 QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote()
 {
     // Amounts in whole cents; line numbers and totals over the whole batch.
+    // An amount stored as something that is not a number is delivered as it
+    // stands, for the writer to refuse, never as zero.
     return {
         QStringLiteral("SELECT /*PRG# 8802*/"),
         QStringLiteral("       CC.CODIGO_EMPRESA_CUSTODIA,"),
@@ -92,7 +95,8 @@ QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote()
         QStringLiteral("       CC.CODIGO_FILIAL_CUSTODIA,"),
         QStringLiteral("       AG.CODIGO_AGENCIA,"),
         QStringLiteral("       CP.CODIGO_BARRA,"),
-        QStringLiteral("       CAST(ROUND(CP.VALOR * 100) AS BIGINT) VALOR_CHEQUE,"),
+        QStringLiteral("       CASE WHEN CP.VALOR = CP.VALOR + 0 THEN CAST(CAST(ROUND(CP.VALOR * 100) AS BIGINT) AS VARCHAR(40))"),
+        QStringLiteral("            ELSE CAST(CP.VALOR AS VARCHAR(40)) END VALOR_CHEQUE,"),
         QStringLiteral("       CP.DATA,"),
         QStringLiteral("       CP.VENCIMENTO,"),
         QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
@@ -173,11 +177,18 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
     if (!dataEnvio.isValid())
         throw Error(QStringLiteral("A data de envio não é válida."));
     outputPath_ = caminho;
-    cheques_->close();
-    cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE"))
-        .setAsInteger(mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger());
-    cheques_->open();
+    const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
 
+    // The file and the batch's record as sent go together: either the new
+    // file is in place and the batch is recorded, or the earlier file is back
+    // and the batch unchanged. A run cut short before is settled here first.
+    fin::RemessaPendente pendente(
+        caminho, lote, dataEnvio, [this](qint64 l, const QDateTime& envio) { return loteEnviadoEm(l, envio); },
+        [](const QString& aviso) { messageDlg(aviso, MsgType::Warning, mbOK); });
+
+    cheques_->close();
+    cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+    cheques_->open();
     hostBase_.startTransaction();
     try {
         mainTable_->edit();
@@ -189,18 +200,31 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         RemessaCustodiaScreen* tela = this;
         exportar_(&tela);
         hostBase_.commit();
-        mainTable_->commitUpdates();
     } catch (...) {
         try {
             hostBase_.rollback();
         } catch (...) {
             // The first failure is the one to report.
         }
+        pendente.desfazer();
         mainTable_->cancelUpdates();
         cheques_->close();
         throw;
     }
+    pendente.confirmar();
+    mainTable_->commitUpdates();
     cheques_->close();
+}
+
+bool TF_RemessaCustodiaCheque::loteEnviadoEm(qint64 lote, const QDateTime& envio)
+{
+    Dataset q;
+    q.setDatabaseName(hostBase_.databaseName());
+    q.setSql({QStringLiteral("SELECT DATA_ENVIO, SITUACAO FROM ZELTA_FIN.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = :ID")});
+    q.paramByName(QStringLiteral("ID")).setAsInteger(lote);
+    q.open();
+    return !q.isEmpty() && q.field(0).asDateTime() == envio
+           && q.field(1).asString() == QLatin1String(SITUACAO_ENVIADO);
 }
 
 void TF_RemessaCustodiaCheque::montarTela()

@@ -56,8 +56,11 @@ public:
     // it; nothing is changed.
     QList<ProblemaRemessa> conferirLote();
     // Writes the remittance of the current batch into caminho and records the
-    // batch as sent at dataEnvio, all in one transaction: when the plug-in
-    // refuses or fails, nothing is recorded.
+    // batch as sent at dataEnvio, all in one transaction, the file and the
+    // record as one: when the plug-in refuses or fails, or the commit fails,
+    // nothing is recorded and an earlier file of that path is back in place.
+    // A leftover of a run cut short for the same path is settled and
+    // reported (a warning message) before the run.
     void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
 
     // The tool strip's buttons: generate (after the checks and, for a batch
@@ -77,6 +80,8 @@ protected:
 private:
     void montarTela();
     void mostrarChequesDoLote();
+    // Whether the database holds the batch as sent at that moment.
+    bool loteEnviadoEm(qint64 lote, const QDateTime& envio);
     void B_GerarClick();
     void B_ConferirClick();
     void B_ColunasClick();

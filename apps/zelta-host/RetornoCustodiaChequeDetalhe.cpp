@@ -1,5 +1,8 @@
 #include "RetornoCustodiaChequeDetalhe.h"
 
+#include "TelaConferenciaRetorno.h"
+
+#include "custody/ArquivoRetornoBradesco.h"
 #include "platform/Errors.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/dataset/Database.h"
@@ -32,7 +35,7 @@ TF_RetornoCustodiaChequeDetalhe::TF_RetornoCustodiaChequeDetalhe(Database& hostB
     mainTable_->setDatabaseName(base);
     mainTable_->setSql({
         QStringLiteral("SELECT R.ID_CUSTODIA_CHEQUE_RETORNO, R.SEQUENCIAL_CONTA_CORRENTE, R.NOME_ARQUIVO,"),
-        QStringLiteral("       R.DATA_IMPORTACAO, R.USUARIO, AG.CODIGO_AGENCIA, CC.NUMERO_CONTA"),
+        QStringLiteral("       R.DATA_IMPORTACAO, R.USUARIO, AG.CODIGO_AGENCIA, CC.NUMERO_CONTA, R.HASH_ARQUIVO"),
         QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R"),
         QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = R.SEQUENCIAL_CONTA_CORRENTE"),
         QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
@@ -162,6 +165,12 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
     if (!mainTable_->active() || mainTable_->isEmpty())
         throw Error(QStringLiteral("Nenhum retorno foi iniciado."));
     const qint64 id = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).asInteger();
+    // The file is opened and checked (a regular, readable file) before
+    // anything is written: a FIFO or a folder never holds the database.
+    {
+        const fin::custodia_bradesco::ArquivoRetorno verificado(
+            mainTable_->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
+    }
     hostBase_.startTransaction();
     try {
         // The items refer to the header: it is written first, in the same
@@ -173,6 +182,14 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
         RetornoCustodiaScreen* tela = this;
         importar_(&tela);
         mainTable_->post();
+        // The fingerprint of the file the import read, kept with the return.
+        Dataset impressao;
+        impressao.setDatabaseName(hostBase_.databaseName());
+        impressao.setSql({QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO SET HASH_ARQUIVO = :HASH_ARQUIVO"),
+                          QStringLiteral(" WHERE ID_CUSTODIA_CHEQUE_RETORNO = :ID_CUSTODIA_CHEQUE_RETORNO")});
+        impressao.paramByName(QStringLiteral("HASH_ARQUIVO")).setValue(mainTable_->fieldByName(QStringLiteral("HASH_ARQUIVO")).value());
+        impressao.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(id);
+        impressao.execSql();
         hostBase_.commit();
     } catch (...) {
         try {
@@ -197,6 +214,9 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
 {
     resize(1120, 620);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
+    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), QStringLiteral("&Conferir"),
+                       QStringLiteral("Confere o arquivo de retorno linha a linha, sem gravar nada"),
+                       [this] { B_ConferirClick(); });
     B_Processar = botao(ToolBar1, QStringLiteral("B_Processar"), QStringLiteral("&Processar Arquivo"),
                         QStringLiteral("Importa o arquivo de retorno do banco"), [this] { B_ProcessarClick(); }, 120);
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
@@ -225,8 +245,9 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     // Until a return is shown, a hint instead of an empty grid.
     Pilha_Retorno = new QStackedWidget(this);
     Pilha_Retorno->setObjectName(QStringLiteral("Pilha_Retorno"));
-    L_SemRetorno = new QLabel(QStringLiteral("Escolha a conta corrente e o arquivo de retorno do banco e clique em "
-                                             "\"Processar Arquivo\". Os cheques do retorno aparecem aqui."),
+    L_SemRetorno = new QLabel(QStringLiteral("Escolha a conta corrente e o arquivo de retorno do banco. \"Conferir\" mostra "
+                                             "o que a importação faria, sem gravar nada; \"Processar Arquivo\" importa. "
+                                             "Os cheques do retorno aparecem aqui."),
                               Pilha_Retorno);
     L_SemRetorno->setObjectName(QStringLiteral("L_SemRetorno"));
     L_SemRetorno->setAlignment(Qt::AlignCenter);
@@ -304,6 +325,25 @@ qint64 TF_RetornoCustodiaChequeDetalhe::mostrarRetorno(qint64 idRetorno)
     itensVistos_->open();
     Pilha_Retorno->setCurrentIndex(1);
     return quantidade;
+}
+
+void TF_RetornoCustodiaChequeDetalhe::B_ConferirClick()
+{
+    if (comboConta_->currentIndex() < 0)
+        throw Error(QStringLiteral("Escolha a conta corrente."));
+    const QString arquivo = editArquivo_->text().trimmed();
+    if (arquivo.isEmpty())
+        throw Error(QStringLiteral("Informe o arquivo de retorno."));
+    const ConferenciaRetorno conferencia =
+        conferirRetorno(hostBase_, empresa_, comboConta_->currentData().toLongLong(), arquivo);
+    QString veredito = vereditoDoArquivo(conferencia);
+    if (!veredito.endsWith(QLatin1Char('.')))
+        veredito += QLatin1Char('.');
+    L_Situacao->setText(QStringLiteral("Conferência de %1: %2 Nada foi gravado.").arg(QFileInfo(arquivo).fileName(), veredito));
+    L_Situacao->setStyleSheet(conferencia.importaria() ? QString() : QStringLiteral("color: #a00000;"));
+    L_Situacao->show();
+    TF_ConferenciaRetorno lista(conferencia, this);
+    lista.showModal();
 }
 
 void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()

@@ -45,6 +45,7 @@ public:
     // how many cheques it holds.
     qint64 mostrarRetorno(qint64 idRetorno);
 
+    SpeedButton* B_Conferir = nullptr; // what the import would do, storing nothing
     SpeedButton* B_Processar = nullptr;
     SpeedButton* B_Colunas = nullptr;
     SpeedButton* B_Sair = nullptr;
@@ -59,6 +60,7 @@ private:
     void montarTela();
     void abrirItens(const QVariant& idRetorno);
     qint64 proximoSequencial(const QString& sequence);
+    void B_ConferirClick();
     void B_ProcessarClick();
     void B_ColunasClick();
     void B_ArquivoClick();

@@ -46,7 +46,10 @@ public:
 
     // The return being entered, in edit or insert state, with the columns
     // NOME_ARQUIVO (full path of the return file), CODIGO_AGENCIA,
-    // NUMERO_CONTA and ID_CUSTODIA_CHEQUE_RETORNO.
+    // NUMERO_CONTA, SEQUENCIAL_CONTA_CORRENTE (the account: every item must
+    // be of a batch of it) and ID_CUSTODIA_CHEQUE_RETORNO; when it has the
+    // column HASH_ARQUIVO the import sets it to the fingerprint of the file,
+    // for the host to store with the return.
     virtual Dataset& MainTable() = 0;
     // The return items: open, with cached updates, whose update object
     // inserts into ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM the columns

@@ -32,6 +32,15 @@ QString posicoes(const CampoFixo& c)
 }
 
 template <typename View>
+bool soDigitos(View texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].unicode() < '0' || texto[i].unicode() > '9')
+            return false;
+    return true;
+}
+
+template <typename View>
 View apararView(View texto)
 {
     qsizetype b = 0;
@@ -51,7 +60,7 @@ void escreverValor(char* destino, const CampoFixo& campo, View valor, int linha)
     const View v = apararView(valor);
     const int w = campo.largura;
     const int n = int(v.size());
-    auto texto = [&] { return v.toString(); };
+    auto texto = [&] { return textoVisivel(v.toString()); };
     switch (campo.formato) {
     case Formato::A: {
         const int copiar = qMin(n, w);
@@ -61,6 +70,10 @@ void escreverValor(char* destino, const CampoFixo& campo, View valor, int linha)
         return;
     }
     case Formato::N:
+        // A sign, a separator or a letter would be read by the bank as
+        // another number: only digits go into a numeric field.
+        if (!soDigitos(v))
+            throw CampoInvalido(campo, linha, QStringLiteral("o valor \"%1\" não é formado só de dígitos").arg(texto()));
         if (n > w)
             throw CampoInvalido(campo, linha,
                                 QStringLiteral("o valor \"%1\" tem %2 caracteres e o campo só comporta %3")
@@ -69,15 +82,15 @@ void escreverValor(char* destino, const CampoFixo& campo, View valor, int linha)
                                     .arg(w));
         std::memset(destino, '0', size_t(w - n));
         for (int i = 0; i < n; ++i)
-            destino[w - n + i] = byteWindows1252(v[i].unicode());
+            destino[w - n + i] = char(v[i].unicode());
         return;
     case Formato::Data:
         if (n == 0)
             throw CampoInvalido(campo, linha, QStringLiteral("a data não foi informada"));
-        if (n != w)
-            throw CampoInvalido(campo, linha, QStringLiteral("o valor \"%1\" não tem %2 dígitos").arg(texto()).arg(w));
+        if (n != w || !soDigitos(v))
+            throw CampoInvalido(campo, linha, QStringLiteral("a data \"%1\" não é válida").arg(texto()));
         for (int i = 0; i < n; ++i)
-            destino[i] = byteWindows1252(v[i].unicode());
+            destino[i] = char(v[i].unicode());
         return;
     }
 }
@@ -92,12 +105,32 @@ void escreverCampo(char* destino, const CampoFixo& campo, QStringView valor, int
 
 } // namespace
 
-CampoInvalido::CampoInvalido(const CampoFixo& campo, int linha, const QString& motivo)
-    : Error(QStringLiteral("Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4.")
+CampoInvalido::CampoInvalido(const CampoFixo& campo, int linha, const QString& motivo, const QString& assunto)
+    : Error(QStringLiteral("Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.")
                 .arg(QString::fromUtf8(campo.nome), posicoes(campo))
                 .arg(linha)
-                .arg(motivo))
+                .arg(assunto.isEmpty() ? QString() : assunto + QStringLiteral(", "), motivo)),
+      campo_(&campo), linha_(linha), motivo_(motivo)
 {
+}
+
+CampoInvalido CampoInvalido::comAssunto(const QString& assunto) const
+{
+    return CampoInvalido(*campo_, linha_, motivo_, assunto);
+}
+
+QString textoVisivel(QStringView texto)
+{
+    QString visivel;
+    visivel.reserve(texto.size());
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            visivel += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else
+            visivel += c;
+    }
+    return visivel;
 }
 
 QStringList verificarLayout(const LayoutRegistro& layout)

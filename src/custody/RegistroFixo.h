@@ -14,8 +14,9 @@ namespace zelta::fin {
 
 enum class Formato {
     A,    // text: spaces added on the right, a longer text is cut to the width
-    N,    // number: zeros added in front; a longer value is refused
-    Data, // date or time already formatted: must fill the width exactly
+    N,    // number: digits only, zeros added in front; anything else, or a
+          // longer value, is refused
+    Data, // date or time already formatted: digits filling the width exactly
 };
 
 struct CampoFixo {
@@ -40,12 +41,25 @@ struct LayoutRegistro {
 // not add up to the record's size. Empty when the fields tile the record.
 QStringList verificarLayout(const LayoutRegistro& layout);
 
-// A value that cannot be written into its field (a number longer than its
-// width, an empty or malformed date). Names the field and the file line.
+// A value that cannot be written into its field (a number with anything but
+// digits or longer than its width, an empty or invalid date). Names the
+// field, the file line and, when known, the record's subject (a cheque).
 class CampoInvalido : public Error {
 public:
-    CampoInvalido(const CampoFixo& campo, int linha, const QString& motivo);
+    CampoInvalido(const CampoFixo& campo, int linha, const QString& motivo, const QString& assunto = {});
+    // The same refusal naming what the record is about.
+    CampoInvalido comAssunto(const QString& assunto) const;
+
+private:
+    const CampoFixo* campo_;
+    int linha_;
+    QString motivo_;
 };
+
+// Text read from a file or a database as a message shows it: control
+// characters (NUL, ESC, the C1 controls, DEL) as visible escapes such as
+// \x00 and \x1b, so that nothing read can act on a terminal.
+QString textoVisivel(QStringView texto);
 
 // Removes leading and trailing characters whose code is 32 or less.
 QStringView aparar(QStringView texto);

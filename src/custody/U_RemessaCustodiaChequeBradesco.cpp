@@ -1,11 +1,10 @@
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 
+#include "custody/ArquivoNovo.h"
 #include "custody/LayoutCustodiaBradesco.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
-
-#include <QSaveFile>
 
 namespace zelta::fin {
 
@@ -55,6 +54,21 @@ public:
         return partes(4, ano, mes, dia);
     }
 
+    // A date column: empty when null; a value that is not a date keeps its
+    // text, which the date field refuses as invalid.
+    QStringView data(const Field& f)
+    {
+        if (f.isNull())
+            return {};
+        const QDateTime dt = f.asDateTime();
+        if (dt.isValid())
+            return data(dt);
+        texto_ = f.asString();
+        if (aparar(texto_).isEmpty())
+            texto_ = QStringLiteral("?");
+        return texto_;
+    }
+
     // "HHMMSS", 24-hour clock; empty for no date.
     QStringView hora(const QDateTime& dt)
     {
@@ -101,13 +115,12 @@ private:
     QString texto_;
 };
 
-// Writes the records into the file in blocks.
+// Writes the records into the file in blocks; the file takes its name only
+// when complete and on disk.
 class Gravacao {
 public:
     explicit Gravacao(const QString& caminho) : arquivo_(caminho)
     {
-        if (!arquivo_.open(QIODevice::WriteOnly))
-            throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo_.errorString()));
         bloco_.reserve(BLOCO_GRAVACAO + 2 * (TAMANHO_REGISTRO + 2));
     }
 
@@ -118,42 +131,39 @@ public:
             descarregar();
     }
 
+    int linhas() const { return linhas_; }
+
     // Gives the file its name; until then the target is untouched.
     void concluir()
     {
         descarregar();
-        if (!arquivo_.commit())
-            throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(arquivo_.fileName(), arquivo_.errorString()));
+        arquivo_.concluir();
     }
 
 private:
     void descarregar()
     {
-        if (arquivo_.write(bloco_) != bloco_.size())
-            throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(arquivo_.fileName(), arquivo_.errorString()));
+        arquivo_.gravar(bloco_.constData(), bloco_.size());
         bloco_.clear();
     }
 
-    QSaveFile arquivo_; // discards the temporary file unless committed
+    ArquivoNovo arquivo_; // discards the temporary file unless concluded
     QByteArray bloco_;
     int linhas_ = 0;
 };
 
 void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
 {
-    const QDateTime envio = lote.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
+    const Field& campoEnvio = lote.fieldByName(QStringLiteral("DATA_ENVIO"));
+    const QDateTime envio = campoEnvio.asDateTime();
     Valor dataEnvio, horaEnvio;
-    dataEnvio.data(envio);
-    horaEnvio.hora(envio);
 
     cheques.first();
     {
         // The account fields come from the first cheque.
         Valor empresa, agencia, conta, digito, filial;
         QStringView h[H_CAMPOS];
-        h[H_DATA_ENVIO] = dataEnvio.data(envio);
+        h[H_DATA_ENVIO] = dataEnvio.data(campoEnvio);
         h[H_EMPRESA_CUSTODIA] = empresa.numero(cheques.fieldByName(QStringLiteral("CODIGO_EMPRESA_CUSTODIA")));
         h[H_HORA_ENVIO] = horaEnvio.hora(envio);
         h[H_AGENCIA] = agencia.numero(cheques.fieldByName(QStringLiteral("CODIGO_AGENCIA")));
@@ -190,8 +200,8 @@ void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
             d[D_C3] = cb.mid(29, 1);
             d[D_VALOR] = valor.numero(valorCheque);
             d[D_TIPO_CHEQUE] = cb.mid(17, 1);
-            d[D_DATA] = emissao.data(data.asDateTime());
-            d[D_VENCIMENTO] = venc.data(vencimento.asDateTime());
+            d[D_DATA] = emissao.data(data);
+            d[D_VENCIMENTO] = venc.data(vencimento);
             if (emitente.isNull()) {
                 // Unknown issuer: the taxpayer number is all zeros.
                 d[D_CGC_BASE] = d[D_CGC_FILIAL] = d[D_CGC_DIGITOS] = QStringView();
@@ -212,7 +222,13 @@ void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
             d[D_LOTE] = d[D_LOTE_12] = numeroLote.numero(idLote);
             d[D_ITEM] = item.numero(idItem);
             d[D_LINHA] = linha.numero(sequencial);
-            gravacao.registro(detalheRemessa(), d);
+            try {
+                gravacao.registro(detalheRemessa(), d);
+            } catch (const CampoInvalido& e) {
+                // Names the cheque: its custody item and its code line.
+                throw e.comAssunto(QStringLiteral("cheque do item %1 (linha de código \"%2\")")
+                                       .arg(textoVisivel(aparar(d[D_ITEM])), textoVisivel(aparar(cb))));
+            }
             cheques.next();
         }
     }
@@ -220,7 +236,7 @@ void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
     // The totals come from the current row after the loop, the last one.
     Valor qtde, valorTotal, totalLinhas;
     QStringView t[T_CAMPOS];
-    t[T_DATA_ENVIO] = dataEnvio.data(envio);
+    t[T_DATA_ENVIO] = dataEnvio.data(campoEnvio);
     t[T_QTDE_REGISTROS] = qtde.numero(cheques.fieldByName(QStringLiteral("QTDE_REGISTROS")));
     t[T_VALOR_TOTAL] = valorTotal.numero(cheques.fieldByName(QStringLiteral("VALOR_TOTAL")));
     t[T_TOTAL_LINHAS] = totalLinhas.numero(cheques.fieldByName(QStringLiteral("TOTAL_LINHAS")));

@@ -142,10 +142,13 @@ std::vector<Table> buildTables()
                  {"ID_CUSTODIA_CHEQUE_ITEM"},
                  {fk("ID_CUSTODIA_CHEQUE", "CUSTODIA_CHEQUE"), fk("SEQUENCIAL_CHEQUE_PRE", "CHEQUE_PRE")}, {},
                  {{"ID_CUSTODIA_CHEQUE"}, {"SEQUENCIAL_CHEQUE_PRE"}}});
+    // HASH_ARQUIVO: the fingerprint of the imported file's content (SHA-256,
+    // hexadecimal), so that the same file is never imported twice.
     t.push_back({FIN, "CUSTODIA_CHEQUE_RETORNO",
                  {key("ID_CUSTODIA_CHEQUE_RETORNO"), key("SEQUENCIAL_CONTA_CORRENTE"), text("NOME_ARQUIVO", 255),
-                  dateTime("DATA_IMPORTACAO"), text("USUARIO", 30)},
-                 {"ID_CUSTODIA_CHEQUE_RETORNO"}, {fk("SEQUENCIAL_CONTA_CORRENTE", "CONTA_CORRENTE")}});
+                  dateTime("DATA_IMPORTACAO"), text("USUARIO", 30), text("HASH_ARQUIVO", 64)},
+                 {"ID_CUSTODIA_CHEQUE_RETORNO"}, {fk("SEQUENCIAL_CONTA_CORRENTE", "CONTA_CORRENTE")},
+                 {{"HASH_ARQUIVO"}}});
     t.push_back({FIN, "CUSTODIA_CHEQUE_RETORNO_ITEM",
                  {key("ID_CUSTODIA_RETORNO_ITEM"), key("ID_CUSTODIA_CHEQUE_RETORNO"), key("ID_CUSTODIA_CHEQUE_ITEM")},
                  {"ID_CUSTODIA_RETORNO_ITEM"},

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <iterator>
 #include <QSqlDriver>
 #include <QVariant>
 #include <sqlite3.h>
@@ -20,6 +21,15 @@ struct Inconsistencia {
     QString data, chave, especie, documento, descricao;
 };
 
+// The statements of the sequences of one schema, prepared on first use and
+// kept for the connection's life.
+struct SequenceStatements {
+    sqlite3_stmt* increment = nullptr;
+    sqlite3_stmt* read = nullptr;
+};
+
+const char* const sequenceSchemas[] = {"zelta", "zelta_fin", "zelta_fis"};
+
 struct Session {
     qint64 id = 0; // tells the connection's rows from those of others
     QString user;
@@ -27,6 +37,19 @@ struct Session {
     QString role;
     bool nls = false;
     std::vector<Inconsistencia> pending;
+    SequenceStatements sequences[std::size(sequenceSchemas)];
+
+    // A connection with statements not finalized cannot close: they go just
+    // before it does.
+    void finalizeStatements()
+    {
+        for (SequenceStatements& s : sequences) {
+            sqlite3_finalize(s.increment);
+            sqlite3_finalize(s.read);
+            s = {};
+        }
+    }
+    ~Session() { finalizeStatements(); }
 };
 
 Session& session(sqlite3_context* ctx) { return *static_cast<Session*>(sqlite3_user_data(ctx)); }
@@ -180,34 +203,73 @@ void zeraInconsistencia(sqlite3_context* ctx, int, sqlite3_value**)
     sqlite3_result_null(ctx);
 }
 
+// The schema of a sequence name "schema.name" (already trimmed and in lower
+// case), or -1 when the name is not one of a sequence of the installation.
+int sequenceSchema(const QByteArray& name)
+{
+    const qsizetype dot = name.indexOf('.');
+    if (dot <= 0 || dot + 1 == name.size())
+        return -1;
+    for (qsizetype i = dot + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#'))
+            return -1;
+    }
+    const QByteArrayView schema(name.constData(), dot);
+    for (size_t i = 0; i < std::size(sequenceSchemas); ++i)
+        if (schema == QByteArrayView(sequenceSchemas[i]))
+            return int(i);
+    return -1;
+}
+
+// Prepares a statement of a sequence once per connection.
+sqlite3_stmt* sequenceStatement(sqlite3* db, sqlite3_stmt*& kept, const char* format, const char* schema)
+{
+    if (!kept) {
+        const QByteArray sql = QByteArray(format).replace("%s", schema);
+        if (sqlite3_prepare_v3(db, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr) != SQLITE_OK)
+            kept = nullptr;
+    }
+    return kept;
+}
+
 // Sequences live in the table ZZ_SEQUENCIA of their schema; the update takes
-// the write lock, so no value is ever handed out twice.
+// the write lock, so no value is ever handed out twice. The update and the
+// read are prepared once per connection: a job that takes a value per line
+// of a file does not prepare them on every line.
 void nextval(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     sqlite3* db = sqlite3_context_db_handle(ctx);
-    const QString name = argText(argv[0]).trimmed().toLower();
-    static const QRegularExpression valid(QStringLiteral("^(zelta|zelta_fin|zelta_fis)\\.[a-z0-9_$#]+$"));
-    const QString notFound = QStringLiteral("sequence does not exist: ") + name;
-    if (!valid.match(name).hasMatch())
-        return resultError(ctx, notFound);
-    const QByteArray schema = name.section(QLatin1Char('.'), 0, 0).toLatin1();
-    const QByteArray update = "UPDATE " + schema + ".ZZ_SEQUENCIA SET VALOR = VALOR + INCREMENTO WHERE NOME = ?1";
-    Stmt up(db, update.constData());
-    if (!up.ok())
+    const QByteArray name = QByteArray(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])),
+                                       sqlite3_value_bytes(argv[0]))
+                                .trimmed()
+                                .toLower();
+    const int schema = sequenceSchema(name);
+    if (schema < 0)
+        return resultError(ctx, QStringLiteral("sequence does not exist: ") + QString::fromUtf8(name));
+    SequenceStatements& kept = session(ctx).sequences[schema];
+    sqlite3_stmt* up = sequenceStatement(db, kept.increment, "UPDATE %s.ZZ_SEQUENCIA SET VALOR = VALOR + INCREMENTO WHERE NOME = ?1",
+                                         sequenceSchemas[schema]);
+    sqlite3_stmt* sel = sequenceStatement(db, kept.read, "SELECT VALOR FROM %s.ZZ_SEQUENCIA WHERE NOME = ?1",
+                                          sequenceSchemas[schema]);
+    if (!up || !sel)
         return resultError(ctx, lastError(db));
-    up.bind(1, name);
-    if (up.step() != SQLITE_DONE)
+    sqlite3_bind_text(up, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    const int updated = sqlite3_step(up);
+    sqlite3_reset(up);
+    sqlite3_clear_bindings(up);
+    if (updated != SQLITE_DONE)
         return resultError(ctx, lastError(db));
     if (sqlite3_changes(db) != 1)
-        return resultError(ctx, notFound);
-    const QByteArray select = "SELECT VALOR FROM " + schema + ".ZZ_SEQUENCIA WHERE NOME = ?1";
-    Stmt sel(db, select.constData());
-    if (!sel.ok())
-        return resultError(ctx, lastError(db));
-    sel.bind(1, name);
-    if (sel.step() != SQLITE_ROW)
-        return resultError(ctx, lastError(db));
-    sqlite3_result_int64(ctx, sqlite3_column_int64(sel.get(), 0));
+        return resultError(ctx, QStringLiteral("sequence does not exist: ") + QString::fromUtf8(name));
+    sqlite3_bind_text(sel, 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    if (sqlite3_step(sel) != SQLITE_ROW) {
+        resultError(ctx, lastError(db));
+    } else {
+        sqlite3_result_int64(ctx, sqlite3_column_int64(sel, 0));
+    }
+    sqlite3_reset(sel);
+    sqlite3_clear_bindings(sel);
 }
 
 QString serverSetting(sqlite3* db, const char* key)
@@ -279,6 +341,15 @@ void sessao(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 void deleteSession(void* p) { delete static_cast<Session*>(p); }
 
+// Called as the connection starts to close, before SQLite checks that no
+// statement of it is left.
+int onClose(unsigned event, void* session, void*, void*)
+{
+    if (event == SQLITE_TRACE_CLOSE)
+        static_cast<Session*>(session)->finalizeStatements();
+    return 0;
+}
+
 } // namespace
 
 QString translateDatabaseError(const QString& error)
@@ -347,6 +418,7 @@ void registerSqliteRoutines(QSqlDatabase& db, const QString& sessionUser)
         }
         first = false;
     }
+    sqlite3_trace_v2(h, SQLITE_TRACE_CLOSE, onClose, s);
 }
 
 } // namespace zelta::server

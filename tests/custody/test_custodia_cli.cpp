@@ -1,13 +1,19 @@
 // The real zelta-host binary with the real plug-in: the remittance of the
-// demonstration batch, the bank's return of it, and the exit statuses.
+// demonstration batch, the preview and the import of the bank's return of
+// it, the exit statuses, and a remittance killed half-way.
 #include "TestInstallation.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
 
 using namespace zelta::test;
 
@@ -55,6 +61,16 @@ class TestCustodiaCli : public QObject {
 
     QString caminho(const QString& nome) const { return QDir(pasta.path()).filePath(nome); }
     QString db() const { return inst->location(); }
+    // The batch's state and send moment, as one text.
+    QString situacaoDoLote()
+    {
+        const QVariant envio = inst->scalar(QStringLiteral("SELECT DATA_ENVIO FROM zelta_fin.CUSTODIA_CHEQUE WHERE "
+                                                           "ID_CUSTODIA_CHEQUE = ?"),
+                                            {lote});
+        return inst->scalar(QStringLiteral("SELECT SITUACAO FROM zelta_fin.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = ?"), {lote})
+                   .toString()
+               + QLatin1Char(' ') + envio.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -65,6 +81,7 @@ private Q_SLOTS:
                                             "ID_CUSTODIA_CHEQUE = ?"),
                              {lote})
                     .toString();
+        QCOMPARE(::mkfifo(QFile::encodeName(caminho(QStringLiteral("FIFO.RET"))).constData(), 0600), 0);
     }
     void cleanupTestCase() { inst.reset(); }
 
@@ -88,6 +105,16 @@ private Q_SLOTS:
         QVERIFY(r.open(QIODevice::WriteOnly));
         r.write(retornoDoBanco(bytes, bytes.mid(38, 4), bytes.mid(45, 10)));
         r.close();
+
+        // The preview: every line told, nothing stored, the plug-in not needed.
+        s = zeltaHost({"retorno", "--db", db(), "--conta", conta, "--arquivo", retorno, "--conferir"});
+        QVERIFY2(s.codigo == 0, qPrintable(s.out + s.err));
+        QCOMPARE(s.out.count(QStringLiteral(": cheque encontrado (item ")), 5);
+        QVERIFY2(s.out.contains(QStringLiteral("\nLinha 2: cheque encontrado")), qPrintable(s.out));
+        QVERIFY2(s.out.contains(QStringLiteral("5 linha(s) de cheque: 5 a importar (")), qPrintable(s.out));
+        QVERIFY2(s.out.endsWith(QStringLiteral("O arquivo seria importado.\n")), qPrintable(s.out));
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 0);
+
         s = zeltaHost({"retorno", "--db", db(), "--conta", conta, "--arquivo", retorno});
         QVERIFY2(s.codigo == 0, qPrintable(s.err));
         const QRegularExpressionMatch importado =
@@ -100,11 +127,15 @@ private Q_SLOTS:
                      .toInt(),
                  5);
 
-        // The same return again: the plug-in refuses it, nothing is stored.
+        // The same return again: recognised as a whole, by the preview and by
+        // the plug-in, which refuses it; nothing is stored.
+        const QString jaImportado = QStringLiteral("Este arquivo de retorno já foi importado: retorno %1 em ").arg(id);
+        s = zeltaHost({"retorno", "--db", db(), "--conta", conta, "--arquivo", retorno, "--conferir"});
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.out.contains(QStringLiteral("O arquivo seria recusado: ") + jaImportado), qPrintable(s.out));
         s = zeltaHost({"retorno", "--db", db(), "--conta", conta, "--arquivo", retorno});
         QCOMPARE(s.codigo, 1);
-        QVERIFY2(s.err.contains(QStringLiteral("Existem registros que já foram importados anteriormente. Linha: 2")),
-                 qPrintable(s.err));
+        QVERIFY2(s.err.contains(jaImportado), qPrintable(s.err));
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 1);
     }
 
@@ -124,6 +155,13 @@ private Q_SLOTS:
                                              << "Não foi possível abrir o arquivo de retorno";
         QTest::newRow("unknown account") << QStringList{"retorno", "--conta", "999", "--arquivo", "X.RET"} << 2
                                          << "Conta corrente 999 não encontrada";
+        QTest::newRow("full disk") << QStringList{"remessa", "--lote", "LOTE", "--saida", "/dev/full", "--reenviar"} << 2
+                                   << "Não foi possível gravar o arquivo /dev/full: disco cheio.";
+        QTest::newRow("a FIFO as the return") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET"} << 2
+                                              << "não é um arquivo comum";
+        QTest::newRow("a FIFO to preview")
+            << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET", "--conferir"} << 2
+            << "não é um arquivo comum";
     }
     void exitStatuses()
     {
@@ -137,10 +175,74 @@ private Q_SLOTS:
                 args[i + 1] = caminho(args[i + 1]);
         args << QStringLiteral("--db") << db();
         const int retornosAntes = inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt();
+        const QString loteAntes = situacaoDoLote();
         const Saida s = zeltaHost(args);
         QCOMPARE(s.codigo, codigo);
         QVERIFY2(s.err.contains(mensagem), qPrintable(s.err));
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), retornosAntes);
+        QCOMPARE(situacaoDoLote(), loteAntes);
+    }
+
+    // A remittance killed after its file took its name and before the commit
+    // that records the batch: the next run finds what it left, puts the
+    // earlier file back, says so, and goes on.
+    void remittanceKilledHalfWayIsSettledByTheNextRun()
+    {
+        if (onPostgres())
+            QSKIP("the commit is held back by a reader of the SQLite files");
+        const QString saida = caminho(QStringLiteral("MORTA.REM"));
+        {
+            QFile anterior(saida);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("remessa anterior\r\n");
+        }
+        const QString loteAntes = situacaoDoLote();
+
+        // A reader keeps the host's commit waiting while its file is in place.
+        QSqlDatabase leitor = inst->connect();
+        QSqlQuery ler(leitor);
+        QVERIFY(ler.exec(QStringLiteral("BEGIN")));
+        QVERIFY(ler.exec(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE")) && ler.next());
+        QProcess host;
+        host.start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"),
+                   {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-01 10:00:00",
+                    "--reenviar"});
+        QVERIFY(host.waitForStarted());
+        QDeadlineTimer prazo(60000);
+        auto novoNoLugar = [&] {
+            QFile f(saida);
+            return f.open(QIODevice::ReadOnly) && f.read(9) == "020240601";
+        };
+        while (!novoNoLugar() && host.state() == QProcess::Running && !prazo.hasExpired())
+            QTest::qWait(20);
+        QVERIFY2(novoNoLugar(), qPrintable(QString::fromLocal8Bit(host.readAllStandardError())));
+        QCOMPARE(host.state(), QProcess::Running);
+        ::kill(pid_t(host.processId()), SIGKILL);
+        QVERIFY(host.waitForFinished());
+        QVERIFY(ler.exec(QStringLiteral("ROLLBACK")));
+        ler = QSqlQuery();
+        const QString nomeLeitor = leitor.connectionName();
+        leitor.close();
+        leitor = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nomeLeitor);
+
+        // What the killed run left: its file in place, the batch unrecorded.
+        QCOMPARE(situacaoDoLote(), loteAntes);
+        QVERIFY(QFileInfo::exists(caminho(QStringLiteral(".MORTA.REM.pendente"))));
+
+        const Saida s = zeltaHost(
+            {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-02 11:00:00", "--reenviar"});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QVERIFY2(s.err.contains(QStringLiteral("(remessa do lote %1 com envio em 01/06/2024 10:00:00) foi interrompida antes de "
+                                               "registrar o lote como enviado: o arquivo anterior foi restaurado.")
+                                    .arg(lote)),
+                 qPrintable(s.err));
+        QCOMPARE(situacaoDoLote(), QStringLiteral("E 2024-06-02 11:00:00"));
+        QFile f(saida);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("020240602CUSTODIA"));
+        for (const char* sobra : {".MORTA.REM.pendente", ".MORTA.REM.anterior", ".MORTA.REM.gravando"})
+            QVERIFY2(!QFileInfo::exists(caminho(QString::fromLatin1(sobra))), sobra);
     }
 };
 

@@ -1,8 +1,8 @@
 // The field tables of the custody files and their one encoder and decoder.
 #include "custody/LayoutCustodiaBradesco.h"
 #include "custody/RegistroFixo.h"
+#include "custody/ConsultasRetornoBradesco.h"
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
-#include "custody/U_RetornoCustodiaChequeBradesco.h"
 
 #include <QtTest>
 
@@ -82,7 +82,27 @@ private Q_SLOTS:
             << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, a data não foi informada.";
         QTest::newRow("date too long") << int(Formato::Data) << "1234567"
             << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
-               "o valor \"1234567\" não tem 6 dígitos.";
+               "a data \"1234567\" não é válida.";
+        QTest::newRow("date that is not one") << int(Formato::Data) << "24-2-3"
+            << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
+               "a data \"24-2-3\" não é válida.";
+        // A numeric field takes digits only: a sign, a separator or a letter
+        // would be read by the bank as another number.
+        QTest::newRow("negative number") << int(Formato::N) << "-550"
+            << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
+               "o valor \"-550\" não é formado só de dígitos.";
+        QTest::newRow("decimal separator") << int(Formato::N) << "12,50"
+            << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
+               "o valor \"12,50\" não é formado só de dígitos.";
+        QTest::newRow("letters") << int(Formato::N) << "12AB"
+            << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
+               "o valor \"12AB\" não é formado só de dígitos.";
+        QTest::newRow("digits of another script") << int(Formato::N) << QString::fromUtf8("١٢")
+            << QString::fromUtf8("Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
+                                 "o valor \"١٢\" não é formado só de dígitos.");
+        QTest::newRow("a terminal escape is shown, not sent") << int(Formato::N) << (QStringLiteral("1\x1b[2J") + QChar(0) + QStringLiteral("2"))
+            << "Não foi possível gerar o arquivo: no campo CODIGO (posições 23 a 28) da linha 7, "
+               "o valor \"1\\x1b[2J\\x002\" não é formado só de dígitos.";
     }
     void valuesThatDoNotFitAreRefused()
     {
@@ -127,10 +147,11 @@ private Q_SLOTS:
         texto = texto.leftJustified(50, QLatin1Char('0')) + QStringLiteral("5");
         QCOMPARE(custodia_bradesco::codigoBarraDoRetorno(texto), QStringLiteral("237123420180001015800001234567"));
         // The statement that finds the item does the same rearrangement.
-        const QString sql = sqlItemPorLinhaDeCodigo().join(QLatin1Char('\n'));
+        const QStringList linhas = custodia_bradesco::sqlItemPorLinhaDeCodigo();
+        const QString sql = linhas.join(QLatin1Char('\n'));
         for (const auto& p : custodia_bradesco::RETORNO_CODIGO_BARRA)
             QVERIFY(sql.contains(QStringLiteral("SUBSTR(:CODIGO_BARRA_TXT,%1,%2)").arg(p.inicio).arg(p.largura)));
-        for (const QString& l : sqlItemPorLinhaDeCodigo())
+        for (const QString& l : linhas)
             QCOMPARE(l.size(), 89);
     }
 

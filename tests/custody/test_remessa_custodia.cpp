@@ -1,9 +1,12 @@
 // The Bradesco cheque custody remittance: whole files compared byte for byte
 // with golden files (clock and dates fixed), the fields of the issuer rule,
-// the output name check, values that do not fit, and what the host records.
+// the output name check, values that do not fit, failures of the disk and
+// of the commit, and what the host records: the file and the batch's record
+// as one.
 #include "CustodyFixture.h"
 
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
+#include "host/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +17,9 @@
 #include <QAbstractButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace zelta;
 using namespace zelta::test;
@@ -81,6 +87,28 @@ public:
 private:
     host::TF_RemessaCustodiaCheque& real_;
     QString caminho_;
+};
+
+// A limit on the size of the files this process writes, while it lives.
+class LimiteDeTamanho {
+public:
+    explicit LimiteDeTamanho(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &antes_);
+        sinal_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+        rlimit limite = antes_;
+        limite.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeTamanho()
+    {
+        setrlimit(RLIMIT_FSIZE, &antes_);
+        std::signal(SIGXFSZ, sinal_);
+    }
+
+private:
+    rlimit antes_{};
+    void (*sinal_)(int) = nullptr;
 };
 
 } // namespace
@@ -246,29 +274,72 @@ private Q_SLOTS:
         QVERIFY(dataEnvio(lote).isNull()); // the batch is not recorded as sent
     }
 
-    // A value longer than its numeric field is refused, naming the field and
-    // the line; no file replaces the one already there.
-    void valueTooLongForItsField_data()
+    // A value the bank would read wrongly (longer than its numeric field, with
+    // anything but digits in it, an invalid or missing date) is refused,
+    // naming the field, the line, the cheque and the value; no file replaces
+    // the one already there and the batch is not recorded as sent.
+    // {conta} and {lote} in the statement stand for the account and the batch.
+    void valuesThatDoNotFitAreRefused_data()
     {
         QTest::addColumn<QString>("preparo");
         QTest::addColumn<QString>("trecho");
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<bool>("soSqlite"); // a server refuses such a value itself
+        const QString doCheque = QStringLiteral(
+            "UPDATE zelta_fin.CHEQUE_PRE SET %1 WHERE SEQUENCIAL_CHEQUE_PRE IN (SELECT SEQUENCIAL_CHEQUE_PRE FROM "
+            "zelta_fin.CUSTODIA_CHEQUE_ITEM WHERE ID_CUSTODIA_CHEQUE = {lote}) AND CODIGO_BARRA = '%2'");
+        const QString segundo = QStringLiteral("001321030180045125400009876543");
         QTest::newRow("custody code of 8 digits, header") << QStringLiteral(
-            "UPDATE zelta_fin.CONTA_CORRENTE SET CODIGO_EMPRESA_CUSTODIA = 12345678 WHERE SEQUENCIAL_CONTA_CORRENTE = %1")
-                                                          << QStringLiteral("no campo CODIGO_EMPRESA_CUSTODIA (posições 23 a 28) da linha 1,");
+            "UPDATE zelta_fin.CONTA_CORRENTE SET CODIGO_EMPRESA_CUSTODIA = 12345678 WHERE SEQUENCIAL_CONTA_CORRENTE = {conta}")
+            << "no campo CODIGO_EMPRESA_CUSTODIA (posições 23 a 28) da linha 1,"
+            << "o valor \"12345678\" tem 8 caracteres e o campo só comporta 6." << false;
         QTest::newRow("batch number of 8 digits, detail") << QStringLiteral("LOTE 12345678")
-                                                          << QStringLiteral("no campo ID_CUSTODIA_CHEQUE (posições 106 a 112) da linha 2,");
+            << "no campo ID_CUSTODIA_CHEQUE (posições 106 a 112) da linha 2, cheque do item "
+            << "o valor \"12345678\" tem 8 caracteres e o campo só comporta 7." << false;
+        QTest::newRow("negative amount") << doCheque.arg(QStringLiteral("VALOR = -5.50"), segundo)
+            << "no campo VALOR_CHEQUE (posições 33 a 49) da linha 3, cheque do item "
+            << "(linha de código \"" + segundo + "\"), o valor \"-550\" não é formado só de dígitos." << false;
+        QTest::newRow("amount that is not a number") << doCheque.arg(QStringLiteral("VALOR = 'abc'"), segundo)
+            << "no campo VALOR_CHEQUE (posições 33 a 49) da linha 3, cheque do item "
+            << "o valor \"abc\" não é formado só de dígitos." << true;
+        QTest::newRow("letters in a CNPJ") << QStringLiteral(
+            "UPDATE zelta_fin.CLIENTE SET CGC = '12ABC678000195' WHERE CGC = '12345678000195'")
+            << "no campo CGC (número) (posições 67 a 75) da linha 2, cheque do item "
+            << "o valor \"12ABC678\" não é formado só de dígitos." << false;
+        QTest::newRow("letters in a CPF") << QStringLiteral("UPDATE zelta_fin.CLIENTE SET CGC = '1234567890X' WHERE CGC = '12345678909'")
+            << "no campo CGC (dígitos) (posições 81 a 82) da linha 3, cheque do item "
+            << "o valor \"0X\" não é formado só de dígitos." << false;
+        QTest::newRow("a terminal escape in a CPF is shown, not written")
+            << QStringLiteral("UPDATE zelta_fin.CLIENTE SET CGC = '1234' || CHR(27) || '[2J90' WHERE CGC = '12345678909'")
+            << "no campo CGC (número) (posições 67 a 75) da linha 3, cheque do item "
+            << "o valor \"1234\\x1b[2J9\" não é formado só de dígitos." << false;
+        QTest::newRow("invalid issue date") << doCheque.arg(QStringLiteral("DATA = '2024-02-30'"), segundo)
+            << "no campo DATA (posições 51 a 58) da linha 3, cheque do item "
+            << "a data \"2024-02-30\" não é válida." << true;
+        QTest::newRow("missing due date") << doCheque.arg(QStringLiteral("VENCIMENTO = NULL"), segundo)
+            << "no campo VENCIMENTO (posições 59 a 66) da linha 3, cheque do item "
+            << "a data não foi informada." << false;
     }
-    void valueTooLongForItsField()
+    void valuesThatDoNotFitAreRefused()
     {
         QFETCH(QString, preparo);
         QFETCH(QString, trecho);
+        QFETCH(QString, motivo);
+        QFETCH(bool, soSqlite);
+        if (soSqlite && onPostgres())
+            QSKIP("the server refuses such a value in its column");
         qint64 lote = 0;
         if (preparo.startsWith(QLatin1String("LOTE "))) {
             lote = fx->novoLote(preparo.mid(5).toLongLong());
             fx->novoCheque(lote, CODIGO, QStringLiteral("1.00"), QVariant());
         } else {
             lote = tresCheques(*fx);
-            fx->installation.exec(preparo.arg(fx->contaBradesco()));
+            QString sql = QString(preparo)
+                              .replace(QLatin1String("{conta}"), QString::number(fx->contaBradesco()))
+                              .replace(QLatin1String("{lote}"), QString::number(lote));
+            if (!onPostgres())
+                sql.replace(QLatin1String("CHR(27)"), QLatin1String("CHAR(27)")); // SQLite's name of it
+            fx->installation.exec(sql);
         }
         const QString saida = caminho(QStringLiteral("R.REM"));
         {
@@ -279,11 +350,108 @@ private Q_SLOTS:
         auto tela = telaNoLote(lote);
         ScopedScriptedDialogs dialogos;
         QVERIFY_THROWS_EXCEPTION(SilentAbort, tela->gerarRemessa(saida, ENVIO));
-        QVERIFY2(dialogos->lastMessage().contains(trecho), qPrintable(dialogos->lastMessage()));
+        const QString texto = dialogos->lastMessage();
+        QVERIFY2(texto.startsWith(QStringLiteral("Não foi possível gerar o arquivo: ")), qPrintable(texto));
+        QVERIFY2(texto.contains(trecho), qPrintable(texto));
+        QVERIFY2(texto.endsWith(motivo), qPrintable(texto));
         QCOMPARE(dialogos->messages.last().type, MsgType::Error);
         QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
-        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("R.REM")});
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("R.REM")});
         QVERIFY(dataEnvio(lote).isNull());
+    }
+
+    // A full disk is a failure, said in words; the batch stays unsent.
+    void fullDiskIsAnErrorAndNothingIsRecorded()
+    {
+        const qint64 lote = fx->loteDemo();
+        auto tela = telaNoLote(lote);
+        try {
+            tela->gerarRemessa(QStringLiteral("/dev/full"), ENVIO);
+            QFAIL("a remessa num disco cheio foi dada como gravada");
+        } catch (const Error& e) {
+            QCOMPARE(e.text(), QStringLiteral("Não foi possível gravar o arquivo /dev/full: disco cheio."));
+        }
+        QVERIFY(dataEnvio(lote).isNull());
+        QVERIFY(!fx->hostBase.inTransaction());
+        QCOMPARE(tela->Q_MainTable().state(), Dataset::State::Browse);
+    }
+
+    // Any write that fails half-way leaves the earlier file whole and nothing
+    // beside it; the batch stays unsent.
+    void writeFailingHalfWayLeavesTheEarlierFile()
+    {
+        const qint64 lote = tresCheques(*fx); // five records of 252 bytes
+        const QString saida = caminho(QStringLiteral("R.REM"));
+        {
+            QFile anterior(saida);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("remessa anterior\r\n");
+        }
+        host::TF_RemessaCustodiaCheque tela(fx->hostBase, CustodyFixture::USUARIO, 1, [](void* t) {
+            LimiteDeTamanho limite(600);
+            fin::requireUsable();
+            fin::RemessaCustodiaChequeBradesco(**static_cast<host::RemessaCustodiaScreen**>(t));
+        });
+        tela.abrirLotes();
+        QVERIFY(tela.localizarLote(lote));
+        try {
+            tela.gerarRemessa(saida, ENVIO);
+            QFAIL("a remessa cortada foi dada como gravada");
+        } catch (const Error& e) {
+            QCOMPARE(e.text(), QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo passou do tamanho permitido.")
+                                   .arg(QFileInfo(saida).canonicalFilePath()));
+        }
+        QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("R.REM")});
+        QVERIFY(dataEnvio(lote).isNull());
+    }
+
+    // The file is in place before the commit that records the batch; when
+    // that commit fails, the earlier file comes back (or the new one goes).
+    void failedCommitBringsTheEarlierFileBack_data()
+    {
+        QTest::addColumn<bool>("haviaAnterior");
+        QTest::newRow("an earlier file") << true;
+        QTest::newRow("no earlier file") << false;
+    }
+    void failedCommitBringsTheEarlierFileBack()
+    {
+        QFETCH(bool, haviaAnterior);
+        // A row that breaks a constraint checked only at the commit.
+        fx->installation.exec(QStringLiteral("CREATE TABLE zelta_fin.FALHA_NO_COMMIT (ID INTEGER PRIMARY KEY, PAI INTEGER "
+                                             "REFERENCES %1FALHA_NO_COMMIT (ID) DEFERRABLE INITIALLY DEFERRED)")
+                                  .arg(onPostgres() ? QStringLiteral("zelta_fin.") : QString()));
+        if (onPostgres())
+            fx->installation.exec(QStringLiteral("GRANT ALL ON zelta_fin.FALHA_NO_COMMIT TO PUBLIC"));
+        const qint64 lote = tresCheques(*fx);
+        const QString saida = caminho(QStringLiteral("R.REM"));
+        if (haviaAnterior) {
+            QFile anterior(saida);
+            QVERIFY(anterior.open(QIODevice::WriteOnly));
+            anterior.write("remessa anterior\r\n");
+        }
+        QByteArray escrito;
+        host::TF_RemessaCustodiaCheque tela(fx->hostBase, CustodyFixture::USUARIO, 1, [&](void* t) {
+            fin::requireUsable();
+            fin::RemessaCustodiaChequeBradesco(**static_cast<host::RemessaCustodiaScreen**>(t));
+            escrito = lerArquivo(saida); // in place, before the commit
+            Dataset falha;
+            falha.setDatabaseName(fx->hostBase.databaseName());
+            falha.setSql({QStringLiteral("INSERT INTO zelta_fin.FALHA_NO_COMMIT (ID, PAI) VALUES (1, -1)")});
+            falha.execSql();
+        });
+        tela.abrirLotes();
+        QVERIFY(tela.localizarLote(lote));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, tela.gerarRemessa(saida, ENVIO));
+        QVERIFY(escrito.startsWith("020240510CUSTODIA"));
+        if (haviaAnterior)
+            QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
+        else
+            QVERIFY(!QFileInfo::exists(saida));
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden),
+                 haviaAnterior ? QStringList{QStringLiteral("R.REM")} : QStringList{});
+        QVERIFY(dataEnvio(lote).isNull());
+        QVERIFY(!fx->hostBase.inTransaction());
     }
 
     void failureWhileWritingLeavesTheEarlierFile()
@@ -304,7 +472,7 @@ private Q_SLOTS:
         tela->Q_MainTable().post();
         QVERIFY_THROWS_EXCEPTION(Error, fin::RemessaCustodiaChequeBradesco(incompleta));
         QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
-        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("R.REM")});
+        QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("R.REM")});
     }
 
     void unwritableFolderIsAnErrorAndNothingIsRecorded()

@@ -7,6 +7,8 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 using namespace zelta;
@@ -88,6 +90,42 @@ private Q_SLOTS:
             QFAIL("no error");
         } catch (const Error& e) {
             QCOMPARE(e.text(), QStringLiteral("Sequence zelta_fin.sq tipo_baixa não existe!"));
+        }
+    }
+
+    // A job takes a sequence value per line: the statements behind nextval
+    // are prepared once per connection and kept, and they go before the
+    // connection closes (a statement left would keep it from closing).
+    void sequenceStatementsGoWithTheirConnection()
+    {
+        if (test::onPostgres())
+            QSKIP("the server keeps its own sequences");
+        QSqlDatabase conexao = inst->connect();
+        auto valor = [&](const QString& sequencia) {
+            QSqlQuery q(conexao);
+            if (!q.prepare(QStringLiteral("SELECT nextval(?) FROM dual")))
+                return QVariant(q.lastError().text());
+            q.addBindValue(sequencia);
+            return q.exec() && q.next() ? q.value(0) : QVariant(q.lastError().text());
+        };
+        const qint64 primeiro = valor(QStringLiteral("zelta_fin.sq_agencia")).toLongLong();
+        QCOMPARE(valor(QStringLiteral(" ZELTA_FIN.SQ_AGENCIA ")).toLongLong(), primeiro + 1);
+        QVERIFY(valor(QStringLiteral("zelta.sq_usuario_banco")).toLongLong() > 0);
+        QVERIFY(valor(QStringLiteral("zelta_fin.sq_inexistente")).toString().contains(QStringLiteral("sequence does not exist")));
+        QVERIFY(valor(QStringLiteral("outro.sq_agencia")).toString().contains(QStringLiteral("sequence does not exist")));
+        // Another connection takes the next value: nothing is kept in memory.
+        QSqlDatabase outra = inst->connect();
+        QSqlQuery q(outra);
+        QVERIFY(q.exec(QStringLiteral("SELECT nextval('zelta_fin.sq_agencia') FROM dual")) && q.next());
+        QCOMPARE(q.value(0).toLongLong(), primeiro + 2);
+        q = QSqlQuery();
+        QCOMPARE(valor(QStringLiteral("zelta_fin.sq_agencia")).toLongLong(), primeiro + 3);
+        for (QSqlDatabase* c : {&conexao, &outra}) {
+            const QString nome = c->connectionName();
+            c->close();
+            QVERIFY2(!c->lastError().isValid(), qPrintable(c->lastError().text()));
+            *c = QSqlDatabase();
+            QSqlDatabase::removeDatabase(nome);
         }
     }
 

@@ -1,8 +1,8 @@
 // The host's custody screens as a clerk uses them, pressed with real mouse
 // and keyboard events: the batches and cheques as a person reads them, the
 // column chooser, the question before a batch is sent again, the list of
-// problems before a remittance, and the return screen keeping its last
-// result in view when an import fails.
+// problems before a remittance, the preview of a return ("Conferir") and the
+// return screen keeping its last result in view when an import fails.
 #include "CustodyFixture.h"
 #include "ProblemasRemessa.h"
 #include "TelaCustodia.h"
@@ -113,6 +113,29 @@ class TestTelasCustodia : public QObject {
         tela->show();
         digitar(tela->findChild<QLineEdit*>(QStringLiteral("E_Arquivo")), caminho(QStringLiteral("CUSTODIA.REM")));
         return tela;
+    }
+
+    // A return of the demonstration's account answering the items, in order.
+    QString arquivoDeRetorno(const QString& nome, const QList<qint64>& itens)
+    {
+        QByteArray header(250, ' ');
+        header = posicionar(posicionar(posicionar(header, 48, "1234"), 56, "0000012345"), 78, "COMPE");
+        QByteArray arquivo = header + "\r\n";
+        for (const qint64 item : itens)
+            arquivo += posicionar(posicionar(QByteArray(250, ' '), 1, "1"), 132,
+                                  QByteArray::number(item).rightJustified(13, '0'))
+                       + "\r\n";
+        arquivo += QByteArray(47, '9').leftJustified(250, ' ') + "\r\n";
+        const QString retorno = caminho(nome);
+        QFile f(retorno);
+        if (!f.open(QIODevice::WriteOnly) || f.write(arquivo) != arquivo.size() || !f.flush())
+            qFatal("não foi possível gravar %s", qPrintable(retorno));
+        return retorno;
+    }
+
+    qint64 retornosGravados()
+    {
+        return fx->installation.scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toLongLong();
     }
 
 private Q_SLOTS:
@@ -356,19 +379,7 @@ private Q_SLOTS:
     void returnScreenKeepsItsResult()
     {
         const QList<qint64> itens = fx->itensDoLote(fx->loteDemo());
-        QByteArray header(250, ' ');
-        header = posicionar(posicionar(posicionar(header, 48, "1234"), 56, "0000012345"), 78, "COMPE");
-        QByteArray arquivo = header + "\r\n";
-        for (int i = 0; i < 2; ++i)
-            arquivo += posicionar(posicionar(QByteArray(250, ' '), 1, "1"), 132,
-                                  QByteArray::number(itens[i]).rightJustified(13, '0'))
-                       + "\r\n";
-        arquivo += QByteArray(47, '9').leftJustified(250, ' ') + "\r\n";
-        const QString retorno = caminho(QStringLiteral("CUSTODIA.RET"));
-        QFile f(retorno);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(arquivo);
-        f.close();
+        const QString retorno = arquivoDeRetorno(QStringLiteral("CUSTODIA.RET"), {itens[0], itens[1]});
 
         auto tela = fx->telaRetorno();
         tela->show();
@@ -399,7 +410,7 @@ private Q_SLOTS:
         // The same file again: the plug-in refuses it; nothing of the view goes.
         dialogos->messages.clear();
         clicar(tela->findChild<SpeedButton*>(QStringLiteral("B_Processar")));
-        QVERIFY2(dialogos->lastMessage().contains(QStringLiteral("já foram importados anteriormente")),
+        QVERIFY2(dialogos->lastMessage().contains(QStringLiteral("Este arquivo de retorno já foi importado")),
                  qPrintable(dialogos->lastMessage()));
         QCOMPARE(situacao->text(), QStringLiteral("A importação de CUSTODIA.RET não foi feita: o arquivo foi recusado (o "
                                                   "motivo está na mensagem mostrada). Nada foi gravado. Continua em vista "
@@ -418,6 +429,67 @@ private Q_SLOTS:
         QVERIFY(situacao->text().endsWith(QStringLiteral("Continua em vista o retorno importado antes.")));
         QCOMPARE(cabecalho->text(), importado);
         QCOMPARE(grade->model()->rowCount(), 2);
+    }
+
+    // "Conferir" shows what the import would do with each line and stores
+    // nothing; after the import, the same file is refused as a whole.
+    void returnPreviewStoresNothing()
+    {
+        const QList<qint64> itens = fx->itensDoLote(fx->loteDemo());
+        const QString retorno =
+            arquivoDeRetorno(QStringLiteral("CUSTODIA.RET"), {itens[0], 987654321, itens[0]});
+        const QString valido = arquivoDeRetorno(QStringLiteral("VALIDO.RET"), {itens[0], itens[1]});
+        auto tela = fx->telaRetorno();
+        tela->show();
+        auto* arquivo = tela->findChild<QLineEdit*>(QStringLiteral("E_Arquivo"));
+        auto* situacao = tela->findChild<QLabel*>(QStringLiteral("L_Situacao"));
+        auto* conferir = tela->findChild<SpeedButton*>(QStringLiteral("B_Conferir"));
+        ScopedScriptedDialogs dialogos;
+        QStringList linhas;
+        QString resumo;
+        auto lerConferencia = [&](Form& f) {
+            QCOMPARE(f.objectName(), QStringLiteral("F_ConferenciaRetorno"));
+            resumo = f.findChild<QLabel*>(QStringLiteral("L_Resumo"))->text();
+            linhas.clear();
+            auto* grade = f.findChild<QTableWidget*>(QStringLiteral("Grade_Linhas"));
+            for (int i = 0; i < grade->rowCount(); ++i)
+                linhas << grade->item(i, 0)->text() + QStringLiteral(": ") + grade->item(i, 1)->text();
+            clicar(f.findChild<SpeedButton*>(QStringLiteral("B_Fechar")));
+        };
+
+        digitar(arquivo, retorno);
+        dialogos->modalScripts.push_back(lerConferencia);
+        clicar(conferir);
+        QVERIFY2(dialogos->unexpected.isEmpty(), qPrintable(dialogos->unexpected.join(QLatin1Char('\n'))));
+        QCOMPARE(linhas.size(), 3);
+        QVERIFY2(linhas[0].startsWith(QStringLiteral("2: cheque encontrado (item %1): Mercado Bom Preço Ltda").arg(itens[0])),
+                 qPrintable(linhas[0]));
+        QVERIFY2(linhas[0].contains(QStringLiteral("1.250,00")), qPrintable(linhas[0]));
+        QCOMPARE(linhas[1], QStringLiteral("3: item da custódia 987654321 não encontrado"));
+        QVERIFY2(linhas[2].startsWith(QStringLiteral("4: repetido neste arquivo (item %1, já na linha 2)").arg(itens[0])),
+                 qPrintable(linhas[2]));
+        QVERIFY2(resumo.startsWith(QStringLiteral("3 linha(s) de cheque: 1 a importar (1.250,00)")), qPrintable(resumo));
+        QVERIFY2(resumo.contains(QStringLiteral("O arquivo seria recusado: ")), qPrintable(resumo));
+        QVERIFY(resumo.endsWith(QStringLiteral("Nada foi gravado.")));
+        QVERIFY2(situacao->text().startsWith(QStringLiteral("Conferência de CUSTODIA.RET: O arquivo seria recusado")),
+                 qPrintable(situacao->text()));
+        QCOMPARE(retornosGravados(), 0);
+
+        // A good file: it would be imported; imported, it is then refused whole.
+        digitar(arquivo, valido);
+        dialogos->modalScripts.push_back(lerConferencia);
+        clicar(conferir);
+        QCOMPARE(linhas.size(), 2);
+        QVERIFY2(resumo.contains(QStringLiteral("O arquivo seria importado.")), qPrintable(resumo));
+        QCOMPARE(retornosGravados(), 0);
+        clicar(tela->findChild<SpeedButton*>(QStringLiteral("B_Processar")));
+        QCOMPARE(retornosGravados(), 1);
+        dialogos->modalScripts.push_back(lerConferencia);
+        clicar(conferir);
+        QVERIFY(linhas.isEmpty());
+        QVERIFY2(resumo.startsWith(QStringLiteral("O arquivo seria recusado: ")), qPrintable(resumo));
+        QVERIFY2(resumo.contains(QStringLiteral("já foi importado")), qPrintable(resumo));
+        QCOMPARE(retornosGravados(), 1);
     }
 };
 
