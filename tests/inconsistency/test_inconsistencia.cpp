@@ -119,9 +119,9 @@ private Q_SLOTS:
             QCOMPARE(view->footerText(0), QStringLiteral("Total:2"));
 
             // Straight to the printer: here there is none, so a PDF and a word on where.
-            f.findChild<SpeedButton*>(QStringLiteral("B_Imprime"))->click();
+            QTest::mouseClick(f.findChild<SpeedButton*>(QStringLiteral("B_Imprime")), Qt::LeftButton);
             pdf = shown->Relatorio->lastSavedPdf();
-            f.findChild<SpeedButton*>(QStringLiteral("B_Sair"))->click();
+            QTest::mouseClick(f.findChild<SpeedButton*>(QStringLiteral("B_Sair")), Qt::LeftButton);
         });
         F_Erro->Translate(nullptr, *error);
 
