@@ -420,6 +420,13 @@ void custodia(Tour& tour, host::MainWindow& janela)
                           arquivo->selectAll();
                           Tour::type(arquivo, retorno);
                       }
+                      // Checked first: what the import would do, line by line.
+                      tour.open(QStringLiteral("F_ConferenciaRetorno"),
+                                [&] { Tour::clickChild(w, QStringLiteral("B_Conferir")); }, [&](QWidget* c) {
+                                    tour.shot(QStringLiteral("host_retorno_conferencia"));
+                                    Tour::clickChild(c, QStringLiteral("B_Fechar"));
+                                });
+                      tour.shot(QStringLiteral("host_retorno_conferido"));
                       tour.message([&] { Tour::clickChild(w, QStringLiteral("B_Processar")); }, [&](QWidget* m) {
                           tour.shot(QStringLiteral("host_retorno_importado_mensagem"));
                           Tour::key(m, Qt::Key_Return);
