@@ -91,7 +91,8 @@ class ReturnScreen : public host::RetornoCustodiaScreen {
 public:
     ReturnScreen(qint64 retorno)
     {
-        header_ = newQuery({QStringLiteral("SELECT r.ID_CUSTODIA_CHEQUE_RETORNO, r.NOME_ARQUIVO, a.CODIGO_AGENCIA, c.NUMERO_CONTA"),
+        header_ = newQuery({QStringLiteral("SELECT r.ID_CUSTODIA_CHEQUE_RETORNO, r.SEQUENCIAL_CONTA_CORRENTE, r.NOME_ARQUIVO, r.HASH_ARQUIVO,"),
+                            QStringLiteral("       a.CODIGO_AGENCIA, c.NUMERO_CONTA"),
                             QStringLiteral("  FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO r"),
                             QStringLiteral("  JOIN zelta_fin.CONTA_CORRENTE c ON c.SEQUENCIAL_CONTA_CORRENTE = r.SEQUENCIAL_CONTA_CORRENTE"),
                             QStringLiteral("  JOIN zelta_fin.AGENCIA a ON a.SEQUENCIAL_AGENCIA = c.SEQUENCIAL_AGENCIA"),
