@@ -31,7 +31,7 @@ TF_ChequesLoteCustodia::~TF_ChequesLoteCustodia() = default;
 
 void TF_ChequesLoteCustodia::montarTela()
 {
-    resize(1180, 620);
+    resize(1010, 600);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
     B_Print = botao(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
                     QStringLiteral("Imprime a lista dos cheques do lote"), [this] { B_PrintClick(); });
@@ -59,12 +59,13 @@ void TF_ChequesLoteCustodia::montarTela()
 
     DBGrid_Cheques = new GradeConciliacao(*cheques_, QStringLiteral("DBGrid_Cheques"), this);
     GradeConciliacao* g = DBGrid_Cheques;
-    // As wide as a landscape page holds them all when printed.
+    // Their widths add up to what a landscape page holds: the listing
+    // prints every column shown.
     g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 60, {}, true)->setVisible(false);
-    g->coluna(QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 190);
+    g->coluna(QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 205);
     g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135, textoDocumento)->setVisible(false);
-    g->coluna(QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 45);
-    g->coluna(QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 55);
+    g->coluna(QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 50);
+    g->coluna(QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 62);
     g->coluna(QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 85);
     g->coluna(QStringLiteral("NUMERO_CMC7"), QStringLiteral("Número"), 60);
     g->coluna(QStringLiteral("VALOR"), QStringLiteral("Valor"), 95, [](const QVariant& v) { return formatMoney(v); }, true);
@@ -72,7 +73,7 @@ void TF_ChequesLoteCustodia::montarTela()
               [](const QVariant& v) { return formatDate(v.toDate()); });
     g->coluna(QStringLiteral("SITUACAO_CHEQUE"), QStringLiteral("Situação"), 85);
     g->coluna(QStringLiteral("RETORNO"), QStringLiteral("Retorno"), 60, {}, true);
-    g->coluna(QStringLiteral("DATA_RETORNO"), QStringLiteral("Retorno importado em"), 140,
+    g->coluna(QStringLiteral("DATA_RETORNO"), QStringLiteral("Retorno importado em"), 170,
               [](const QVariant& v) { return formatTimestamp(v.toDateTime()); });
     g->coluna(QStringLiteral("ARQUIVO_RETORNO"), QStringLiteral("Arquivo do retorno"), 200)->setVisible(false);
     // The cheques the bank has not confirmed, in a batch that calls for attention.

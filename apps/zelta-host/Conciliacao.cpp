@@ -66,13 +66,14 @@ QStringList sqlLotesConciliacao(bool umLote)
         QStringLiteral("       COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) CHEQUES,"),
         QStringLiteral("       CAST(COALESCE(SUM(%1), 0) AS BIGINT) VALOR_CENTAVOS,").arg(CENTAVOS),
         QStringLiteral("       COUNT(RI.ID_CUSTODIA_RETORNO_ITEM) CONFIRMADOS,"),
+        // Nothing is pending in a batch not sent: null, not zero.
         QStringLiteral("       CASE WHEN %1 THEN COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) - COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)")
             .arg(ENVIADO),
-        QStringLiteral("            ELSE 0 END PENDENTES,"),
+        QStringLiteral("            END PENDENTES,"),
         QStringLiteral("       CASE WHEN %1").arg(ENVIADO),
         QStringLiteral("            THEN CAST(COALESCE(SUM(CASE WHEN RI.ID_CUSTODIA_RETORNO_ITEM IS NULL THEN %1 END), 0) AS BIGINT)")
             .arg(CENTAVOS),
-        QStringLiteral("            ELSE 0 END PENDENTE_CENTAVOS,"),
+        QStringLiteral("            END PENDENTE_CENTAVOS,"),
         QStringLiteral("       CASE WHEN %1").arg(ENVIADO),
         QStringLiteral("             AND COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) > COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)"),
         QStringLiteral("             AND (CH.DATA_ENVIO IS NULL OR CH.DATA_ENVIO < :LIMITE) THEN 1 ELSE 0 END ATENCAO"),

@@ -74,8 +74,8 @@ ResumoConciliacao lerResumo(const QString& base, int empresa);
 // The batches of a company, newest first, one row each: ID_CUSTODIA_CHEQUE,
 // CONTA (bank, branch and account), NOME_CONTA, SEQUENCIAL_CONTA_CORRENTE,
 // ENVIADO (1 or 0), SITUACAO ("Aberto" or "Enviado"), DATA_ENVIO,
-// USUARIO_ENVIO, CHEQUES, VALOR_CENTAVOS, CONFIRMADOS, PENDENTES,
-// PENDENTE_CENTAVOS and ATENCAO (1 or 0). Parameters CODIGO_EMPRESA and
+// USUARIO_ENVIO, CHEQUES, VALOR_CENTAVOS, CONFIRMADOS, PENDENTES and
+// PENDENTE_CENTAVOS (null for a batch not sent) and ATENCAO (1 or 0). Parameters CODIGO_EMPRESA and
 // LIMITE; with umLote also ID_CUSTODIA_CHEQUE.
 QStringList sqlLotesConciliacao(bool umLote = false);
 // Sets the statement and its parameters on a dataset (closed); lote 0: all

@@ -24,12 +24,12 @@ protected:
         opcao->text = grade_->texto(indice.row(), indice.column());
         if (!grade_->destacar || !grade_->destacar(indice.row()))
             return;
-        opcao->font.setBold(true);
-        // A selected row keeps the selection's colours, so the cursor shows.
-        if (opcao->state & QStyle::State_Selected)
-            return;
-        opcao->backgroundBrush = QColor::fromRgba(COR_ATENCAO_FUNDO);
-        opcao->palette.setColor(QPalette::Text, QColor::fromRgba(COR_ATENCAO_TEXTO));
+        // Selected, the row is dark red with white text, so that both the
+        // cursor and the attention show.
+        const bool selecionada = opcao->state & QStyle::State_Selected;
+        opcao->state &= ~QStyle::State_Selected;
+        opcao->backgroundBrush = QColor::fromRgba(selecionada ? COR_ATENCAO_TEXTO : COR_ATENCAO_FUNDO);
+        opcao->palette.setColor(QPalette::Text, selecionada ? QColor(Qt::white) : QColor::fromRgba(COR_ATENCAO_TEXTO));
     }
 
 private:

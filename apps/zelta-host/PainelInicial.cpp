@@ -185,12 +185,11 @@ void PainelInicial::montar()
     g->coluna(QStringLiteral("CHEQUES"), QStringLiteral("Cheques"), 65, {}, true);
     g->colunaDeCentavos(QStringLiteral("VALOR_CENTAVOS"), QStringLiteral("Valor"), 110);
     g->coluna(QStringLiteral("CONFIRMADOS"), QStringLiteral("Confirmados"), 90, {}, true);
-    g->coluna(
-        QStringLiteral("PENDENTES"), QStringLiteral("Pendentes"), 80,
-        [](const QVariant& v) { return v.toLongLong() == 0 ? QString() : v.toString(); }, true);
+    g->coluna(QStringLiteral("PENDENTES"), QStringLiteral("Pendentes"), 80, {}, true);
     g->colunaDeCentavos(QStringLiteral("PENDENTE_CENTAVOS"), QStringLiteral("Valor pendente"), 115);
     g->coluna(QStringLiteral("ATENCAO"), QStringLiteral("Atenção"), 80,
-              [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("Atenção") : QString(); });
+              [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("Atenção") : QString(); })
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     g->destacar = [this](int linha) {
         const Field* f = lotes_->active() ? lotes_->findField(QStringLiteral("ATENCAO")) : nullptr;
         return f && lotes_->valueAt(linha, f->index()).toInt() == 1;
