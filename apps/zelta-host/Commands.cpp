@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <iostream>
