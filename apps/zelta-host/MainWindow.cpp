@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace zelta::host {
@@ -38,7 +39,9 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("ZELTA - Sistemas Corporativos"));
-    resize(1240, 700);
+    // Room for the home's figures and batches, within the screen.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    resize(tela ? QSize(1240, 700).boundedTo(tela->availableGeometry().size() - QSize(40, 60)) : QSize(1240, 700));
 
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     QAction* sair = arquivo->addAction(QStringLiteral("&Sair"));

@@ -145,6 +145,16 @@ private Q_SLOTS:
         QCOMPARE(run.err.trimmed(), erro);
     }
 
+    void itsUsage()
+    {
+        const HostRun ajuda = runHost({QStringLiteral("help"), QStringLiteral("conciliacao")});
+        QCOMPARE(ajuda.status, 0);
+        QVERIFY2(ajuda.out.startsWith(QStringLiteral("Uso: zelta-host conciliacao [--lote ID] [--csv] [--db DIR|URI]")),
+                 qPrintable(ajuda.out));
+        const HostRun geral = runHost({QStringLiteral("--help")});
+        QVERIFY2(geral.out.contains(QStringLiteral("\n  conciliacao  ")), qPrintable(geral.out));
+    }
+
     // The other company sees its own batch.
     void theOtherCompany()
     {
