@@ -56,6 +56,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                     QStringLiteral("Imprimir o relatório"));
+    B_Imprime->setGlyph(QStringLiteral("document-print"));
     B_Imprime->onClick = [this](QObject* sender) { B_ImprimeClick(sender); };
     ToolBar1->moveToEnd(B_Sair);
 
@@ -70,6 +71,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         GridColumn* col = cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1") + campo, campo,
                                                          QString::fromUtf8(c.titulo), c.largura + 30);
         col->setTitleAlignment(Qt::AlignCenter);
+        if (campo == QLatin1String("DATA"))
+            col->setDisplayKind(DisplayKind::Date);
     }
     cxGrid1DBTableView1->column(0)->setFooter(GridColumn::Summary::Count, QStringLiteral("Total:,0"));
     contentLayout()->addWidget(cxGrid1);

@@ -2,6 +2,7 @@
 // installation's online accounting check: a posting whose debit and credit
 // differ fails with "CTB_ONLINE" and leaves inconsistencies that the screen
 // lists, prints and, once closed, clears.
+#include "RealInput.h"
 #include "../report/PdfText.h"
 #include "TestInstallation.h"
 
@@ -119,9 +120,9 @@ private Q_SLOTS:
             QCOMPARE(view->footerText(0), QStringLiteral("Total:2"));
 
             // Straight to the printer: here there is none, so a PDF and a word on where.
-            QTest::mouseClick(f.findChild<SpeedButton*>(QStringLiteral("B_Imprime")), Qt::LeftButton);
+            test::press(f.findChild<SpeedButton*>(QStringLiteral("B_Imprime")));
             pdf = shown->Relatorio->lastSavedPdf();
-            QTest::mouseClick(f.findChild<SpeedButton*>(QStringLiteral("B_Sair")), Qt::LeftButton);
+            test::press(f.findChild<SpeedButton*>(QStringLiteral("B_Sair")));
         });
         F_Erro->Translate(nullptr, *error);
 
