@@ -63,7 +63,8 @@ void TF_ChequesLoteCustodia::montarTela()
     // prints every column shown.
     g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 60, {}, true)->setVisible(false);
     g->coluna(QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 205);
-    g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135, textoDocumento)->setVisible(false);
+    g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135,
+              [](const QVariant& v) { return formatDocument(v.toString().trimmed()); })->setVisible(false);
     g->coluna(QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 50);
     g->coluna(QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 62);
     g->coluna(QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 85);
