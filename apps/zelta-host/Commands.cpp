@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "ConciliacaoCommand.h"
 #include "CustodyCommands.h"
 #include "HostSession.h"
 #include "Login.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <climits>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -189,7 +191,7 @@ QString generalUsage()
     text += optionTable({{QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda.")},
                          {QStringLiteral("--version"), QStringLiteral("Mostra a versão.")}});
     text += QLatin1Char('\n')
-            + paragraph(QStringLiteral("Opções de sessão (gui, remessa, retorno): --db DIR|URI, --empresa N, --usuario NOME; "
+            + paragraph(QStringLiteral("Opções de sessão (gui, remessa, retorno, conciliacao): --db DIR|URI, --empresa N, --usuario NOME; "
                                        "veja zelta-host help SUBCOMANDO. Sem --db, a instalação é %1.")
                             .arg(QDir::toNativeSeparators(defaultInstallation())));
     return text + QLatin1Char('\n') + exitStatusText() + QStringLiteral("Manual: man zelta-host\n");
@@ -342,6 +344,9 @@ const QList<Subcommand>& subcommands()
          true, remessaCommand},
         {"retorno", "Importa o arquivo de retorno de custódia de cheques do Bradesco para uma conta.", true,
          retornoCommand},
+        {"conciliacao", "Mostra a conciliação da custódia de cheques da empresa: os lotes, os cheques confirmados "
+                        "pelo banco e os pendentes (ou os cheques de um lote).",
+         true, conciliacaoCommand},
         {"senha", "Define a senha de um usuário da instalação (feito pelo usuário da instalação).", false, senha},
     };
     return list;

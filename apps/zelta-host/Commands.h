@@ -4,6 +4,7 @@
 //   zelta-host [gui] [--db DIR|URI] [--empresa N] [--usuario NOME]
 //   zelta-host init [--db DIR|URI] [--demo]
 //   zelta-host remessa | retorno ... (see CustodyCommands.h)
+//   zelta-host conciliacao [--lote ID] [--csv] ... (see ConciliacaoCommand.h)
 //   zelta-host senha --usuario NOME [--db DIR|URI]
 //   zelta-host --help | help [SUBCOMANDO] | SUBCOMANDO --help | --version
 #include "HostSession.h"

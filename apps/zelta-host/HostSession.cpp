@@ -32,18 +32,18 @@ server::InstallationSettings HostSession::settingsFor(const QString& location, c
 {
     server::InstallationSettings s = server::readSettings(location);
     const QString user = login.user.trimmed();
-    if (!user.isEmpty() && user.compare(s.user, Qt::CaseInsensitive) != 0) {
+    const bool anotherUser = !user.isEmpty() && user.compare(s.user, Qt::CaseInsensitive) != 0;
+    if (anotherUser) {
         // Another user than the installation's own: its password is never
-        // the configured one.
-        // A server keeps the product's login roles in lower case.
+        // the configured one. A server keeps the product's login roles in
+        // lower case.
         s.user = server::isPostgresLocation(location) ? user.toLower() : user;
         s.password = QProcessEnvironment::systemEnvironment().value(QStringLiteral("ZELTA_DB_PASSWORD"));
     }
     if (login.password)
         s.password = *login.password;
-    if (s.user.isEmpty())
-        throw Error(QStringLiteral("Informe o usuário: a configuração da instalação %1 não indica nenhum.").arg(location));
-    if (s.password.isEmpty() && !server::isPostgresLocation(location))
+    // A server may find the password in its password file; a folder cannot.
+    if (anotherUser && s.password.isEmpty() && !server::isPostgresLocation(location))
         throw Error(QStringLiteral("Falta a senha do usuário %1 (informe-a ou defina ZELTA_DB_PASSWORD).").arg(s.user.toUpper()));
     return s;
 }
@@ -62,6 +62,8 @@ void HostSession::open(const SessionRequest& request)
     try {
         connection_ = server::openInstallation(settings);
     } catch (const Error& e) {
+        if (user_.isEmpty())
+            throw; // no configuration: nothing of an installation there
         throw Error(QStringLiteral("Não foi possível entrar como %1: %2").arg(user_, e.text()));
     }
     try {

@@ -84,22 +84,17 @@ TF_Login::TF_Login(const SessionRequest& request, QWidget* parent) : Form(parent
     B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
     layout->addWidget(botoes);
 
-    // The companies as the installation's own user sees them; when it cannot
-    // sign in, the code is typed.
+    // The companies as the installation's own user sees them, the default
+    // one chosen unless another was asked for; when that user cannot sign
+    // in, the code is typed.
     QList<Company> empresas;
     int atual = request.company;
     try {
-        HostSession consulta(SessionRequest{location_, Login{}, request.company});
+        HostSession consulta(SessionRequest{location_, Login{}, 0});
         empresas = consulta.companies();
-        atual = consulta.company();
+        if (atual <= 0)
+            atual = consulta.company();
     } catch (const std::exception&) {
-        try {
-            HostSession consulta(SessionRequest{location_, Login{}, 0});
-            empresas = consulta.companies();
-            if (atual <= 0)
-                atual = consulta.company();
-        } catch (const std::exception&) {
-        }
     }
     preencheEmpresas(CB_Empresa, empresas, atual);
 

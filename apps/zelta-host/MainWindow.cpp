@@ -2,6 +2,7 @@
 
 #include "Empresa.h"
 #include "HostSession.h"
+#include "PainelInicial.h"
 #include "RemessaCustodiaCheque.h"
 #include "RetornoCustodiaChequeDetalhe.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace zelta::host {
@@ -37,7 +39,9 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("ZELTA - Sistemas Corporativos"));
-    resize(900, 600);
+    // Room for the home's figures and batches, within the screen.
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    resize(tela ? QSize(1240, 700).boundedTo(tela->availableGeometry().size() - QSize(40, 60)) : QSize(1240, 700));
 
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     QAction* sair = arquivo->addAction(QStringLiteral("&Sair"));
@@ -46,33 +50,19 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
 
     financeiro_ = menuBar()->addMenu(QStringLiteral("&Financeiro"));
     financeiro_->setObjectName(QStringLiteral("MenuFinanceiro"));
-    // Modal: the plug-in checks the clocks first and releases the screen when it closes.
     QAction* tiposBaixa = financeiro_->addAction(QStringLiteral("&Tipos de Baixa"));
     tiposBaixa->setObjectName(QStringLiteral("TiposBaixa"));
     tiposBaixa->setStatusTip(QStringLiteral("Cadastro dos tipos de baixa de títulos."));
-    connect(tiposBaixa, &QAction::triggered, this, [this] { callPlugin([this] { session_.plugin().exTipoBaixa(true); }); });
+    connect(tiposBaixa, &QAction::triggered, this, [this] { abrirTiposBaixa(); });
     financeiro_->addSeparator();
     QAction* remessa = financeiro_->addAction(QStringLiteral("&Remessa de Custódia de Cheques - Bradesco..."));
     remessa->setObjectName(QStringLiteral("RemessaCustodiaCheque"));
     remessa->setStatusTip(QStringLiteral("Grava o arquivo de remessa de um lote de cheques para custódia no Bradesco."));
-    connect(remessa, &QAction::triggered, this, [this] {
-        callPlugin([this] {
-            TF_RemessaCustodiaCheque tela(session_.database(), session_.user(), session_.company(),
-                                          [this](void* t) { session_.plugin().exRemessaCustodia(t); }, this);
-            tela.abrirLotes();
-            tela.showModal();
-        });
-    });
+    connect(remessa, &QAction::triggered, this, [this] { abrirRemessa(); });
     QAction* retorno = financeiro_->addAction(QStringLiteral("R&etorno de Custódia de Cheques - Bradesco..."));
     retorno->setObjectName(QStringLiteral("RetornoCustodiaCheque"));
     retorno->setStatusTip(QStringLiteral("Importa o arquivo de retorno da custódia de cheques do Bradesco."));
-    connect(retorno, &QAction::triggered, this, [this] {
-        callPlugin([this] {
-            TF_RetornoCustodiaChequeDetalhe tela(session_.database(), session_.user(), session_.company(),
-                                                 [this](void* t) { session_.plugin().exRetornoCustodia(t); }, this);
-            tela.showModal();
-        });
-    });
+    connect(retorno, &QAction::triggered, this, [this] { abrirRetorno(); });
 
     sessao_ = menuBar()->addMenu(QStringLiteral("&Sessão"));
     sessao_->setObjectName(QStringLiteral("MenuSessao"));
@@ -94,9 +84,11 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
         connect(a, &QAction::triggered, this, [this, language] { rebind(language); });
     }
 
-    auto* titulo = new QLabel(QStringLiteral("ZELTA Financeiro"), this);
-    titulo->setAlignment(Qt::AlignCenter);
-    setCentralWidget(titulo);
+    Panel_Inicio = new PainelInicial(session_, this);
+    setCentralWidget(Panel_Inicio);
+    connect(Panel_Inicio, &PainelInicial::tiposBaixaPedidos, this, [this] { abrirTiposBaixa(); });
+    connect(Panel_Inicio, &PainelInicial::remessaPedida, this, [this] { abrirRemessa(); });
+    connect(Panel_Inicio, &PainelInicial::retornoPedido, this, [this] { abrirRetorno(); });
 
     StatusBanco = statusLabel(statusBar(), "StatusBanco");
     StatusUsuario = statusLabel(statusBar(), "StatusUsuario");
@@ -129,6 +121,36 @@ void MainWindow::trocarEmpresa()
             session_.changeCompany(tela.empresa());
     });
     updateStatus();
+    Panel_Inicio->atualizar();
+}
+
+void MainWindow::abrirTiposBaixa()
+{
+    // Modal: the plug-in checks the clocks first and releases the screen when it closes.
+    callPlugin([this] { session_.plugin().exTipoBaixa(true); });
+}
+
+void MainWindow::abrirRemessa()
+{
+    callPlugin([this] {
+        TF_RemessaCustodiaCheque tela(session_.database(), session_.user(), session_.company(),
+                                      [this](void* t) { session_.plugin().exRemessaCustodia(t); }, this);
+        tela.abrirLotes();
+        tela.showModal();
+    });
+    // Whatever was sent while the screen was open.
+    Panel_Inicio->atualizar();
+}
+
+void MainWindow::abrirRetorno()
+{
+    callPlugin([this] {
+        TF_RetornoCustodiaChequeDetalhe tela(session_.database(), session_.user(), session_.company(),
+                                             [this](void* t) { session_.plugin().exRetornoCustodia(t); }, this);
+        tela.showModal();
+    });
+    // Whatever was imported while the screen was open.
+    Panel_Inicio->atualizar();
 }
 
 void MainWindow::updateStatus()

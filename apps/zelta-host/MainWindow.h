@@ -10,11 +10,14 @@ class QMenu;
 namespace zelta::host {
 
 class HostSession;
+class PainelInicial;
 
 // The host's window: the menus that call the plug-in's working exports, the
-// session's company and language (each a new binding of the plug-in), and a
+// session's company and language (each a new binding of the plug-in), a
 // status line that always shows the database, the user, the company and the
-// language.
+// language, and in the middle the home panel: the company and user, quick
+// entries and where the cheque custody stands, read again after every
+// remittance, return import or company switch.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -28,6 +31,12 @@ public:
     void rebind(int language);
     // Asks for another company and makes it the session's.
     void trocarEmpresa();
+    // The screens of the menu entries and the home's quick entries.
+    void abrirTiposBaixa();
+    void abrirRemessa();
+    void abrirRetorno();
+
+    PainelInicial* Panel_Inicio;
 
     QLabel* StatusBanco;
     QLabel* StatusUsuario;

@@ -26,10 +26,12 @@ struct Coluna {
     int esquerda;
     int largura;
 };
-// Columns of the grid and of the report, left to right.
+// Columns of the grid and of the report, left to right, in pixels of the
+// printed page (718 wide): each holds its bold heading and its usual values
+// ("DEVOLUÇÃO", a date) whole in the page's font; a longer value ends in "…".
 const Coluna colunas[] = {
-    {"CODIGO_EMPRESA", "Empresa", 0, 60}, {"DATA", "Data", 65, 75},           {"CHAVE", "Chave", 145, 95},
-    {"ESPECIE", "Espécie", 245, 60},      {"DOCUMENTO", "Documento", 310, 90}, {"DESCRICAO", "Descrição", 405, 313},
+    {"CODIGO_EMPRESA", "Empresa", 0, 58}, {"DATA", "Data", 64, 72},            {"CHAVE", "Chave", 142, 100},
+    {"ESPECIE", "Espécie", 248, 96},      {"DOCUMENTO", "Documento", 350, 95}, {"DESCRICAO", "Descrição", 451, 267},
 };
 
 } // namespace

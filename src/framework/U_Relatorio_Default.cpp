@@ -1,10 +1,18 @@
 #include "framework/U_Relatorio_Default.h"
 
-#include "data/U_ZELTA.h"
-
 #include <QPainter>
 
 namespace zelta::fin {
+
+namespace {
+std::function<QImage()>& fonteDoLogotipo()
+{
+    static std::function<QImage()> fonte;
+    return fonte;
+}
+} // namespace
+
+void DefineFonteDoLogotipo(std::function<QImage()> fonte) { fonteDoLogotipo() = std::move(fonte); }
 
 void CarregaLogotipo(ReportImage* image)
 {
@@ -12,7 +20,8 @@ void CarregaLogotipo(ReportImage* image)
         return;
     image->tag = 1;
     try {
-        image->picture = LogotipoEmpresa();
+        const std::function<QImage()>& fonte = fonteDoLogotipo();
+        image->picture = fonte ? fonte() : QImage();
     } catch (...) {
         // The report prints without a logo.
         image->picture = QImage();

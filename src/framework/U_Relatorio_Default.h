@@ -6,7 +6,14 @@
 // report is first printed.
 #include "platform/report/Report.h"
 
+#include <functional>
+
 namespace zelta::fin {
+
+// Where the listings take the current company's logo from: the plug-in gives
+// LogotipoEmpresa at its start-up. A program that prints listings without
+// it loads the logo into the image itself (and sets its tag).
+void DefineFonteDoLogotipo(std::function<QImage()> fonte);
 
 // Loads the current company's logo into the image, once per image (its tag
 // records the load). No logo leaves the image empty; failures are ignored.

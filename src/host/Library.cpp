@@ -1,7 +1,9 @@
 #include "host/Library.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "data/U_ZELTA.h"
 #include "errors/U_Erro.h"
+#include "framework/U_Relatorio_Default.h"
 #include "search/C_PesquisaGlobal.h"
 #include "search/C_PesquisaGlobal2.h"
 #include "search/C_PesquisaGlobal5.h"
@@ -66,6 +68,7 @@ void libraryStartup()
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(app->applicationWindow());
     F_Erro = new TF_Erro(app->applicationWindow());
     DataModule_Library = new TDataModule_Library(app);
+    DefineFonteDoLogotipo(LogotipoEmpresa); // the listings' logo: the company of the bound connection
     setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
     state = LibraryState::Loaded;
 }

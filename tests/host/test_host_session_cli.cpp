@@ -110,6 +110,8 @@ private Q_SLOTS:
                                                           << "A empresa 9 não existe nesta instalação.";
         QTest::newRow("company that is no number") << QStringList{"--empresa", "dois", "--lote", "LOTE2"} << ""
                                                    << "A opção --empresa deve ser um número inteiro positivo: dois";
+        QTest::newRow("no installation there") << QStringList{"--db", "NAO_EXISTE", "--lote", "LOTE2"} << ""
+                                               << "Instalação do banco de dados não encontrada";
         QTest::newRow("wrong password") << QStringList{"--empresa", "2", "--usuario", "FINANCEIRO1", "--lote", "LOTE2"}
                                         << "senha-errada" << "FINANCEIRO1";
         QTest::newRow("a user without the role") << QStringList{"--empresa", "2", "--usuario", "AUDITOR", "--lote", "LOTE2"}
@@ -123,6 +125,7 @@ private Q_SLOTS:
         const qint64 lote2 = loteDaEmpresa(2);
         reabre(lote2);
         args.replaceInStrings(QStringLiteral("LOTE2"), QString::number(lote2));
+        args.replaceInStrings(QStringLiteral("NAO_EXISTE"), caminho(QStringLiteral("nao-existe")));
         const QString arquivo = caminho(QStringLiteral("RECUSADA.REM"));
         QFile::remove(arquivo);
         const HostRun run = runHost(QStringList{"remessa", "--db", inst->location(), "--saida", arquivo} + args,
