@@ -247,11 +247,12 @@ void TF_RemessaCustodiaCheque::montarTela()
     corpo->addWidget(new QLabel(QStringLiteral("Lotes de custódia"), this));
     DBGrid_Lotes = novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this);
     novaColuna(DBGrid_Lotes, QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 60);
-    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criado em"), 85);
+    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criado em"), 85)
+        ->setDisplayKind(DisplayKind::Date);
     novaColuna(DBGrid_Lotes, QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 75,
                [](const QVariant& v) { return situacaoDoLote(v.toString()); });
-    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135,
-               [](const QVariant& v) { return formatTimestamp(v.toDateTime()); });
+    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135)
+        ->setDisplayKind(DisplayKind::DateTime);
     novaColuna(DBGrid_Lotes, QStringLiteral("USUARIO_ENVIO"), QStringLiteral("Por"), 100);
     novaColuna(DBGrid_Lotes, QStringLiteral("CONTA_BANCARIA"), QStringLiteral("Conta"), 220);
     novaColuna(DBGrid_Lotes, QStringLiteral("QTDE_CHEQUES"), QStringLiteral("Cheques"), 65)

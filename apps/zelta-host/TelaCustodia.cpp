@@ -130,20 +130,11 @@ GridColumn* novaColuna(DBGrid* grade, const QString& campo, const QString& titul
 
 GridColumn* colunaDeCentavos(DBGrid* grade, const QString& campo, const QString& titulo, int largura)
 {
-    GridColumn* c = novaColuna(grade, campo, titulo, largura, [](const QVariant& v) {
-        if (v.isNull())
-            return QString();
-        // Whole cents, as an integer or as the number a server's sum gives.
-        bool ok = false;
-        const double centavos = v.toDouble(&ok);
-        return ok ? formatCents(qRound64(centavos)) : QString();
-    });
-    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GridColumn* c = novaColuna(grade, campo, titulo, largura);
+    c->setDisplayKind(DisplayKind::Cents);
     c->setTitleAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return c;
 }
-
-QString textoDocumento(const QVariant& valor) { return formatDocument(valor.toString().trimmed()); }
 
 QString textoDaCelula(DBGrid* grade, int linha, int coluna)
 {
@@ -187,14 +178,14 @@ void colunasDoCheque(DBGrid* grade)
     novaColuna(grade, QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 230);
     novaColuna(grade, QStringLiteral("TIPO_PESSOA"), QStringLiteral("Pessoa"), 70,
                [](const QVariant& v) { return pessoaEmPalavras(v.toString()); });
-    novaColuna(grade, QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 140, textoDocumento);
+    novaColuna(grade, QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 140)->setDisplayKind(DisplayKind::Document);
     novaColuna(grade, QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 55);
     novaColuna(grade, QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 65);
     novaColuna(grade, QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 95);
     novaColuna(grade, QStringLiteral("NUMERO_CMC7"), QStringLiteral("Número"), 70);
     colunaDeCentavos(grade, QStringLiteral("VALOR_CENTAVOS"), QStringLiteral("Valor"), 105);
-    novaColuna(grade, QStringLiteral("DATA"), QStringLiteral("Emissão"), 85);
-    novaColuna(grade, QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 85);
+    novaColuna(grade, QStringLiteral("DATA"), QStringLiteral("Emissão"), 85)->setDisplayKind(DisplayKind::Date);
+    novaColuna(grade, QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 85)->setDisplayKind(DisplayKind::Date);
     novaColuna(grade, QStringLiteral("CODIGO_BARRA"), QStringLiteral("CMC7"), 230, {}, false);
     novaColuna(grade, QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), QStringLiteral("Nº interno do cheque"), 90, {}, false);
     novaColuna(grade, QStringLiteral("CODIGO_CLIENTE_EMITENTE"), QStringLiteral("Código do emitente"), 90, {}, false);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -31,6 +32,12 @@ QPixmap background(QSize size)
     p.drawRect(0, 0, size.width(), 6);
     p.setBrush(QColor(235, 240, 247));
     p.drawRect(0, size.height() - 44, size.width(), 44);
+    // The window has no border of the desktop's: it draws its own.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(0, 51, 102));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    p.setPen(QColor(160, 174, 192));
+    p.drawRect(1, 1, size.width() - 3, size.height() - 3);
     return pm;
 }
 } // namespace
@@ -48,11 +55,12 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
     Image1->setGeometry(0, 0, 479, 208);
     Image1->setPixmap(background(QSize(479, 208)));
 
-    SpeedButton1 = new QToolButton(this);
+    // A real default button: Enter presses it, and it looks it.
+    SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("&OK"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setGeometry(392, 172, 75, 26);
+    SpeedButton1->setAutoDefault(true);
+    SpeedButton1->setDefault(true);
+    SpeedButton1->setGeometry(392, 170, 75, 28);
 
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
@@ -72,12 +80,12 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
-    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    Fechar1->setShortcut(QKeySequence(Qt::Key_Enter));
     addShortcutAction(Fechar1);
 
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
-    connectGuarded(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connectGuarded(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     connectGuarded(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
     connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
 

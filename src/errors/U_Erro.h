@@ -13,7 +13,7 @@ class QLabel;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
-class QToolButton;
+class QPushButton;
 
 namespace zelta::fin {
 
@@ -23,7 +23,7 @@ public:
     explicit TF_Erro(QWidget* parent = nullptr);
 
     QLabel* Image1;
-    QToolButton* SpeedButton1;
+    QPushButton* SpeedButton1;
     QLabel* Image2;
     QPlainTextEdit* Memo1;
     QMenu* PopupMenu1;

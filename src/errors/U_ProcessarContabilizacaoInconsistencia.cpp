@@ -26,10 +26,12 @@ struct Coluna {
     int esquerda;
     int largura;
 };
-// Columns of the grid and of the report, left to right.
+// Columns of the grid and of the report, left to right, in pixels of the
+// printed page (718 wide): each holds its bold heading and its usual values
+// ("DEVOLUÇÃO", a date) whole in the page's font; a longer value ends in "…".
 const Coluna colunas[] = {
-    {"CODIGO_EMPRESA", "Empresa", 0, 60}, {"DATA", "Data", 65, 75},           {"CHAVE", "Chave", 145, 95},
-    {"ESPECIE", "Espécie", 245, 60},      {"DOCUMENTO", "Documento", 310, 90}, {"DESCRICAO", "Descrição", 405, 313},
+    {"CODIGO_EMPRESA", "Empresa", 0, 58}, {"DATA", "Data", 64, 72},            {"CHAVE", "Chave", 142, 100},
+    {"ESPECIE", "Espécie", 248, 96},      {"DOCUMENTO", "Documento", 350, 95}, {"DESCRICAO", "Descrição", 451, 267},
 };
 
 } // namespace
@@ -54,6 +56,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                     QStringLiteral("Imprimir o relatório"));
+    B_Imprime->setGlyph(QStringLiteral("document-print"));
     B_Imprime->onClick = [this](QObject* sender) { B_ImprimeClick(sender); };
     ToolBar1->moveToEnd(B_Sair);
 
@@ -68,6 +71,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
         GridColumn* col = cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1") + campo, campo,
                                                          QString::fromUtf8(c.titulo), c.largura + 30);
         col->setTitleAlignment(Qt::AlignCenter);
+        if (campo == QLatin1String("DATA"))
+            col->setDisplayKind(DisplayKind::Date);
     }
     cxGrid1DBTableView1->column(0)->setFooter(GridColumn::Summary::Count, QStringLiteral("Total:,0"));
     contentLayout()->addWidget(cxGrid1);

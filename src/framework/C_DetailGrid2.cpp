@@ -78,6 +78,9 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
                                  QStringLiteral("Grava e insere um novo registro"), 76);
     B_Grava = ToolBar1->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Grava e fecha a tela"));
     B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    B_Novo->setGlyph(QStringLiteral("document-new"));
+    B_Grava->setGlyph(QStringLiteral("document-save"));
+    B_Sair->setGlyph(QStringLiteral("application-exit"));
     B_Novo->onClick = [this](QObject* sender) { B_NovoClick(sender); };
     B_Grava->onClick = [this](QObject* sender) { B_GravaClick(sender); };
     B_Sair->onClick = [this](QObject* sender) { B_SairClick(sender); };
@@ -105,7 +108,7 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
         return a;
     };
     Adiciona1 = item("Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
-    Modifica1 = item("Modifica1", "&Modifica", QKeySequence(Qt::ALT | Qt::Key_Return));
+    Modifica1 = item("Modifica1", "&Modifica", QKeySequence(Qt::ALT | Qt::Key_Enter));
     Exclui1 = item("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     siLang_F_DetailGrid2 = new LanguageComponent(this);
@@ -362,6 +365,9 @@ void TF_DetailGrid2::travaParaLeitura()
     OnShow = nullptr;
     lockControlsOf(this);
     SaveObjectsNow = false;
+    // The title says so, as the controls that cannot be used look disabled.
+    tituloSemTrava_ = windowTitle();
+    setWindowTitle(tituloSemTrava_ + QStringLiteral(" - Somente leitura"));
 }
 
 void TF_DetailGrid2::lockControlsOf(QObject* owner)
@@ -398,6 +404,8 @@ void TF_DetailGrid2::lockControlsOf(QObject* owner)
 
 void TF_DetailGrid2::restauraObjetosSalvos()
 {
+    if (!SavedObjects.empty())
+        setWindowTitle(tituloSemTrava_);
     for (std::size_t i = 0; i < SavedObjects.size(); ++i) {
         const TSavedObject& s = SavedObjects[i];
         if (i == 0) {

@@ -128,6 +128,8 @@ private:
     QVBoxLayout* content_;
     std::vector<TSavedObject> SavedObjects;
     bool SaveObjectsNow = false;
+    // The title before the lock added "Somente leitura" to it.
+    QString tituloSemTrava_;
 };
 
 } // namespace zelta::fin

@@ -2,6 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_DetailGrid2.h"
+#include "framework/C_Form5.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "platform/dataset/Dataset.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBTableView.h"
+#include "platform/widgets/RecordCount.h"
 #include "search/C_FiltroGlobal.h"
 #include "search/ClausulasSql.h"
 #include "search/CondicaoPesquisa.h"
@@ -47,6 +49,12 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : Form(parent)
     B_Print->setEnabled(false);
     ToolButton6 = ToolBar1->addDivider(QStringLiteral("ToolButton6"));
     B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    B_Novo->setGlyph(QStringLiteral("document-new"));
+    B_Altera->setGlyph(QStringLiteral("document-edit"));
+    B_Exclui->setGlyph(QStringLiteral("edit-delete"));
+    B_Filtro->setGlyph(QStringLiteral("view-filter"));
+    B_Print->setGlyph(QStringLiteral("document-print"));
+    B_Sair->setGlyph(QStringLiteral("application-exit"));
     B_Altera->onClick = [this](QObject* s) { B_AlteraClick(s); };
     B_Exclui->onClick = [this](QObject* s) { B_ExcluiClick(s); };
     B_Filtro->onClick = [this](QObject* s) { B_FiltroClick(s); };
@@ -56,6 +64,10 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : Form(parent)
     content_ = new QVBoxLayout;
     content_->setContentsMargins(0, 0, 0, 0);
     principal->addLayout(content_, 1);
+    StatusRegistros = new RecordCount(this);
+    StatusRegistros->setObjectName(QStringLiteral("StatusRegistros"));
+    StatusRegistros->setContentsMargins(6, 3, 6, 3);
+    principal->addWidget(StatusRegistros);
 
     // Each entry clicks its button, also while the button is disabled.
     PopupMenu1 = new QMenu(this);
@@ -68,7 +80,7 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : Form(parent)
     };
     Novo1 = entrada(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert),
                     &TF_EntryGrid2::Novo1Click);
-    Altera1 = entrada(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Return),
+    Altera1 = entrada(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Enter),
                       &TF_EntryGrid2::Altera1Click);
     Exclui1 = entrada(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                       &TF_EntryGrid2::Exclui1Click);
@@ -105,10 +117,21 @@ void TF_EntryGrid2::FormShow()
     Novo1->setEnabled(B_Novo->isEnabled());
     Altera1->setEnabled(B_Altera->isEnabled());
     Exclui1->setEnabled(B_Exclui->isEnabled());
+    StatusRegistros->setDataset(MainTableFiltro);
+    StatusRegistros->setFilterText(filtroEmVigor());
     if (MainTable) {
         fechaAoDestruir_ = MainTable;
         MainTable->open();
     }
+}
+
+QString TF_EntryGrid2::filtroEmVigor() const
+{
+    QStringList partes;
+    for (const QString& condicao : {ULTIMO_CRITERIO_Filtro, ULTIMA_CONDICAO_EXTRA})
+        if (!condicao.trimmed().isEmpty())
+            partes << condicao.trimmed();
+    return partes.join(QStringLiteral(" e "));
 }
 
 void TF_EntryGrid2::FormDestroy()
@@ -128,8 +151,7 @@ void TF_EntryGrid2::Sair1Click(QObject*) { B_Sair->performClick(); }
 
 bool TF_EntryGrid2::FormKeyPress(QKeyEvent* key)
 {
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!EhTeclaEnter(key))
         return false;
     focusNextControl();
     return true;
@@ -174,6 +196,7 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto)
     ULTIMO_ORDER_BY_Filtro = ordenacao;
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = extra;
+    StatusRegistros->setFilterText(filtroEmVigor());
     HourglassCursor ampulheta;
     MainTableFiltro->setSqlText(novo);
     for (const TParametroFiltro& p : parametros) {

@@ -19,6 +19,7 @@ class QVBoxLayout;
 
 namespace zelta {
 class Dataset;
+class RecordCount;
 class DBGrid;
 class DBTableView;
 class DBBandedTableView;
@@ -55,6 +56,8 @@ public:
     QAction* Sair1;
     QAction* N3;
     QAction* Permisses1;
+    // Under the grid: how many records the list holds and the filter in force.
+    RecordCount* StatusRegistros;
 
     // ---- public fields
     // The SQL text of MainTableFiltro as it was when the screen was shown.
@@ -122,6 +125,8 @@ protected:
 
 private:
     void filtra(const QString& condicaoExtra, bool oculto);
+    // The filter in force, as the line under the grid shows it.
+    QString filtroEmVigor() const;
 
     QVBoxLayout* content_;
     QPointer<Dataset> fechaAoDestruir_;

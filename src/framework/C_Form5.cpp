@@ -10,9 +10,16 @@
 
 namespace zelta::fin {
 
-bool RegraTeclaEnter(Form& form, QKeyEvent* key)
+bool EhTeclaEnter(const QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    return (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
+bool RegraTeclaEnter(Form& form, QKeyEvent* key)
+{
+    if (!EhTeclaEnter(key))
         return false;
     QWidget* focused = form.focusWidget();
     // A cell being edited belongs to its grid.
@@ -38,6 +45,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     setPalette(p);
 
     B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"), 65);
+    B_Sair->setGlyph(QStringLiteral("application-exit"));
     B_Sair->onClick = [this](QObject* sender) { B_SairClick(sender); };
 
     PopupMenu3 = new QMenu(this);

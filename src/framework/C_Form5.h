@@ -10,6 +10,11 @@
 
 namespace zelta::fin {
 
+// Whether the key is Enter as the Enter-key rules know it: Return or the
+// keypad's Enter, alone or with Shift. With Ctrl or Alt it is another key
+// (Alt+Enter alters, Ctrl+Enter belongs to the focused control).
+bool EhTeclaEnter(const QKeyEvent* key);
+
 // The Enter-key rule of the plain and record screens, for a key that reaches
 // the form: Enter moves the focus to the next control as Tab would; in a
 // classic data-bound grid it moves the grid to its next column (wrapping to

@@ -54,10 +54,18 @@ void MontaColunas(Report& report, ReportBand* header, ReportBand* detail, const 
         for (ReportElement* e : rodape)
             e->left += DeslocamentoRodapePaisagem;
     }
+    // The last column printed has the rest of the line: its longer values
+    // print whole instead of ending in "…" beside an empty margin.
+    int ultima = -1;
+    for (int i = 0; i < colunas.size(); ++i)
+        if (c.esquerda.at(i) >= 0)
+            ultima = i;
     for (int i = 0; i < colunas.size(); ++i) {
         if (c.esquerda.at(i) < 0)
             continue;
-        const ColunaListagem& col = colunas.at(i);
+        ColunaListagem col = colunas.at(i);
+        if (i == ultima)
+            col.largura = qMax(col.largura, int(report.bandWidth()) - c.esquerda.at(i));
         auto* label = header->add<ReportLabel>(QString());
         label->autoSize = false;
         label->caption = col.titulo;

@@ -55,7 +55,8 @@ public:
 };
 
 // Adds the placed columns to the header and detail bands of a listing, turning
-// its page and moving its footer elements when the placement asks for it.
+// its page and moving its footer elements when the placement asks for it. The
+// last column placed reaches the right edge of the page.
 void MontaColunas(Report& report, ReportBand* header, ReportBand* detail, const QVector<ColunaListagem>& colunas,
                   const QList<ReportElement*>& rodape);
 

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +33,17 @@ bool contem(const QListWidget* lista, const QString& texto)
         if (lista->item(i)->text().compare(texto, Qt::CaseInsensitive) == 0)
             return true;
     return false;
+}
+
+// A list of field names is wide enough to show its longest name whole (and
+// the word " desc" after it), beside its scroll bar.
+void larguraParaOsNomes(QListWidget* lista, const QStringList& nomes)
+{
+    const QFontMetrics medida(lista->font());
+    int maior = 0;
+    for (const QString& nome : nomes)
+        maior = qMax(maior, medida.horizontalAdvance(nome + DESC));
+    lista->setMinimumWidth(maior + 2 * lista->frameWidth() + lista->verticalScrollBar()->sizeHint().width() + 16);
 }
 } // namespace
 
@@ -214,13 +226,17 @@ QString TF_FiltroGlobal::Filtro(Dataset& MainTable, bool Oculto)
     colunas_.clear();
     ListFieldWhere->clear();
     ListFieldOrder->clear();
+    QStringList nomes;
     for (int i = 0; i < MainTable.fieldCount(); ++i) {
         const Field& f = MainTable.field(i);
+        nomes << f.fieldName();
         colunas_.insert(f.fieldName(), Coluna{f.className(), f.serverName()});
         ListFieldWhere->addItem(f.fieldName());
         if (!contem(ListFieldOrderSelect, f.fieldName()) && !contem(ListFieldOrderSelect, f.fieldName() + DESC))
             ListFieldOrder->addItem(f.fieldName());
     }
+    for (QListWidget* lista : {ListFieldWhere, ListFieldOrder, ListFieldOrderSelect})
+        larguraParaOsNomes(lista, nomes);
     StrWhere = MemoWhere->toPlainText();
 
     if (Oculto) {

@@ -27,6 +27,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
                                      QStringLiteral("Localiza um registro"));
+    B_Localiza->setGlyph(QStringLiteral("edit-find"));
     B_Localiza->setEnabled(false);
     B_Localiza->onClick = [this](QObject* s) { B_LocalizaClick(s); };
     setComandoPesquisa(B_Localiza);

@@ -151,7 +151,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
                              QKeySequence(Qt::Key_F3));
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(Pesquisar1); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return), B_OK);
+    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Enter), B_OK);
     OK1->setShortcuts(teclasEnter());
     Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                            QKeySequence(Qt::Key_Escape), B_Cancela);
@@ -383,7 +383,10 @@ void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(QObject*) { marcaTodos(Inv
 
 void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(QObject*)
 {
-    if (Query->active() && !Query->isEmpty() && parametrosPesquisa.utilizaMultiplasSelecao) {
+    // A double click chooses a row: on an empty result there is none.
+    if (!Query->active() || Query->isEmpty())
+        return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
         Query->fieldByName(QStringLiteral("SEL")).setValue(1);
         Query->post();
     }

@@ -24,6 +24,8 @@ BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal)
     static_cast<ToolStrip&>(b) = makeToolStrip(form);
     b.B_OK = b.ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
     b.B_Cancela = b.ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    b.B_OK->setGlyph(QStringLiteral("dialog-ok"));
+    b.B_Cancela->setGlyph(QStringLiteral("dialog-cancel"));
     principal->addWidget(b.Panel_ToolBar);
     return b;
 }
@@ -39,6 +41,7 @@ GradePesquisa montaGradePesquisa(QWidget* form)
     g.DBGrid1 = new DBGrid(form);
     g.DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     g.DBGrid1->setReadOnly(true);
+    g.DBGrid1->setRowSelect(true); // a search chooses rows
     g.DBGrid1->setDataSource(g.DataSource1);
     QFont titulos = g.DBGrid1->horizontalHeader()->font();
     titulos.setBold(true);
@@ -82,6 +85,6 @@ QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto
     return a;
 }
 
-QList<QKeySequence> teclasEnter() { return {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}; }
+QList<QKeySequence> teclasEnter() { return {QKeySequence(Qt::Key_Enter)}; }
 
 } // namespace zelta::fin

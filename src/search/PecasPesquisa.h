@@ -41,7 +41,7 @@ struct GradePesquisa {
     DBGrid* DBGrid1 = nullptr;
 };
 // The query Query on "Data_Base" and the read-only grid DBGrid1, with bold
-// titles, that shows it.
+// titles, that shows it a whole row at a time.
 GradePesquisa montaGradePesquisa(QWidget* form);
 
 struct PainelOperadores {
@@ -59,7 +59,7 @@ PainelOperadores montaPainelOperadores(QWidget* painel, const QStringList& opera
 // A menu entry with its shortcuts, for a form that dispatches them itself
 // (Form::setControlPopupMenu for a control's menu).
 QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas);
-// Enter on either key.
+// Enter (Return and the keypad's Enter alike).
 QList<QKeySequence> teclasEnter();
 
 } // namespace zelta::fin

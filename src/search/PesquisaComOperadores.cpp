@@ -58,7 +58,7 @@ TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configura
                              QKeySequence(Qt::Key_F3));
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { Pesquisa(); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Return),
+    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Enter),
                       B_OK);
     Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                            QKeySequence(Qt::Key_Escape), B_Cancela);

@@ -74,6 +74,19 @@ void TF_Tipo_Baixa::FormCreate()
         F_Tipo_Baixa_Detalhe = new TF_Tipo_Baixa_Detalhe(DS_Tipo_Baixa, this);
 }
 
+void TF_Tipo_Baixa::FormShow()
+{
+    TF_EntryGrid2::FormShow();
+    // The window is as wide as the columns need to show every kind whole.
+    DBGrid1->fitColumnsToContents();
+    const int largura = DBGrid1->columnsWidth() + contentLayout()->contentsMargins().left()
+                        + contentLayout()->contentsMargins().right();
+    if (width() < largura) {
+        resize(largura, height());
+        placeOnScreen();
+    }
+}
+
 void TF_Tipo_Baixa::FormDestroy()
 {
     TF_EntryGrid2::FormDestroy();

@@ -33,6 +33,7 @@ public:
     TF_Tipo_Baixa_Detalhe* F_Tipo_Baixa_Detalhe = nullptr;
 
     void FormCreate() override;
+    void FormShow() override;
     void FormDestroy() override;
     void B_NovoClick(QObject* sender);
     void B_AlteraClick(QObject* sender) override;

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zelta::fin {
 
@@ -184,9 +185,7 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
          QStringLiteral("CD")});
     AdrockDBRadioGroup1->setDataSource(DS_Tipo_Baixa_);
     AdrockDBRadioGroup1->setDataField(QStringLiteral("TIPO"));
-    for (int i = 0; i < AdrockDBRadioGroup1->count(); ++i)
-        AdrockDBRadioGroup1->button(i)->setFocusPolicy(Qt::NoFocus); // not a tab stop
-    AdrockDBRadioGroup1->setMinimumWidth(600);
+    AdrockDBRadioGroup1->setTabStop(false);
     AdrockDBRadioGroup1->installEventFilter(this);
     linhaTipo->addWidget(AdrockDBRadioGroup1, 1);
     aba->addLayout(linhaTipo);
@@ -216,6 +215,9 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     GBxTipoConversao->adjustSize();
     DBCheckBox11->hide();
     GBxTipoConversao->hide();
+    // The type choice is wide enough for the options beside their items.
+    AdrockDBRadioGroup1->setMinimumWidth(std::max({600, ladoDoItem(pCancelamento) + DBCheckBox11->sizeHint().width() + 8,
+                                               ladoDoItem(pConversao) + GBxTipoConversao->sizeHint().width() + 8}));
     cxDBRadioGroup1->onClick = [this](QObject* s) { cxDBRadioGroup1Click(s); };
     cxDBRadioGroup2->onClick = [this](QObject* s) { cxDBRadioGroup2Click(s); };
     cxDBRadioGroup3->onClick = [this](QObject* s) { cxDBRadioGroup3Click(s); };
@@ -245,13 +247,14 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     DBEDT_Especie->setObjectName(QStringLiteral("DBEDT_Especie"));
     DBEDT_Especie->setDataSource(DS_Tipo_Baixa_);
     DBEDT_Especie->setDataField(QStringLiteral("CODIGO_ESPECIE_DEBITO"));
-    DBEDT_Especie->setMaximumWidth(70);
+    DBEDT_Especie->setFixedWidth(70); // the name beside it never squeezes the code
     BTN_Especie = botao(GroupPagar, "BTN_Especie", QStringLiteral("..."));
     DBTXT_Especie = new DBText(GroupPagar);
     DBTXT_Especie->setObjectName(QStringLiteral("DBTXT_Especie"));
     DBTXT_Especie->setDataSource(DS_Tipo_Baixa_);
     DBTXT_Especie->setDataField(QStringLiteral("NOME_ESPECIE_DEBITO"));
     negritoMarinho(DBTXT_Especie);
+    DBTXT_Especie->setWordWrap(true); // a long name takes another line, not the code's room
     pagar->addWidget(DBCheckBox1, 0, 0, 1, 4);
     pagar->addWidget(DBCheckBox10, 1, 0, 1, 4);
     pagar->addWidget(DBCHK_GerarDebitoConta, 2, 0, 1, 4);
@@ -410,7 +413,7 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
     Adiciona3 = itemDeMenu(PopupMenu4, "Adiciona3", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
-    Modifica3 = itemDeMenu(PopupMenu4, "Modifica3", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Return));
+    Modifica3 = itemDeMenu(PopupMenu4, "Modifica3", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Enter));
     Exclui3 = itemDeMenu(PopupMenu4, "Exclui3", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     setControlPopupMenu(DBGrid3, PopupMenu4);
     connectGuarded(Adiciona3, &QAction::triggered, this, [this] { SpeedButton1->performClick(); });
@@ -566,12 +569,22 @@ void TF_Tipo_Baixa_Detalhe::AdrockDBRadioGroup1Change(QObject*)
     }
 }
 
+int TF_Tipo_Baixa_Detalhe::ladoDoItem(int item) const
+{
+    const QRadioButton* b = AdrockDBRadioGroup1->button(item);
+    if (!b)
+        return 300;
+    // Before the first layout the items stand at the group's margin.
+    const int x = b->x() > 0 ? b->x() : AdrockDBRadioGroup1->contentsMargins().left() + 4;
+    return qMax(x + b->sizeHint().width() + 24, 300);
+}
+
 void TF_Tipo_Baixa_Detalhe::poeAoLadoDoItem(QWidget* opcao, int item)
 {
     const QRadioButton* b = AdrockDBRadioGroup1->button(item);
     if (!b)
         return;
-    const int esquerda = qMax(b->x() + b->sizeHint().width() + 24, 300);
+    const int esquerda = ladoDoItem(item);
     opcao->move(esquerda, b->y() + (b->height() - opcao->sizeHint().height()) / 2);
     opcao->resize(opcao->sizeHint());
     opcao->raise();

@@ -168,6 +168,8 @@ private:
                     QAction* menuExclui);
     // Places the option of a kind beside that kind's item of the type choice.
     void poeAoLadoDoItem(QWidget* opcao, int item);
+    // Where an option beside that item starts.
+    int ladoDoItem(int item) const;
 
     DataSource* DS_Tipo_Baixa_;
 };

@@ -1,4 +1,5 @@
 // The error dialog and the exception routing of the library's screens.
+#include "RealInput.h"
 #include "TestInstallation.h"
 
 #include "errors/U_Erro.h"
@@ -7,7 +8,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -40,7 +43,7 @@ private Q_SLOTS:
         QString shown;
         dialogs->modalScripts.push_back([&](Form& f) {
             shown = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
-            f.findChild<QAction*>(QStringLiteral("Fechar1"))->trigger();
+            test::press(f.findChild<QAbstractButton*>(QStringLiteral("SpeedButton1")));
         });
         QObject sender;
         guard(&sender, [] { throw DatabaseError(QStringLiteral("NOT NULL constraint failed: TIPO_BAIXA.DESCRICAO"), QString()); });
@@ -89,9 +92,13 @@ private Q_SLOTS:
     {
         ScopedScriptedDialogs dialogs;
         dialogs->modalScripts.push_back([](Form& f) {
-            f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->setPlainText(QStringLiteral("Linha um\nLinha dois"));
-            f.findChild<QAction*>(QStringLiteral("Copiarinformaestcnicas1"))->trigger();
-            f.setModalResult(mrOk);
+            auto* memo = f.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            memo->setPlainText(QStringLiteral("Linha um\nLinha dois")); // a translation of two lines
+            test::rightClick(memo);
+            test::clickMenuEntry(f.findChild<QMenu*>(QStringLiteral("PopupMenu1")),
+                                 f.findChild<QAction*>(QStringLiteral("Copiarinformaestcnicas1")));
+            QVERIFY(f.isVisible());
+            QTest::keyClick(memo, Qt::Key_Return);
         });
         guard(nullptr, [] { throw Error(QStringLiteral("texto técnico")); });
         QCOMPARE(QGuiApplication::clipboard()->text(),

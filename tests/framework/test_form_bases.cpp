@@ -2,6 +2,7 @@
 // them: the Enter key, Esc through B_Sair, the four entry operations on a
 // small table, saving in a transaction, the closing question, the read-only
 // lock and its undoing, and the menu translations.
+#include "RealInput.h"
 #include "TestInstallation.h"
 
 #include "data/U_Datamodule_Library.h"
@@ -188,6 +189,10 @@ private Q_SLOTS:
 
         first->setFocus();
         QTRY_VERIFY(first->hasFocus());
+        // With Ctrl or Alt, Enter is another key: the focus stays.
+        QTest::keyClick(first, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(first, Qt::Key_Return, Qt::AltModifier);
+        QVERIFY(first->hasFocus());
         QTest::keyClick(first, Qt::Key_Return);
         QTRY_VERIFY(grid->hasFocus());
 
@@ -195,7 +200,9 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(grid->selectedIndex(), 0);
         QVERIFY(grid->hasFocus());
-        QTest::keyClick(grid, Qt::Key_Enter);
+        QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(grid->selectedIndex(), 1);
+        QTest::keyClick(grid, Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(grid->selectedIndex(), 1);
 
         memo->setFocus();
@@ -205,6 +212,34 @@ private Q_SLOTS:
         QTest::keyClicks(memo, QStringLiteral("dois"));
         QCOMPARE(memo->toPlainText(), QStringLiteral("um\ndois"));
         QVERIFY(memo->hasFocus());
+    }
+
+    // Alt+Enter in an inner grid is its menu's "&Modifica", and only that:
+    // the grid stays on its column.
+    void altEnterInAnInnerGridRunsModificaOnly()
+    {
+        ScopedScriptedDialogs dialogs;
+        int modifica = 0;
+        connect(F->Modifica1, &QAction::triggered, this, [&] { ++modifica; });
+        int coluna = -1, colunaAposEnter = -1;
+        QWidget* foco = nullptr;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto& s = screen(f);
+            test::clickCell(s.DBGrid1, s.DBGrid1->model()->index(0, 0));
+            QCOMPARE(s.DBGrid1->selectedIndex(), 0);
+            QTest::keyClick(s.DBGrid1, Qt::Key_Return, Qt::AltModifier);
+            coluna = s.DBGrid1->selectedIndex();
+            foco = s.focusWidget();
+            QTest::keyClick(s.DBGrid1, Qt::Key_Return);
+            colunaAposEnter = s.DBGrid1->selectedIndex();
+            test::press(s.B_Sair);
+        });
+        F->AlteraRegistro(*Q);
+        QCOMPARE(modifica, 1);
+        QCOMPARE(coluna, 0);
+        QCOMPARE(foco, static_cast<QWidget*>(F->DBGrid1));
+        QCOMPARE(colunaAposEnter, 1);
+        QVERIFY(dialogs->unexpected.isEmpty());
     }
 
     void escRunsTheHandlerThatAScreenPutsOnSair()
@@ -245,7 +280,7 @@ private Q_SLOTS:
             QCOMPARE(s.shows, 1);
             QCOMPARE(s.focusWidget(), s.DBEdit2); // FirstTabField
             s.type(QStringLiteral("gama"));
-            s.B_Grava->click();
+            test::press(s.B_Grava);
         });
         F->NovoRegistro(*Q);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
@@ -268,12 +303,12 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& s = screen(f);
             s.type(QStringLiteral("gama"));
-            s.B_Novo->click();
+            test::press(s.B_Novo);
             QCOMPARE(Q->state(), Dataset::State::Insert);
             QCOMPARE(s.shows, 2);
             QCOMPARE(s.DBEdit2->text(), QString());
             s.type(QStringLiteral("delta"));
-            s.B_Grava->click();
+            test::press(s.B_Grava);
         });
         F->NovoRegistro(*Q);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
@@ -289,7 +324,7 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& s = screen(f);
             // No name: the database refuses the row; B_Novo starts no other.
-            s.B_Novo->click();
+            test::press(s.B_Novo);
             QCOMPARE(errors.size(), 1);
             QVERIFY(f.isVisible());
             QCOMPARE(Q->state(), Dataset::State::Edit);
@@ -298,12 +333,12 @@ private Q_SLOTS:
             QCOMPARE(s.shows, 1);
             // A name already taken fails the same way.
             s.type(QStringLiteral("beta"));
-            s.B_Grava->click();
+            test::press(s.B_Grava);
             QCOMPARE(errors.size(), 2);
             QVERIFY(f.isVisible());
             QCOMPARE(s.DBEdit2->text(), QStringLiteral("BETA")); // the user's input is still there
             s.type(QStringLiteral("gama"));
-            s.B_Grava->click();
+            test::press(s.B_Grava);
         });
         F->NovoRegistro(*Q);
         QCOMPARE(errors.size(), 2);
@@ -320,7 +355,7 @@ private Q_SLOTS:
             QCOMPARE(Q->state(), Dataset::State::Edit);
             QCOMPARE(screen(f).DBEdit2->text(), QStringLiteral("BETA"));
             screen(f).type(QStringLiteral("beta nova"));
-            screen(f).B_Grava->click();
+            test::press(screen(f).B_Grava);
         });
         F->AlteraRegistro(*Q);
         QVERIFY(errors.isEmpty());
@@ -349,10 +384,10 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             // Typed, not yet left: the closing counts it as a change.
             screen(f).type(QStringLiteral("alfa um"));
-            screen(f).B_Sair->click();
+            test::press(screen(f).B_Sair);
             openAfterFirstClose = f.isVisible();
             if (openAfterFirstClose)
-                screen(f).B_Sair->click();
+                test::press(screen(f).B_Sair);
         });
         F->AlteraRegistro(*Q);
         QCOMPARE(openAfterFirstClose, stayedOpen);
@@ -415,7 +450,7 @@ private Q_SLOTS:
             QVERIFY(!s.Novo1->isEnabled());
             QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier); // Ctrl+S is off too
             QVERIFY(f.isVisible());
-            s.B_Sair->click();
+            test::press(s.B_Sair);
         });
         F->ConsultaRegistro(*Q);
         QVERIFY(F->B_Grava->isEnabled());
@@ -435,6 +470,7 @@ private Q_SLOTS:
                                   "VALUES (?, 0, 1, 0)"),
                    {user});
         F->B_Extra->setEnabled(false); // stays as it was after the lock is undone
+        QString titulo;
         locate(QStringLiteral("ALFA"));
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& s = screen(f);
@@ -449,12 +485,17 @@ private Q_SLOTS:
             QVERIFY(!s.cxView->readOnly()); // only the classic grid kind is locked
             QVERIFY(!s.OnShow);
             QCOMPARE(s.SavedObjectsCount(), 1 + 3 + 6 + 1); // screen, buttons, menu entries and separator, grid
+            titulo = f.windowTitle();
             // The edits stay editable, but nothing can be saved and nothing is asked.
             s.type(QStringLiteral("outro"));
             QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
             QTest::keyClick(&f, Qt::Key_Escape);
         });
+        const QString semTrava = F->windowTitle();
         F->AlteraRegistro(*Q);
+        // The title said the screen was locked for reading, and no longer does.
+        QCOMPARE(titulo, semTrava + QStringLiteral(" - Somente leitura"));
+        QCOMPARE(F->windowTitle(), semTrava);
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(nameOf(1).toString(), QStringLiteral("ALFA"));
         QCOMPARE(Q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ALFA"));
@@ -473,7 +514,7 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             QCOMPARE(screen(f).SavedObjectsCount(), 1 + 3 + 6 + 1);
             QVERIFY(!screen(f).B_Grava->isEnabled());
-            screen(f).B_Sair->click();
+            test::press(screen(f).B_Sair);
         });
         F->AlteraRegistro(*Q);
         QVERIFY(F->B_Grava->isEnabled());
@@ -484,7 +525,7 @@ private Q_SLOTS:
             QVERIFY(!screen(f).NO_Update);
             QCOMPARE(screen(f).shows, 3); // one per showing: the lock detaches it only after
             screen(f).type(QStringLiteral("alfa dois"));
-            screen(f).B_Grava->click();
+            test::press(screen(f).B_Grava);
         });
         F->AlteraRegistro(*Q);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));

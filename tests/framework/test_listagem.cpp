@@ -181,6 +181,36 @@ private Q_SLOTS:
         QCOMPARE(landscape5.QRSysData2->left, 672.0 + 328);
     }
 
+    // The last column printed runs to the right edge of the page, so its
+    // longer values print whole; the others keep the grid's widths.
+    void theLastColumnReachesTheEdgeOfThePage_data()
+    {
+        QTest::addColumn<int>("firstWidth");
+        QTest::addColumn<double>("edge");
+        QTest::newRow("portrait") << 60 << 718.0;
+        QTest::newRow("landscape") << 700 << 1046.0;
+    }
+    void theLastColumnReachesTheEdgeOfThePage()
+    {
+        QFETCH(int, firstWidth);
+        QFETCH(double, edge);
+        DBGrid grid;
+        grid.setDataSource(DS.get());
+        grid.addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), firstWidth);
+        grid.addColumn(QStringLiteral("NOME"), QStringLiteral("Tipo"), 40);
+        TF_Listagem report;
+        report.CriaRelatorio(&grid);
+        const QList<ReportElement*> headings = report.ColumnHeaderBand1->elements();
+        const QList<ReportElement*> values = report.DetailBand1->elements();
+        QCOMPARE(values.size(), 2);
+        QCOMPARE(values.at(0)->width, double(firstWidth));
+        QCOMPARE(values.at(1)->left, firstWidth + 10.0);
+        QCOMPARE(values.at(1)->left + values.at(1)->width, edge);
+        QCOMPARE(headings.at(1)->left + headings.at(1)->width, edge);
+        const ReportState first{1, 0, {}};
+        QCOMPARE(values.at(1)->printedText(values.at(1)->width, first), QStringLiteral("Cheque Pré-Datado"));
+    }
+
     void listingPrintsTitleColumnsRowsAndTheCompanyLogo()
     {
         DBGrid grid;

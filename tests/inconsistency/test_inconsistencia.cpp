@@ -2,6 +2,7 @@
 // installation's online accounting check: a posting whose debit and credit
 // differ fails with "CTB_ONLINE" and leaves inconsistencies that the screen
 // lists, prints and, once closed, clears.
+#include "RealInput.h"
 #include "../report/PdfText.h"
 #include "TestInstallation.h"
 
@@ -30,12 +31,14 @@ class TestInconsistencia : public QObject {
 
     // Posts an entry through the library's connection; an unbalanced one
     // fails and returns the server's error.
-    std::optional<DatabaseError> lanca(int id, const QString& documento, double debito, double credito)
+    std::optional<DatabaseError> lanca(int id, const QString& documento, double debito, double credito,
+                                       const QString& especie = QStringLiteral("NF"))
     {
         auto q = newQuery({QStringLiteral("INSERT INTO zelta_fis.LANCAMENTO_CONTABIL (ID_LANCAMENTO, CODIGO_EMPRESA, DATA, "
                                           "CHAVE, ESPECIE, DOCUMENTO, VALOR_DEBITO, VALOR_CREDITO) "
-                                          "VALUES (:ID, 1, :DATA, :CHAVE, 'NF', :DOC, :DEB, :CRED)")});
+                                          "VALUES (:ID, 1, :DATA, :CHAVE, :ESPECIE, :DOC, :DEB, :CRED)")});
         q->paramByName(QStringLiteral("ID")).setAsInteger(id);
+        q->paramByName(QStringLiteral("ESPECIE")).setAsString(especie);
         q->paramByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(QDate(2024, 3, id), QTime(0, 0)));
         q->paramByName(QStringLiteral("CHAVE")).setAsString(QStringLiteral("CH-%1").arg(id));
         q->paramByName(QStringLiteral("DOC")).setAsString(documento);
@@ -117,9 +120,9 @@ private Q_SLOTS:
             QCOMPARE(view->footerText(0), QStringLiteral("Total:2"));
 
             // Straight to the printer: here there is none, so a PDF and a word on where.
-            f.findChild<SpeedButton*>(QStringLiteral("B_Imprime"))->click();
+            test::press(f.findChild<SpeedButton*>(QStringLiteral("B_Imprime")));
             pdf = shown->Relatorio->lastSavedPdf();
-            f.findChild<SpeedButton*>(QStringLiteral("B_Sair"))->click();
+            test::press(f.findChild<SpeedButton*>(QStringLiteral("B_Sair")));
         });
         F_Erro->Translate(nullptr, *error);
 
@@ -142,6 +145,53 @@ private Q_SLOTS:
               QStringLiteral("Zelta - Sistemas Corporativos - RB"), QStringLiteral("Emissão:"), QStringLiteral("Pag.:")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral("\n") + text));
         QVERIFY(!text.contains(QStringLiteral("DOC-BOM")));
+    }
+
+    // Every column of the printed page holds its heading and its usual values
+    // whole ("DEVOLUÇÃO" with its cedilla and tilde), each before the next
+    // column starts.
+    void thePrintedColumnsHoldTheirValuesWhole()
+    {
+        QVERIFY(lanca(9, QStringLiteral("DOC-9"), 1250, 1187.5));
+        const std::optional<DatabaseError> error =
+            lanca(10, QStringLiteral("DOC-10"), 10, 0, QStringLiteral("DEVOLUÇÃO"));
+        QVERIFY(error);
+
+        ScopedScriptedDialogs dialogs;
+        QString pdf;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto* screen = qobject_cast<TF_ProcessarContabilizacaoInconsistencia*>(&f);
+            QVERIFY(screen);
+            QTest::mouseClick(f.findChild<SpeedButton*>(QStringLiteral("B_Imprime")), Qt::LeftButton);
+            pdf = screen->Relatorio->lastSavedPdf();
+            QTest::mouseClick(f.findChild<SpeedButton*>(QStringLiteral("B_Sair")), Qt::LeftButton);
+        });
+        F_Erro->Translate(nullptr, *error);
+        QVERIFY(QFileInfo::exists(pdf));
+
+        // The columns' left edges, in points on the page, from their headings.
+        const QList<test::PdfWord> words = test::pdfWords(pdf);
+        QMap<QString, double> heading;
+        for (const test::PdfWord& w : words)
+            if (w.text == QStringLiteral("Espécie") || w.text == QStringLiteral("Documento")
+                || w.text == QStringLiteral("Descrição") || w.text == QStringLiteral("Chave"))
+                heading[w.text] = qMin(heading.value(w.text, 1e9), w.xMin);
+        QCOMPARE(heading.size(), 4);
+        int especies = 0;
+        for (const test::PdfWord& w : words) {
+            if (w.text == QStringLiteral("DEVOLUÇÃO") || w.text == QStringLiteral("NF")) {
+                ++especies;
+                QVERIFY(w.xMin >= heading.value(QStringLiteral("Espécie")) - 0.5);
+                QVERIFY2(w.xMax < heading.value(QStringLiteral("Documento")), qPrintable(w.text));
+            }
+            if (w.text.contains(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"))) && w.yMin > 90
+                && w.xMin < heading.value(QStringLiteral("Chave")))
+                QVERIFY2(w.xMax < heading.value(QStringLiteral("Chave")), qPrintable(w.text));
+        }
+        QCOMPARE(especies, 2);
+        QVERIFY(!test::pdfText(pdf).contains(QChar(0x2026)));
+        // Title, headings and rows in one family.
+        QCOMPARE(test::pdfFontFamilies(pdf).size(), 1);
     }
 
     void anotherDesksInconsistenciesAreNeitherListedNorCleared()

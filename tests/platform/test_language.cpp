@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,16 +55,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("undo");
         QTest::addColumn<QString>("paste");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("date");
         // In this order: each row switches from the language of the row before.
         QTest::newRow("Portuguese") << 1 << "Procurar em:" << "&Nome do arquivo:" << "&Salvar" << "Cancelar"
-                                    << "&Desfazer" << "C&olar";
+                                    << "&Desfazer" << "C&olar" << "Pasta" << "09/03/2024";
         QTest::newRow("Spanish") << 2 << "Ver en:" << "&Nombre de fichero:" << "&Guardar" << "Cancelar"
-                                 << "&Deshacer" << "&Pegar";
-        QTest::newRow("English") << 3 << "Look in:" << "File &name:" << "&Save" << "Cancel" << "&Undo" << "&Paste";
+                                 << "&Deshacer" << "&Pegar" << "Carpeta" << "9/3/24";
+        QTest::newRow("English") << 3 << "Look in:" << "File &name:" << "&Save" << "Cancel" << "&Undo" << "&Paste"
+                                 << "Folder" << "3/9/24";
         QTest::newRow("back to Portuguese") << 1 << "Procurar em:" << "&Nome do arquivo:" << "&Salvar" << "Cancelar"
-                                            << "&Desfazer" << "C&olar";
-        QTest::newRow("unknown language is Portuguese")
-            << 9 << "Procurar em:" << "&Nome do arquivo:" << "&Salvar" << "Cancelar" << "&Desfazer" << "C&olar";
+                                            << "&Desfazer" << "C&olar" << "Pasta" << "09/03/2024";
+        QTest::newRow("unknown language is Portuguese") << 9 << "Procurar em:" << "&Nome do arquivo:" << "&Salvar"
+                                                        << "Cancelar" << "&Desfazer" << "C&olar" << "Pasta"
+                                                        << "09/03/2024";
     }
     void qtDialogsSpeakTheSessionsLanguage()
     {
@@ -74,7 +79,14 @@ private Q_SLOTS:
         QFETCH(QString, cancel);
         QFETCH(QString, undo);
         QFETCH(QString, paste);
+        QFETCH(QString, folder);
+        QFETCH(QString, date);
         LanguageDispatcher::instance().setLanguage(language);
+
+        // The file dialog's list names the kind of a folder in the language,
+        // and Qt's default locale (date edits, calendars) is the language's.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), folder);
+        QCOMPARE(QLocale().toString(QDate(2024, 3, 9), QLocale::ShortFormat), date);
 
         QFileDialog files;
         files.setOption(QFileDialog::DontUseNativeDialog);

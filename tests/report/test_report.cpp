@@ -11,11 +11,14 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/widgets/SpeedButton.h"
 #include "server/Installation.h"
 
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -448,6 +451,67 @@ private Q_SLOTS:
         QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("ReportPreview")});
         QCOMPARE(seen, QStringList{QStringLiteral("Relatório de Teste")});
         QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
+    // Saving from the preview asks where, in the folder of saved reports,
+    // and writes the PDF under the name typed, ".pdf" added when missing.
+    void previewSavesThePdfUnderTheNameTyped()
+    {
+        ScopedScriptedDialogs dialogs;
+        Report::setPdfFallbackDirectory(out.path());
+        auto r = listing();
+        const QString typed = out.filePath(QStringLiteral("marco conferido"));
+        QString offered;
+        QString folder;
+        dialogs->modalScripts.push_back([&](Form& form) {
+            QTimer answer;
+            answer.setInterval(20);
+            connect(&answer, &QTimer::timeout, &form, [&] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!files)
+                    return;
+                answer.stop();
+                folder = files->directory().absolutePath();
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                offered = name->text();
+                name->selectAll();
+                QTest::keyClicks(name, QFileInfo(typed).fileName()); // in the folder offered
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            answer.start();
+            QTest::mouseClick(form.findChild<SpeedButton*>(QStringLiteral("B_Salva")), Qt::LeftButton);
+            answer.stop();
+            QTest::mouseClick(form.findChild<SpeedButton*>(QStringLiteral("B_Sair")), Qt::LeftButton);
+        });
+        r->preview();
+        QCOMPARE(offered, QStringLiteral("Relatório de Teste.pdf"));
+        QCOMPARE(folder, QDir(out.path()).absolutePath());
+        QVERIFY(QFileInfo::exists(typed + QStringLiteral(".pdf")));
+        QCOMPARE(test::pdfTitle(typed + QStringLiteral(".pdf")), QStringLiteral("Relatório de Teste"));
+        QVERIFY(test::pdfText(typed + QStringLiteral(".pdf")).contains(QStringLiteral("Item 60")));
+        QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
+    void previewSpeaksTheSessionsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Portuguese") << 1 << "Próxima" << "Página 1 de";
+        QTest::newRow("Spanish") << 2 << "Siguiente" << "Página 1 de";
+        QTest::newRow("English") << 3 << "Next" << "Page 1 of";
+    }
+    void previewSpeaksTheSessionsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, next);
+        QFETCH(QString, page);
+        LanguageDispatcher::instance().setLanguage(language);
+        auto r = listing();
+        ReportPreview preview(*r);
+        LanguageDispatcher::instance().setLanguage(LanguageDispatcher::Portuguese);
+        QCOMPARE(preview.findChild<SpeedButton*>(QStringLiteral("B_Proxima"))->text(), next);
+        QVERIFY(preview.findChild<QLabel*>(QStringLiteral("L_Pagina"))->text().startsWith(page));
     }
 
     void previewShowsThePagesModally()

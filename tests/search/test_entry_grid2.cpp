@@ -1,6 +1,7 @@
 // The browse screen base: permissions on show, filtering through the filter
 // builder with the query's parameters kept, AplicaFiltro, ordering by title
 // clicks, printing from the menu, the refresh of one row, the keyboard.
+#include "RealInput.h"
 #include "FixturePesquisa.h"
 
 #include "data/U_Datamodule_Library.h"
@@ -10,9 +11,11 @@
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/RecordCount.h"
 #include "search/C_FiltroGlobal.h"
 #include "server/Installation.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,7 +78,7 @@ void clicaTitulo(DBGrid* grid, const QString& campo)
 {
     for (int i = 0; i < grid->columnCount(); ++i)
         if (grid->column(i)->fieldName() == campo)
-            Q_EMIT grid->horizontalHeader()->sectionClicked(i);
+            test::clickTitle(grid, i);
 }
 
 } // namespace
@@ -146,6 +149,18 @@ private Q_SLOTS:
         QCOMPARE(t.novos, noInsert ? 0 : 1);
     }
 
+    // The menu writes its shortcuts as the system names them.
+    void menuEntriesShowTheirKeysAsTheSystemWritesThem()
+    {
+        TF_ListaTeste& t = mostra();
+        QCOMPARE(t.Novo1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ins"));
+        QCOMPARE(t.Altera1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Alt+Enter"));
+        QCOMPARE(t.Exclui1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Del"));
+        // The keypad's Enter alters as the main one does.
+        QTest::keyClick(t.DBGrid1, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+        QCOMPARE(t.alteracoes, 1);
+    }
+
     void enterMovesToTheNextControl()
     {
         TF_ListaTeste& t = mostra();
@@ -161,9 +176,11 @@ private Q_SLOTS:
         TF_ListaTeste& t = mostra();
         dialogs->modalScripts.push_back([](Form& f) {
             auto& d = static_cast<TF_FiltroGlobal&>(f);
-            d.MemoWhere->setPlainText(QStringLiteral("CODIGO > 1"));
-            d.setItensOrdenacao({QStringLiteral("NOME desc")});
-            d.B_OK->click();
+            test::retype(d.MemoWhere, QStringLiteral("CODIGO > 1"));
+            test::clickItem(d.ListFieldOrder, QStringLiteral("NOME"));
+            test::setTicked(d.ckDesc, true);
+            test::press(d.B_adiciona);
+            test::press(d.B_OK);
         });
         QTest::keyClick(t.DBGrid1, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(codigos(), (QStringList{"4", "2"})); // MINIMO still 1
@@ -180,22 +197,46 @@ private Q_SLOTS:
             auto& d = static_cast<TF_FiltroGlobal&>(f);
             criterio = d.MemoWhere->toPlainText();
             ordem = itensDe(d.ListFieldOrderSelect);
-            d.MemoWhere->setPlainText(QStringLiteral("CODIGO > 3"));
-            d.B_Cancela->click();
+            test::retype(d.MemoWhere, QStringLiteral("CODIGO > 3"));
+            test::press(d.B_Cancela);
         });
-        t.B_Filtro->click();
+        test::press(t.B_Filtro);
         QCOMPARE(criterio, QStringLiteral("CODIGO > 1"));
         QCOMPARE(ordem, QStringList{"NOME desc"});
         // The same statement apart from letter case: nothing either.
         dialogs->modalScripts.push_back([](Form& f) {
             auto& d = static_cast<TF_FiltroGlobal&>(f);
-            d.MemoWhere->setPlainText(QStringLiteral("codigo > 1"));
-            d.B_OK->click();
+            test::retype(d.MemoWhere, QStringLiteral("codigo > 1"));
+            test::press(d.B_OK);
         });
-        t.B_Filtro->click();
+        test::press(t.B_Filtro);
         QCOMPARE(t.aberturas, aberturas);
         QCOMPARE(t.Q_Lista->sqlText(), filtrado);
         QCOMPARE(t.GetCriterioFiltro(), QStringLiteral("CODIGO > 1"));
+        QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
+    // The line under the list says how many records it holds, and which
+    // filter is in force.
+    void theListShowsItsRecordsAndTheFilterInForce()
+    {
+        ScopedScriptedDialogs dialogs;
+        TF_ListaTeste& t = mostra();
+        auto* status = t.findChild<RecordCount*>(QStringLiteral("StatusRegistros"));
+        QVERIFY(status);
+        QTRY_COMPARE(status->text(), QStringLiteral("3 registros"));
+        QVERIFY(status->filterText().isEmpty());
+        dialogs->modalScripts.push_back([](Form& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            test::retype(d.MemoWhere, QStringLiteral("CODIGO > 2"));
+            test::press(d.B_OK);
+        });
+        test::press(t.B_Filtro);
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("1 registro   |   Filtrado: CODIGO > 2")));
+        // A condition set by the program counts as a filter too.
+        t.AplicaFiltro(QStringLiteral("ATIVO = 1"));
+        QTRY_COMPARE(status->filterText(), QStringLiteral("CODIGO > 2 e ATIVO = 1"));
+        QTRY_VERIFY(status->text().startsWith(QStringLiteral("1 registro")));
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
@@ -219,10 +260,10 @@ private Q_SLOTS:
             auto& d = static_cast<TF_FiltroGlobal&>(f);
             oferecidas = itensDe(d.ListFieldOrder);
             escolhidas = itensDe(d.ListFieldOrderSelect);
-            d.MemoWhere->setPlainText(QStringLiteral("CODIGO <> 4"));
-            d.B_OK->click();
+            test::retype(d.MemoWhere, QStringLiteral("CODIGO <> 4"));
+            test::press(d.B_OK);
         });
-        t.B_Filtro->click();
+        test::press(t.B_Filtro);
         QCOMPARE(escolhidas, QStringList{"NOME"});
         QCOMPARE(oferecidas, (QStringList{"ATIVO", "CODIGO"}));
         QCOMPARE(codigos(), (QStringList{"2", "1"}));
@@ -245,10 +286,10 @@ private Q_SLOTS:
         QCOMPARE(achados, (QStringList{"3", "5"}));
         dialogs->modalScripts.push_back([](Form& f) {
             auto& d = static_cast<TF_FiltroGlobal&>(f);
-            d.MemoWhere->setPlainText(QStringLiteral("CODIGO > 3"));
-            d.B_OK->click();
+            test::retype(d.MemoWhere, QStringLiteral("CODIGO > 3"));
+            test::press(d.B_OK);
         });
-        t.B_Filtro->click();
+        test::press(t.B_Filtro);
         QCOMPARE(codigos(), QStringList{"5"});
         QVERIFY(dialogs->messages.isEmpty());
 

@@ -1,5 +1,6 @@
 // The filter builder: conditions appended by the operator buttons, the
 // statement built by OK and its trial run, the ordering lists, cancel.
+#include "RealInput.h"
 #include "FixturePesquisa.h"
 
 #include "data/U_Datamodule_Library.h"
@@ -24,12 +25,7 @@ const QString SQL_LISTA = QStringLiteral("SELECT CODIGO, NOME, ATIVO, DATA FROM 
 // A column as the operator buttons name it: the server's own name, quoted.
 QString q(const QString& coluna) { return QLatin1Char('"') + (test::onPostgres() ? coluna.toLower() : coluna) + '"'; }
 
-void selecionaItem(QListWidget* lista, const QString& texto)
-{
-    const auto itens = lista->findItems(texto, Qt::MatchExactly);
-    QVERIFY(!itens.isEmpty());
-    lista->setCurrentItem(itens.first());
-}
+void selecionaItem(QListWidget* lista, const QString& texto) { test::clickItem(lista, texto); }
 
 QStringList itensDe(const QListWidget* lista)
 {
@@ -78,6 +74,34 @@ private Q_SLOTS:
         lista.reset();
         lib.reset();
         inst.reset();
+    }
+
+    // The field lists show every name whole, however long, on both tabs.
+    void theFieldListsShowLongNamesWhole()
+    {
+        ScopedScriptedDialogs dialogs;
+        const QString longo = QStringLiteral("INDICADOR_DE_GERACAO_DE_CONTA_CORRENTE_DA_ENTIDADE");
+        QList<int> folgas; // the room left beside the longest name, per list
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            for (QListWidget* l : {d.ListFieldWhere, d.ListFieldOrder}) {
+                test::bringForward(l);
+                int maior = 0;
+                for (int i = 0; i < l->count(); ++i)
+                    maior = qMax(maior, l->fontMetrics().horizontalAdvance(l->item(i)->text()));
+                QVERIFY(maior >= l->fontMetrics().horizontalAdvance(longo.toLower()));
+                folgas << l->viewport()->width() - maior;
+            }
+            test::press(d.B_Cancela);
+        });
+        TF_FiltroGlobal filtro;
+        filtro.SQL_MAINTABLE = SQL_LISTA;
+        auto consulta = newQuery({QStringLiteral("SELECT CODIGO, NOME ") + longo + QStringLiteral(" FROM zelta_fin.pesquisa_teste")});
+        consulta->open();
+        filtro.Filtro(*consulta, false);
+        QCOMPARE(folgas.size(), 2);
+        for (int folga : folgas)
+            QVERIFY2(folga > 0, qPrintable(QString::number(folga)));
     }
 
     void operatorButtonsAppendFormattedConditions_data()
@@ -138,9 +162,9 @@ private Q_SLOTS:
             auto& d = static_cast<TF_FiltroGlobal&>(f);
             if (!coluna.isEmpty())
                 selecionaItem(d.ListFieldWhere, coluna);
-            d.findChild<SpeedButton*>(botao)->click();
+            test::press(d.findChild<SpeedButton*>(botao));
             criterio = d.MemoWhere->toPlainText();
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         TF_FiltroGlobal filtro;
         filtro.MemoWhere->setPlainText(QStringLiteral("X"));
@@ -160,7 +184,7 @@ private Q_SLOTS:
         const ExceptionHandler anterior =
             setExceptionHandler([&](QObject*, const std::exception& e) { erros << errorText(e); });
         auto restaura = qScopeGuard([&] { setExceptionHandler(anterior); });
-        dialogs->modalScripts.push_back([](Form& f) { static_cast<TF_FiltroGlobal&>(f).SpeedButton11->click(); });
+        dialogs->modalScripts.push_back([](Form& f) { test::press(static_cast<TF_FiltroGlobal&>(f).SpeedButton11); });
         TF_FiltroGlobal filtro;
         filtro.Filtro(abreLista(), false);
         QCOMPARE(erros, QStringList{"Nenhum campo foi selecionado !"});
@@ -225,8 +249,8 @@ private Q_SLOTS:
         bool aberto = false;
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = static_cast<TF_FiltroGlobal&>(f);
-            d.MemoWhere->setPlainText(criterio);
-            d.B_OK->click();
+            test::retype(d.MemoWhere, criterio);
+            test::press(d.B_OK);
             aberto = d.isVisible();
         });
         TF_FiltroGlobal filtro;
@@ -257,20 +281,18 @@ private Q_SLOTS:
             auto& d = static_cast<TF_FiltroGlobal&>(f);
             disponiveis = itensDe(d.ListFieldOrder);
             selecionaItem(d.ListFieldOrder, QStringLiteral("CODIGO"));
-            d.ckDesc->setChecked(true);
-            d.B_adiciona->click();
+            test::setTicked(d.ckDesc, true);
+            test::press(d.B_adiciona);
             escolhidas = itensDe(d.ListFieldOrderSelect);
-            selecionaItem(d.ListFieldOrderSelect, QStringLiteral("nome desc"));
-            d.ListFieldOrderSelectDblClick();
-            selecionaItem(d.ListFieldOrder, QStringLiteral("DATA"));
-            d.ckDesc->setChecked(false);
-            d.ListFieldOrderDblClick();
-            d.SpeedButton1->click();
+            test::doubleClickItem(d.ListFieldOrderSelect, QStringLiteral("nome desc"));
+            test::setTicked(d.ckDesc, false);
+            test::doubleClickItem(d.ListFieldOrder, QStringLiteral("DATA"));
+            test::press(d.SpeedButton1);
             limpo = d.MemoWhere->toPlainText();
-            d.SpeedButton2->click();
+            test::press(d.SpeedButton2);
             restaurado = d.MemoWhere->toPlainText();
             finais = itensDe(d.ListFieldOrder);
-            d.B_OK->click();
+            test::press(d.B_OK);
         });
         TF_FiltroGlobal filtro;
         filtro.SQL_MAINTABLE = SQL_LISTA;

@@ -1,5 +1,6 @@
 // The generic search dialog: the search modes, confirmation and cancel,
 // ordering by title clicks, its keyboard, and the life of the global dialogs.
+#include "RealInput.h"
 #include "FixturePesquisa.h"
 
 #include "host/Library.h"
@@ -36,7 +37,7 @@ void clicaTitulo(DBGrid* grid, const QString& campo)
 {
     for (int i = 0; i < grid->columnCount(); ++i)
         if (grid->column(i)->fieldName() == campo)
-            Q_EMIT grid->horizontalHeader()->sectionClicked(i);
+            test::clickTitle(grid, i);
 }
 } // namespace
 
@@ -87,8 +88,8 @@ private Q_SLOTS:
             auto& d = static_cast<TF_PesquisaGlobal&>(f);
             QCOMPARE(d.Query->fieldCount(), 2); // opened on show, unfiltered
             QCOMPARE(test::colunaDe(*d.Query, QStringLiteral("Código")), (QStringList{"1", "2", "3", "4"}));
-            d.findChild<QRadioButton*>(radio)->setChecked(true);
-            d.Word_Search->insert(texto);
+            test::press(d.findChild<QRadioButton*>(radio));
+            test::retype(d.Word_Search, texto);
             QTest::keyClick(d.Word_Search, Qt::Key_Return);
             focoDepois = d.focusWidget();
             achados = test::colunaDe(*d.Query, QStringLiteral("Código"));
@@ -109,7 +110,7 @@ private Q_SLOTS:
         ScopedScriptedDialogs dialogs;
         dialogs->modalScripts.push_back([](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal&>(f);
-            d.Query->setRecNo(1);
+            test::clickCell(d.DBGrid1, d.DBGrid1->model()->index(1, 0));
             QTest::keyClick(d.DBGrid1, Qt::Key_Return);
         });
         preparaChamada(SQL_CHAMADOR, 2);
@@ -121,8 +122,8 @@ private Q_SLOTS:
 
         dialogs->modalScripts.push_back([](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal&>(f);
-            d.Query->setRecNo(3);
-            d.B_Cancela->click();
+            test::clickCell(d.DBGrid1, d.DBGrid1->model()->index(3, 0));
+            test::press(d.B_Cancela);
         });
         preparaChamada(SQL_CHAMADOR, 2);
         QVERIFY(F_PesquisaGlobal->Open().isNull());
@@ -131,7 +132,7 @@ private Q_SLOTS:
         // A double click confirms; a ResultField beyond the columns is an error.
         dialogs->modalScripts.push_back([](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal&>(f);
-            d.DBGrid1->onDblClick(d.DBGrid1);
+            test::doubleClickCell(d.DBGrid1, d.DBGrid1->model()->index(0, 0));
         });
         preparaChamada(SQL_CHAMADOR, 3);
         QVERIFY_THROWS_EXCEPTION(Error, F_PesquisaGlobal->Open());
@@ -153,7 +154,7 @@ private Q_SLOTS:
                 codigos();
             }
             ultimoSql = d.Query->sqlText();
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         // The caller's condition, parameter and ordering.
         preparaChamada({QStringLiteral("SELECT CODIGO, NOME FROM zelta_fin.pesquisa_teste"),
@@ -183,7 +184,7 @@ private Q_SLOTS:
             clicaTitulo(d.DBGrid1, QStringLiteral("Somewhere"));
             depois = test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             sqlDepois = d.Query->sqlText();
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         // "where" inside a name splits the statement where it must not.
         const QStringList sql{QStringLiteral("SELECT CODIGO, NOME \"Somewhere\" FROM zelta_fin.pesquisa_teste"),
@@ -206,7 +207,7 @@ private Q_SLOTS:
             auto& d = static_cast<TF_PesquisaGlobal&>(f);
             QTest::keyClick(d.Word_Search, Qt::Key_Escape); // nothing in the panel
             abertoAposEsc = d.isVisible();
-            d.Word_Search->setText(QStringLiteral("abc"));
+            test::retype(d.Word_Search, QStringLiteral("abc"));
             QTest::keyClick(d.DBGrid1, Qt::Key_F3); // searches from the grid
             aposF3 = test::colunaDe(*d.Query, QStringLiteral("Código"));
             QTest::keyClick(d.DBGrid1, Qt::Key_Return);
@@ -222,7 +223,7 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal&>(f);
             painelVisivel = d.Panel1->isVisible();
-            d.Word_Search->setText(QStringLiteral("abc"));
+            test::retype(d.Word_Search, QStringLiteral("abc"));
             QTest::keyClick(d.DBGrid1, Qt::Key_F3);
             semF3 = test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             QTest::keyClick(d.DBGrid1, Qt::Key_Escape);

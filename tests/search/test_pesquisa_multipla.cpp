@@ -1,6 +1,7 @@
 // The multi-select search: the chosen rows in row order, the single-row
 // result, ticks in memory only, the state filter and its colours, and the
 // parameters that reset after every use.
+#include "RealInput.h"
 #include "FixturePesquisa.h"
 
 #include "host/Library.h"
@@ -22,11 +23,14 @@ const QString SQL_ATIVO = QStringLiteral("SELECT CODIGO, NOME, ATIVO FROM zelta_
 
 TF_PesquisaGlobal5Report& dialogo(Form& f) { return static_cast<TF_PesquisaGlobal5Report&>(f); }
 
-// Clicks the check box of a row, as the grid does.
+// Clicks the check box of a row when it does not show that state.
 void marca(TF_PesquisaGlobal5Report& d, int linha, bool marcado)
 {
     DatasetModel* m = d.cxGrid1DBTableView1->datasetModel();
-    QVERIFY(m->setData(m->index(linha, 0), marcado ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+    const QModelIndex celula = m->index(linha, 0);
+    if ((celula.data(Qt::CheckStateRole).toInt() == Qt::Checked) != marcado)
+        test::clickCheckBoxCell(d.cxGrid1DBTableView1, celula);
+    QCOMPARE(celula.data(Qt::CheckStateRole).toInt() == Qt::Checked, marcado);
 }
 
 QStringList marcas(TF_PesquisaGlobal5Report& d) { return test::colunaDe(*d.Query, QStringLiteral("SEL")); }
@@ -75,7 +79,7 @@ private Q_SLOTS:
             marca(d, 0, true);
             marca(d, 1, true);
             marca(d, 1, false);
-            d.B_OK->click();
+            test::press(d.B_OK);
         });
         F_PesquisaGlobal5Report->parametrosPesquisa.Sql = SQL_MULTIPLA;
         F_PesquisaGlobal5Report->parametrosPesquisa.ResultField = 2;
@@ -97,20 +101,21 @@ private Q_SLOTS:
         int antes = -1, depois = -1;
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = dialogo(f);
-            d.Query->setRecNo(1);
+            test::clickCell(d.cxGrid1DBTableView1, d.cxGrid1DBTableView1->model()->index(1, 1));
             antes = d.Query->recNo();
-            d.b_SelecionarTodos->click();
+            test::press(d.b_SelecionarTodos);
             todos = marcas(d);
-            d.b_InverterSelecao->click();
+            test::press(d.b_InverterSelecao);
             invertidos = marcas(d);
             depois = d.Query->recNo();
-            d.B_OK->click();
+            test::press(d.B_OK);
         });
         F_PesquisaGlobal5Report->parametrosPesquisa.Sql = SQL_MULTIPLA;
         F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
         QCOMPARE(F_PesquisaGlobal5Report->Open(), QStringList{});
         QCOMPARE(todos, (QStringList{"1", "1", "1"}));
         QCOMPARE(invertidos, (QStringList{"0", "0", "0"}));
+        QCOMPARE(antes, 1);
         QCOMPARE(depois, antes);
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.pesquisa_teste WHERE CODIGO <= 3")).toInt(),
                  3);
@@ -143,13 +148,40 @@ private Q_SLOTS:
                 QTRY_VERIFY(!d.isVisible());
                 return;
             }
-            d.Query->setRecNo(linha);
-            d.cxGrid1DBTableView1->onDblClick(d.cxGrid1DBTableView1);
+            test::doubleClickCell(d.cxGrid1DBTableView1, d.cxGrid1DBTableView1->model()->index(linha, 1));
         });
         F_PesquisaGlobal5Report->parametrosPesquisa.Sql = sql;
         F_PesquisaGlobal5Report->parametrosPesquisa.ResultField = 2;
         F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = multipla;
         QCOMPARE(F_PesquisaGlobal5Report->Open(), esperado);
+        QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
+    // A double click chooses a row: on an empty result it confirms nothing.
+    void aDoubleClickOnAnEmptyResultConfirmsNothing_data()
+    {
+        QTest::addColumn<bool>("multipla");
+        QTest::newRow("multi-select") << true;
+        QTest::newRow("single-select") << false;
+    }
+    void aDoubleClickOnAnEmptyResultConfirmsNothing()
+    {
+        QFETCH(bool, multipla);
+        ScopedScriptedDialogs dialogs;
+        bool abertoAposDuploClique = false;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto& d = dialogo(f);
+            QCOMPARE(d.Query->recordCount(), 0);
+            test::doubleClickAt(d.cxGrid1DBTableView1->viewport(), QPoint(30, 10));
+            abertoAposDuploClique = d.isVisible();
+            test::press(d.B_Cancela);
+        });
+        F_PesquisaGlobal5Report->parametrosPesquisa.Sql = multipla
+            ? QStringLiteral("SELECT 0 SEL, CODIGO, NOME FROM zelta_fin.pesquisa_teste WHERE CODIGO > 100")
+            : QStringLiteral("SELECT CODIGO, NOME FROM zelta_fin.pesquisa_teste WHERE CODIGO > 100");
+        F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = multipla;
+        QCOMPARE(F_PesquisaGlobal5Report->Open(), std::nullopt);
+        QVERIFY(abertoAposDuploClique);
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
@@ -164,18 +196,18 @@ private Q_SLOTS:
             colunas = visiveis(d);
             for (int i = 0; i < d.ComboBox1->count(); ++i)
                 lista << d.ComboBox1->itemText(i);
-            d.chkInativos->click();
+            test::press(d.chkInativos);
             ambos = test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
-            d.chkAtivos->click();
+            test::press(d.chkAtivos);
             inativos = test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             d.cxGrid1DBTableView1CustomDrawCell(0, d.grdAtivo, true, selecionada);
             d.cxGrid1DBTableView1CustomDrawCell(1, d.grdAtivo, false, inativa);
-            d.chkAtivos->click();
+            test::press(d.chkAtivos);
             d.cxGrid1DBTableView1CustomDrawCell(0, d.grdAtivo, false, ativa);
-            d.chkAtivos->click();
-            d.chkInativos->click(); // neither: refused
+            test::press(d.chkAtivos);
+            test::press(d.chkInativos); // neither: refused
             semSituacao = test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         F_PesquisaGlobal5Report->parametrosPesquisa.Sql = SQL_ATIVO;
         F_PesquisaGlobal5Report->parametrosPesquisa.DefaultField = 1;
@@ -196,7 +228,7 @@ private Q_SLOTS:
         // Named in lower case, the flag stays a column like any other.
         dialogs->modalScripts.push_back([&](Form& f) {
             colunas = visiveis(dialogo(f));
-            dialogo(f).B_Cancela->click();
+            test::press(dialogo(f).B_Cancela);
         });
         F_PesquisaGlobal5Report->parametrosPesquisa.Sql = SQL_ATIVO;
         F_PesquisaGlobal5Report->parametrosPesquisa.nomeCampoAtivo = QStringLiteral("ativo");

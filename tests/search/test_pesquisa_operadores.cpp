@@ -1,6 +1,7 @@
 // The search dialogs with an operator list: the case modes, a typed text
 // that is only ever bound, the ROWID key column, the single-match
 // confirmation, orderings, the keyboard and what survives between uses.
+#include "RealInput.h"
 #include "FixturePesquisa.h"
 
 #include "host/Library.h"
@@ -26,10 +27,10 @@ const QString SQL = QStringLiteral("SELECT CODIGO, NOME, ATIVO FROM zelta_fin.pe
 void escolhe(TF_PesquisaComOperadores& d, const QString& coluna, const QString& operador, const QString& modo,
              const QString& texto)
 {
-    d.ComboBox1->setCurrentIndex(d.ComboBox1->findText(coluna));
-    d.ComboBox2->setCurrentIndex(d.ComboBox2->findText(operador));
-    d.findChild<QRadioButton*>(modo)->setChecked(true);
-    d.Word_Search->setText(texto);
+    test::chooseItem(d.ComboBox1, coluna);
+    test::chooseItem(d.ComboBox2, operador);
+    test::press(d.findChild<QRadioButton*>(modo));
+    test::retype(d.Word_Search, texto);
 }
 
 QStringList colunasVisiveis(DBGrid* grid)
@@ -93,10 +94,10 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal2&>(f);
             escolhe(d, coluna, operador, modo, texto);
-            d.B_Pesquisa->click();
+            test::press(d.B_Pesquisa);
             achados = test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             sql = d.Query->sqlText();
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         QVERIFY(F_PesquisaGlobal2->Open(SQL + QStringLiteral(" ORDER BY CODIGO"), 1, 2, 1, pgWordSearch).isNull());
         achados.sort();
@@ -120,7 +121,7 @@ private Q_SLOTS:
             grade = colunasVisiveis(d.DBGrid1);
             escolhe(d, QStringLiteral("NOME"), QStringLiteral("="), QStringLiteral("RadioIdentico"),
                     QStringLiteral("Abcdef"));
-            d.B_Localiza->click(); // one match: confirmed at once
+            test::press(d.B_Localiza); // one match: confirmed at once
         });
         const QString sql = QStringLiteral("SELECT CODIGO AS ROWID, NOME, ATIVO FROM zelta_fin.pesquisa_teste");
         QCOMPARE(F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString()).toInt(), 3);
@@ -162,7 +163,7 @@ private Q_SLOTS:
             total = d.Query->fetchedCount();
             corrente = d.Query->recNo();
             if (visivel)
-                d.B_Cancela->click();
+                test::press(d.B_Cancela);
         });
         const QVariant r = F_PesquisaGlobal5->Open(SQL + QStringLiteral(" ORDER BY CODIGO"), 2, 2, 1, pgWordSearch,
                                                    QString());
@@ -181,13 +182,13 @@ private Q_SLOTS:
             ordens << test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             for (int i = 0; i < d.DBGrid1->columnCount(); ++i)
                 if (d.DBGrid1->column(i)->fieldName() == QLatin1String("ATIVO"))
-                    Q_EMIT d.DBGrid1->horizontalHeader()->sectionClicked(i);
+                    test::clickTitle(d.DBGrid1, i);
             ordens << test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
             escolhe(d, QStringLiteral("CODIGO"), QStringLiteral(">"), QStringLiteral("RadioIdentico"),
                     QStringLiteral("1"));
             QTest::keyClick(d.DBGrid1, Qt::Key_F3);
             ordens << test::colunaDe(*d.Query, QStringLiteral("CODIGO"));
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         // NOME descending by its first ordering, so that each step shows.
         const QString sql = QStringLiteral("SELECT CODIGO, COALESCE(NOME, 'zz') NOME, ATIVO * 10 - CODIGO ATIVO "
@@ -220,8 +221,7 @@ private Q_SLOTS:
             auto& d = static_cast<TF_PesquisaGlobal2&>(f);
             identico = d.RadioIdentico->isChecked();
             texto = d.Word_Search->text();
-            d.Query->setRecNo(2);
-            d.DBGrid1->onDblClick(d.DBGrid1);
+            test::doubleClickCell(d.DBGrid1, d.DBGrid1->model()->index(2, 0));
         });
         QCOMPARE(F_PesquisaGlobal2->Open(SQL + QStringLiteral(" ORDER BY CODIGO"), 2, 2, 1, pgWordSearch),
                  QVariant(QStringLiteral("Abcdef")));
@@ -234,9 +234,9 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal5&>(f);
             botaoAntes = d.B_Localiza->isEnabled();
-            d.Word_Search->setText(QStringLiteral("x"));
+            test::retype(d.Word_Search, QStringLiteral("x"));
             botaoDepois = d.B_Localiza->isEnabled();
-            d.Query->setRecNo(1);
+            test::clickCell(d.DBGrid1, d.DBGrid1->model()->index(1, 0));
             QTest::keyClick(d.ComboBox2, Qt::Key_Return);
         });
         QCOMPARE(F_PesquisaGlobal5->Open(SQL + QStringLiteral(" ORDER BY CODIGO"), 1, 2, 1, pgWordSearch, QString())
@@ -270,10 +270,10 @@ private Q_SLOTS:
         bool aberto = false, ativo = true;
         dialogs->modalScripts.push_back([&](Form& f) {
             auto& d = static_cast<TF_PesquisaGlobal2&>(f);
-            d.B_Pesquisa->click(); // no column chosen
+            test::press(d.B_Pesquisa); // no column chosen
             aberto = d.isVisible();
             ativo = d.Query->active();
-            d.B_Cancela->click();
+            test::press(d.B_Cancela);
         });
         QVERIFY(F_PesquisaGlobal2->Open(SQL, 1, 9, 1, pgWordSearch).isNull());
         QVERIFY(aberto);

@@ -1,6 +1,7 @@
 // The data-aware grids: paged fetching, the current row in step with the
 // dataset, columns, title and double clicks, check-box columns, footers and
 // cell colours.
+#include "RealInput.h"
 #include "TestInstallation.h"
 
 #include "platform/Errors.h"
@@ -10,6 +11,8 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBTableView.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/DisplayKind.h"
+#include "platform/widgets/RecordCount.h"
 #include "server/Installation.h"
 
 #include <QHeaderView>
@@ -89,6 +92,34 @@ private Q_SLOTS:
         QVERIFY(!q->allFetched());
     }
 
+    // The count of a list that has read only its first page comes from the
+    // server, then follows the rows added and removed here.
+    void recordCountCountsWhatIsNotFetchedYet()
+    {
+        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                           "INSERT INTO zelta_fin.T_G (ID, NOME, VALOR) SELECT i, 'N' || i, i FROM n"));
+        auto q = open(QStringLiteral("SELECT ID, NOME FROM zelta_fin.T_G WHERE ID > :DESDE ORDER BY ID"), 100);
+        q->close();
+        q->paramByName(QStringLiteral("DESDE")).setAsInteger(1);
+        q->open();
+        RecordCount count;
+        count.setDataset(q.get());
+        QTRY_COMPARE(count.count(), 1999);
+        QCOMPARE(count.text(), QStringLiteral("1.999 registros"));
+        QCOMPARE(q->fetchedCount(), 100);
+        q->append();
+        QTRY_COMPARE(count.count(), 2000);
+        q->cancel();
+        QTRY_COMPARE(count.count(), 1999);
+        q->close();
+        QTRY_COMPARE(count.text(), QString());
+        q->paramByName(QStringLiteral("DESDE")).setAsInteger(1999);
+        q->open();
+        QTRY_COMPARE(count.text(), QStringLiteral("1 registro"));
+        count.setFilterText(QStringLiteral("ID > 1999"));
+        QCOMPARE(count.text(), QStringLiteral("1 registro   |   Filtrado: ID > 1999"));
+    }
+
     void currentRowFollowsTheDatasetBothWays()
     {
         auto q = open(QStringLiteral("SELECT * FROM zelta_fin.T_G ORDER BY ID"));
@@ -99,13 +130,17 @@ private Q_SLOTS:
         QCOMPARE(grid.currentIndex().row(), 0);
         q->setRecNo(2);
         QCOMPARE(grid.currentIndex().row(), 2);
-        grid.setCurrentIndex(grid.model()->index(1, 1));
+        test::clickCell(&grid, grid.model()->index(1, 1)); // the user clicks a row
         QCOMPARE(q->recNo(), 1);
         QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BETA"));
+        QTest::keyClick(&grid, Qt::Key_Down); // and moves with the keyboard
+        QCOMPARE(q->recNo(), 2);
+        QTest::keyClick(&grid, Qt::Key_Up);
+        QCOMPARE(q->recNo(), 1);
         // A row being edited is posted before the grid moves on.
         q->fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("BETA2"));
         QCOMPARE(q->state(), Dataset::State::Edit);
-        grid.setCurrentIndex(grid.model()->index(0, 1));
+        test::clickCell(&grid, grid.model()->index(0, 1));
         QCOMPARE(q->state(), Dataset::State::Browse);
         QCOMPARE(grid.model()->index(1, 1).data().toString(), QStringLiteral("BETA2"));
         // An inserted row appears where the dataset puts it and is current.
@@ -134,7 +169,7 @@ private Q_SLOTS:
         grid.setDataSource(&source);
         showAndWait(grid);
         q->fieldByName(QStringLiteral("NOME")).clear();
-        grid.setCurrentIndex(grid.model()->index(2, 0));
+        test::clickCell(&grid, grid.model()->index(2, 0));
         QTRY_COMPARE(grid.currentIndex().row(), 0);
         QCOMPARE(q->recNo(), 0);
         QCOMPARE(q->state(), Dataset::State::Edit);
@@ -154,7 +189,8 @@ private Q_SLOTS:
         QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME"));
         QCOMPARE(grid.model()->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
-        QCOMPARE(grid.model()->index(1, 2).data().toString(), QStringLiteral("20.5"));
+        // A column declared for money reads as money, never with a dot decimal.
+        QCOMPARE(grid.model()->index(1, 2).data().toString(), QStringLiteral("20,50"));
 
         GridColumn* nome = grid.addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
         GridColumn* id = grid.addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 50);
@@ -166,14 +202,21 @@ private Q_SLOTS:
         QCOMPARE(grid.columnWidth(0), 120);
         QVERIFY(grid.isColumnHidden(2));
         QCOMPARE(grid.model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
-        // The user widens a column: the column knows its new width.
-        grid.horizontalHeader()->resizeSection(0, 150);
+        // The user widens a column by dragging its title's edge: the column
+        // knows its new width. The header's own layout changes nothing.
+        QHeaderView* header = grid.horizontalHeader();
+        const QPoint edge(header->sectionViewportPosition(1) - 1, header->height() / 2);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, edge);
+        QTest::mouseMove(header->viewport(), edge + QPoint(30, 0));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, edge + QPoint(30, 0));
         QCOMPARE(nome->width(), 150);
+        QCOMPARE(id->width(), 50);
+        grid.resize(grid.width() + 100, grid.height()); // the last column stretches
+        QCOMPARE(id->width(), 50);
 
         GridColumn* clicked = nullptr;
         grid.onTitleClick = [&](GridColumn* c) { clicked = c; };
-        QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(grid.horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+        test::clickTitle(&grid, 1);
         QCOMPARE(clicked, id);
 
         int doubleClicks = 0;
@@ -182,17 +225,29 @@ private Q_SLOTS:
             ++doubleClicks;
         };
         const QRect cell = grid.visualRect(grid.model()->index(1, 0));
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        test::doubleClickAt(grid.viewport(), cell.center());
         QCOMPARE(doubleClicks, 1);
 
-        QVERIFY(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
+        // Typing into a cell edits it; Enter writes it into the row.
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        auto typeInto = [&](int row, const QString& text) {
+            test::clickCell(&grid, grid.model()->index(row, 0));
+            QTest::keyClick(&grid, text.at(0).toLatin1());
+            QWidget* editor = grid.focusWidget();
+            if (editor && editor != &grid) {
+                QTest::keyClicks(editor, text.mid(1));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+        };
         grid.setReadOnly(true);
-        QVERIFY(!(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable));
-        QVERIFY(!grid.model()->setData(grid.model()->index(0, 0), QStringLiteral("X")));
+        typeInto(0, QStringLiteral("X"));
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("ALFA"));
+        QCOMPARE(q->state(), Dataset::State::Browse);
         grid.setReadOnly(false);
-        QVERIFY(grid.model()->setData(grid.model()->index(2, 0), QStringLiteral("Zeta")));
+        typeInto(2, QStringLiteral("Zeta"));
         QCOMPARE(q->recNo(), 2);
-        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Zeta"));
+        QTRY_COMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Zeta")); // written once the editor closes
 
         grid.setColor(QColor(255, 255, 200));
         QCOMPARE(grid.color(), QColor(255, 255, 200));
@@ -246,30 +301,49 @@ private Q_SLOTS:
         QCOMPARE(view->footerText(2), QStringLiteral("1.264,50"));
         QCOMPARE(view->footerText(0), QString());
 
-        // Ticking a row stores the checked value and posts it to the cache.
+        // Cell colours chosen by the screen: inactive rows in red, the current
+        // row white on dark blue.
+        const QColor darkBlue(10, 36, 106);
+        view->onCustomDrawCell() = [&](int row, GridColumn*, bool selected, CellStyle& style) {
+            if (selected) {
+                style.text = Qt::white;
+                style.background = darkBlue;
+            } else if (q->valueAt(row, q->fieldByName(QStringLiteral("ATIVO")).index()).toInt() != 1) {
+                style.background = Qt::red;
+            }
+        };
+        control.resize(400, 200);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+
+        // A click on a row's box ticks it: the checked value is posted to the cache.
         QAbstractItemModel* m = view->model();
-        QVERIFY(m->flags(m->index(1, 0)) & Qt::ItemIsUserCheckable);
         QVERIFY(!(m->flags(m->index(1, 1)) & Qt::ItemIsEditable));
-        QVERIFY(m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        test::clickCheckBoxCell(view, m->index(1, 0));
         QCOMPARE(m->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(q->state(), Dataset::State::Browse);
         QCOMPARE(q->updateStatusAt(1), UpdateStatus::Modified);
         QCOMPARE(m->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 
-        // Cell colours chosen by the screen: inactive rows in red.
-        view->onCustomDrawCell() = [&](int row, GridColumn*, bool selected, CellStyle& style) {
-            if (!selected && q->valueAt(row, q->fieldByName(QStringLiteral("ATIVO")).index()).toInt() != 1)
-                style.background = Qt::red;
-        };
-        control.resize(400, 200);
-        control.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&control));
-        view->setCurrentIndex(m->index(0, 1));
-        const QImage shot = view->viewport()->grab().toImage();
+        test::clickCell(view, m->index(0, 1));
+        QImage shot = view->viewport()->grab().toImage();
         const QRect inactive = view->visualRect(m->index(1, 2));
         const QRect active = view->visualRect(m->index(2, 2));
         QCOMPARE(QColor(shot.pixel(inactive.left() + 2, inactive.center().y())), QColor(Qt::red));
         QVERIFY(QColor(shot.pixel(active.left() + 2, active.center().y())) != QColor(Qt::red));
+
+        // The tick of the current row stays visible on its dark colour.
+        test::clickCell(view, m->index(1, 1));
+        shot = view->viewport()->grab().toImage();
+        const QRect tickCell = view->visualRect(m->index(1, 0));
+        int tickPixels = 0;
+        for (int y = tickCell.top(); y <= tickCell.bottom(); ++y)
+            for (int x = tickCell.left(); x <= tickCell.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                tickPixels += c.lightness() < 110 && qAbs(c.blue() - c.red()) < 40; // dark, and not the blue
+            }
+        QVERIFY2(tickPixels > 4, qPrintable(QString::number(tickPixels)));
+        QCOMPARE(QColor(shot.pixel(tickCell.right() - 1, tickCell.top() + 1)), darkBlue);
     }
 
     void bandedViewHidesTheColumnsOfHiddenBands()
@@ -289,6 +363,77 @@ private Q_SLOTS:
         QVERIFY(view->columnShown(nome));
         QVERIFY(!view->columnShown(valor));
         QVERIFY(view->isColumnHidden(1));
+    }
+
+    // What a column holds decides how its values read; said once on the data
+    // source it holds for every grid on it, columns built from the fields
+    // included, and a column's own word goes first.
+    void valuesReadAsPeopleReadThem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("right");
+        const int Auto = int(DisplayKind::Auto), Money = int(DisplayKind::Money), Cents = int(DisplayKind::Cents),
+                  Date = int(DisplayKind::Date), DateTime = int(DisplayKind::DateTime),
+                  Document = int(DisplayKind::Document);
+        QTest::newRow("number") << Auto << QVariant(18730.9) << "18730,9" << true;
+        QTest::newRow("whole number") << Auto << QVariant(1234.0) << "1234" << true;
+        QTest::newRow("money") << Money << QVariant(1250.0) << "1.250,00" << true;
+        QTest::newRow("money from decimal text") << Money << QVariant(QStringLiteral("18730.9")) << "18.730,90" << true;
+        QTest::newRow("money, negative") << Money << QVariant(-3.5) << "-3,50" << true;
+        QTest::newRow("money, binary fraction") << Money << QVariant(434.99999999) << "435,00" << true;
+        QTest::newRow("money, null") << Money << QVariant() << "" << true;
+        QTest::newRow("whole cents") << Cents << QVariant(qint64(125000)) << "1.250,00" << true;
+        QTest::newRow("cents of a server's sum") << Cents << QVariant(QStringLiteral("-350")) << "-3,50" << true;
+        QTest::newRow("date of a moment") << Date << QVariant(QDateTime(QDate(2024, 5, 1), QTime(13, 5)))
+                                          << "01/05/2024" << false;
+        QTest::newRow("date as stored text") << Date << QVariant(QStringLiteral("2024-05-01")) << "01/05/2024" << false;
+        QTest::newRow("date-time") << DateTime << QVariant(QDateTime(QDate(2024, 5, 1), QTime(13, 5, 9)))
+                                   << "01/05/2024 13:05:09" << false;
+        QTest::newRow("date-time at midnight") << DateTime << QVariant(QDateTime(QDate(2024, 5, 1), QTime(0, 0)))
+                                               << "01/05/2024 00:00:00" << false;
+        QTest::newRow("CNPJ") << Document << QVariant(QStringLiteral("12345678000199")) << "12.345.678/0001-99" << false;
+        QTest::newRow("CPF") << Document << QVariant(QStringLiteral("12345678909")) << "123.456.789-09" << false;
+        QTest::newRow("document of another length") << Document << QVariant(QStringLiteral("ABC")) << "ABC" << false;
+    }
+    void valuesReadAsPeopleReadThem()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QFETCH(bool, right);
+        QCOMPARE(displayTextOf(value, DisplayKind(kind)), text);
+        const FieldType type = value.metaType().id() == QMetaType::Double ? FieldType::Float : FieldType::String;
+        QCOMPARE(bool(displayAlignment(DisplayKind(kind), type) & Qt::AlignRight), right);
+    }
+
+    // A column declared for money reads as money by itself; the data
+    // source's word goes before the declaration for every grid bound to it,
+    // and a grid column's own word before both.
+    void theDataSourceAndTheColumnSayWhatAValueIs()
+    {
+        auto q = open(QStringLiteral("SELECT ID, NOME, VALOR, ATIVO FROM zelta_fin.T_G ORDER BY ID"));
+        DataSource source(q.get());
+        DBGrid automatic; // columns built from the fields
+        automatic.setDataSource(&source);
+        QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1.234,00"));
+        QCOMPARE(automatic.model()->index(1, 2).data().toString(), QStringLiteral("20,50"));
+        QCOMPARE(automatic.model()->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+        QCOMPARE(automatic.model()->index(0, 3).data().toString(), QStringLiteral("1")); // NUMERIC(1) is no amount
+        source.setDisplayKind(QStringLiteral("valor"), DisplayKind::Text);
+        QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1234"));
+        // Reopened, the fields are new; what the source says still holds.
+        q->close();
+        q->open();
+        QCOMPARE(automatic.model()->index(2, 2).data().toString(), QStringLiteral("1234"));
+        DBGrid defined;
+        defined.setDataSource(&source);
+        GridColumn* valor = defined.addColumn(QStringLiteral("VALOR"), QStringLiteral("Valor"));
+        QCOMPARE(defined.model()->index(2, 0).data().toString(), QStringLiteral("1234"));
+        valor->setDisplayKind(DisplayKind::Money);
+        QCOMPARE(defined.model()->index(2, 0).data().toString(), QStringLiteral("1.234,00"));
     }
 
     void numberFormats_data()

@@ -1,5 +1,7 @@
 #include "TelaTipoBaixa.h"
 
+#include "RealInput.h"
+
 #include "host/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
@@ -7,6 +9,7 @@
 #include "writeoff/U_Tipo_Baixa.h"
 
 #include "platform/widgets/DBCheckBox.h"
+#include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBRadioGroup.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -78,24 +81,27 @@ QStringList oferecidos(Form& pesquisa, const QString& coluna)
 void escolhe(Form& pesquisa, const QString& coluna, const QString& valor)
 {
     Dataset& q = *componente<Dataset>(&pesquisa, "Query");
-    for (q.first(); !q.eof(); q.next())
+    auto* grade = componente<DBGrid>(&pesquisa, "DBGrid1");
+    int visivel = 0;
+    while (visivel < grade->columnCount() && grade->isColumnHidden(visivel))
+        ++visivel;
+    int linha = 0;
+    for (q.first(); !q.eof(); q.next(), ++linha)
         if (q.fieldByName(coluna).asString() == valor) {
-            componente<SpeedButton>(&pesquisa, "B_OK")->click();
+            q.first(); // the user's click makes it current
+            clickCell(grade, grade->model()->index(linha, visivel));
+            QCOMPARE(q.recNo(), linha);
+            press(componente<SpeedButton>(&pesquisa, "B_OK"));
             return;
         }
     QFAIL(qPrintable(QStringLiteral("%1 = %2 não é oferecido").arg(coluna, valor)));
 }
 
-void clica(QObject* tela, const char* botao) { componente<SpeedButton>(tela, botao)->click(); }
+void clica(QObject* tela, const char* botao) { press(componente<SpeedButton>(tela, botao)); }
 
-void marca(QObject* tela, const char* caixa, bool ticada)
-{
-    auto* c = componente<DBCheckBox>(tela, caixa);
-    if (c->isChecked() != ticada)
-        c->click();
-}
+void marca(QObject* tela, const char* caixa, bool ticada) { setTicked(componente<DBCheckBox>(tela, caixa), ticada); }
 
-void escolheItem(QObject* tela, const char* grupo, int item) { componente<DBRadioGroup>(tela, grupo)->button(item)->click(); }
+void escolheItem(QObject* tela, const char* grupo, int item) { press(componente<DBRadioGroup>(tela, grupo)->button(item)); }
 
 void ativa(QWidget* janela)
 {
@@ -120,7 +126,7 @@ void digita(QWidget* edit, const QString& texto)
         if (!e->text().isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
     }
-    QTest::keyClicks(edit, texto);
+    typeText(edit, texto);
 }
 
 void sai(QWidget* controle) { QTest::keyClick(controle, Qt::Key_Tab); }

@@ -3,6 +3,7 @@
 // screen under the record rules, alteration and deletion, the locked screen
 // of a user who may not update, the printed listing, and the opening for the
 // host (modal with the clock check, non-modal twice).
+#include "RealInput.h"
 #include "TelaTipoBaixa.h"
 
 #include "../report/PdfText.h"
@@ -90,7 +91,7 @@ private Q_SLOTS:
             clica(f, "B_Sair");
         });
         dialogs->answers.push_back(mrNo); // the second one is left unsaved
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
         QCOMPARE(dialogs->messages.size(), 1);
         QCOMPARE(t->gravado(codigo, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("BOLETO"));
@@ -183,7 +184,7 @@ private Q_SLOTS:
             QCOMPARE(t->lista->Q_Tipo_Baixa->fieldByName(QStringLiteral("DESCRICAO")).asString(), descricao);
             clica(f, "B_Sair");
         });
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
         QVERIFY2(dialogs->unexpected.isEmpty(), qPrintable(dialogs->unexpected.join(QLatin1Char('\n'))));
         if (receberGravado < 0) {
@@ -213,7 +214,7 @@ private Q_SLOTS:
             clica(f, "B_Sair"); // nothing changed: no question
         });
         auto* grade = componente<DBGrid>(t->lista, "DBGrid1");
-        QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(grade->currentIndex()).center());
+        test::doubleClickCell(grade, grade->currentIndex());
         const QString erro = QStringLiteral("Este Código de Baixa não pode ser alterado porque refere-se ao tipo de baixa de "
                                             "devolução integral! ");
         QCOMPARE(dialogs->messages.size(), 2);
@@ -233,13 +234,13 @@ private Q_SLOTS:
             auto* tipo = componente<DBRadioGroup>(&f, "AdrockDBRadioGroup1");
             QCOMPARE(tipo->itemIndex(), 10);
             QVERIFY(tipo->readOnly());
-            tipo->button(0)->click(); // refused: the kind of a saved type is fixed
+            test::press(tipo->button(0)); // refused: the kind of a saved type is fixed
             QCOMPARE(tipo->itemIndex(), 10);
             marca(f, "DBCheckBox6", false);
             marca(f, "DBCheckBox7", true);
             clica(f, "B_Grava");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(t->gravado(codigo, QStringLiteral("TIPO")).toString(), QStringLiteral("CD"));
         QCOMPARE(t->gravado(codigo, QStringLiteral("PAGAR")).toInt(), 0);
@@ -271,7 +272,7 @@ private Q_SLOTS:
             QVERIFY(!componente<DBEdit>(&f, "DBEDT_Especie")->isEnabled());
             clica(f, "B_Grava");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(t->gravado(codigo, QStringLiteral("ESPECIE_COMISSAO_DEBITO")).isNull());
         QVERIFY(t->lista->Q_Tipo_Baixa->fieldByName(QStringLiteral("NOME_ESPECIE_DEBITO")).isNull());
@@ -285,9 +286,9 @@ private Q_SLOTS:
         t->lista->Q_Tipo_Baixa->open();
         t->localizaCodigo(900);
         dialogs->answers = {mrNo, mrYes};
-        t->lista->B_Exclui->click();
+        test::clica(t->lista, "B_Exclui");
         QCOMPARE(gravados(900), 1);
-        t->lista->B_Exclui->click();
+        test::clica(t->lista, "B_Exclui");
         QCOMPARE(gravados(900), 0);
         QCOMPARE(dialogs->messages.size(), 2);
         QCOMPARE(dialogs->lastMessage(), QStringLiteral("Deseja excluir registro?"));
@@ -316,14 +317,14 @@ private Q_SLOTS:
             QVERIFY(!componente<SpeedButton>(&f, "b_adiciona")->isEnabled());
             QVERIFY(!componente<QAction>(&f, "Adiciona1")->isEnabled());
             // Nor does a double click on a default account open its editor.
-            componente<QTabWidget>(&f, "PageControl1")->setCurrentWidget(componente<QWidget>(&f, "TabSheet3"));
+            test::clickTab(componente<QTabWidget>(&f, "PageControl1"), componente<QWidget>(&f, "TabSheet3"));
             auto* padroes = componente<DBGrid>(&f, "DBGrid3");
             QCOMPARE(padroes->dataset()->recordCount(), 1);
-            QTest::mouseDClick(padroes->viewport(), Qt::LeftButton, {}, padroes->visualRect(padroes->model()->index(0, 0)).center());
+            test::doubleClickCell(padroes, padroes->model()->index(0, 0));
             test::digita(componente<DBEdit>(&f, "DBEdit2"), QStringLiteral("outra"));
             clica(f, "B_Sair"); // no question: nothing can be saved here
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY(dialogs->messages.isEmpty());
         QVERIFY(dialogs->unexpected.isEmpty());
         QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("F_Tipo_Baixa_Detalhe")});
@@ -342,7 +343,7 @@ private Q_SLOTS:
             QVERIFY(listagem->exportPdf(pdf) >= 1);
             f.close();
         });
-        t->lista->Imprime1->trigger();
+        QTest::keyClick(componente<DBGrid>(t->lista, "DBGrid1"), Qt::Key_P, Qt::ControlModifier);
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
         const QString texto = test::pdfText(pdf);
         for (const char* esperado : {"Listagem Tipos Baixa", "Tipo Baixa", "Descrição", "CHEQUE PRÉ-DATADO",
@@ -432,7 +433,7 @@ private Q_SLOTS:
         QVERIFY(segunda->isVisible());
         QVERIFY(dialogs->modalForms.isEmpty());
         QCOMPARE(segunda->Q_Tipo_Baixa->recordCount(), primeira->Q_Tipo_Baixa->recordCount());
-        segunda->B_Sair->click();
+        test::clica(segunda.get(), "B_Sair");
         QVERIFY(!segunda->isVisible()); // closing hides it
     }
 };

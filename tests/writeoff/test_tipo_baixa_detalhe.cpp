@@ -3,6 +3,7 @@
 // options of N and V fixed once the type exists, the payables and
 // entity-debit rules, the debit species typed or chosen in its search, the
 // three-way commission choice, and an option hidden by the configuration.
+#include "RealInput.h"
 #include "TelaTipoBaixa.h"
 
 #include "platform/dataset/Dataset.h"
@@ -115,7 +116,7 @@ private Q_SLOTS:
             clica(&f, "B_Sair");
         });
         dialogs->answers.push_back(mrNo);
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
         QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("F_Tipo_Baixa_Detalhe")});
     }
@@ -152,7 +153,7 @@ private Q_SLOTS:
             }
             clica(&f, "B_Sair");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
@@ -191,7 +192,7 @@ private Q_SLOTS:
             clica(&f, "B_Sair");
         });
         dialogs->answers.push_back(mrNo);
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
@@ -250,7 +251,7 @@ private Q_SLOTS:
             clica(&f, "B_Sair");
         });
         dialogs->answers.push_back(mrNo);
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
     }
 
@@ -273,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(test::oferecidos(pesquisa, QStringLiteral("Código")), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
             test::escolhe(pesquisa, QStringLiteral("Código"), QStringLiteral("20"));
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY2(t->erros.isEmpty(), qPrintable(t->erros.join(QLatin1Char('\n'))));
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(t->gravado(codigo, QStringLiteral("GERA_CONTA_CORRENTE_ENTIDADE")).toInt(), 1);
@@ -300,7 +301,7 @@ private Q_SLOTS:
             test::escolheItem(&f, "cxDBRadioGroup3", 0);
             clica(&f, "B_Grava");
         });
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(t->gravado(codigo, QStringLiteral("GERAR_ESTORNO_COMISSAO")).toInt(), 2);
         QCOMPARE(t->gravado(codigo, QStringLiteral("TIPO")).toString(), QStringLiteral("V"));
@@ -322,7 +323,7 @@ private Q_SLOTS:
             test::digita(componente<DBEdit>(&f, "DBEdit2"), QStringLiteral("cheque"));
             clica(&f, "B_Grava");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QCOMPARE(t->gravado(codigo, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("CHEQUE"));
         QCOMPARE(t->gravado(codigo, QStringLiteral("GERAR_CONTA_CORRENTE_COOPERADO")).toInt(), 1);
         // Shown again when the configuration uses it.
@@ -332,7 +333,7 @@ private Q_SLOTS:
             QVERIFY(componente<DBCheckBox>(&f, "DBCheckBox9")->isChecked());
             clica(&f, "B_Sair");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 };

@@ -1,6 +1,7 @@
 // The host's menu entry "Tipos de Baixa" calls ex_tipo_baixa of the real
 // plug-in, modally: the list opens when the clocks agree and is refused when
 // the server's clock is more than 3 hours off.
+#include "RealInput.h"
 #include "TestInstallation.h"
 
 #include "HostSession.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QDir>
 #include <QtTest>
@@ -53,12 +56,19 @@ private Q_SLOTS:
             auto* grade = f.findChild<DBGrid*>(QStringLiteral("DBGrid1"));
             QVERIFY(grade);
             linhas = grade->dataset()->recordCount();
-            f.findChild<SpeedButton*>(QStringLiteral("B_Sair"))->click();
+            test::press(f.findChild<SpeedButton*>(QStringLiteral("B_Sair")));
         });
         QAction* entrada = janela.financeiroMenu()->findChild<QAction*>(QStringLiteral("TiposBaixa"));
         QVERIFY(entrada);
         QCOMPARE(entrada->text(), QStringLiteral("&Tipos de Baixa"));
-        entrada->trigger();
+        // The user opens the menu on the menu bar and clicks the entry.
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        QMenuBar* barra = janela.menuBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(janela.financeiroMenu()->menuAction()).center());
+        QTRY_VERIFY(janela.financeiroMenu()->isVisible());
+        QTest::mouseClick(janela.financeiroMenu(), Qt::LeftButton, {},
+                          janela.financeiroMenu()->actionGeometry(entrada).center());
         if (abre) {
             QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("F_Tipo_Baixa")});
             QCOMPARE(linhas, inst.scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA")).toInt());

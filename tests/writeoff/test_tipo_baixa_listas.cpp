@@ -3,6 +3,7 @@
 // saving the type first), and the default accounts per company edited in
 // their own screen with the company, account and history look-ups and the
 // two save rules.
+#include "RealInput.h"
 #include "TelaTipoBaixa.h"
 
 #include "platform/dataset/Dataset.h"
@@ -34,6 +35,15 @@ QStringList valores(DBGrid* grade, const QString& coluna)
 }
 
 QColor fundo(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+// Presses the shortcut of an entry of a grid's own menu with the grid focused.
+void menuDaGrade(Form& f, const char* grade, const char* entrada)
+{
+    auto* g = componente<DBGrid>(&f, grade);
+    test::bringForward(g);
+    g->setFocus(Qt::OtherFocusReason);
+    test::pressShortcut(g, componente<QAction>(&f, entrada));
+}
 
 } // namespace
 
@@ -96,7 +106,7 @@ private Q_SLOTS:
             QCOMPARE(valores(grade, QStringLiteral("USUARIO")), QStringList{QStringLiteral("FINANCEIRO2")});
             QCOMPARE(contagem(usuarios, doTipo, {codigo}), 1);
 
-            componente<QAction>(&f, "Adiciona1")->trigger(); // the grid's menu entry; cancelled
+            menuDaGrade(f, "DBGrid1", "Adiciona1"); // the grid's menu entry; cancelled
             QCOMPARE(contagem(usuarios, doTipo, {codigo}), 1);
 
             dialogs->answers = {mrNo, mrYes, mrYes};
@@ -127,7 +137,7 @@ private Q_SLOTS:
             QVERIFY(test::oferecidos(pesquisa, QStringLiteral("Usuário")).contains(QStringLiteral("FINANCEIRO1")));
             clica(&pesquisa, "B_Cancela");
         });
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         semErros(*dialogs);
         QCOMPARE(dialogs->messages.size(), 3);
         QCOMPARE(dialogs->lastMessage(), QStringLiteral("Deseja excluir registro?"));
@@ -142,7 +152,7 @@ private Q_SLOTS:
         const QString contas = QStringLiteral("TIPO_BAIXA_CONTA_CORRENTE");
         dialogs->modalScripts.push_back([&](Form& f) {
             marca(&f, "DBCheckBox3", true);
-            componente<QAction>(&f, "Adiciona2")->trigger();
+            menuDaGrade(f, "DBGrid2", "Adiciona2");
             QCOMPARE(valores(componente<DBGrid>(&f, "DBGrid2"), QStringLiteral("NOME_CONTA")),
                      QStringList{QStringLiteral("Banco do Brasil Cobrança")});
             test::digita(componente<DBEdit>(&f, "DBEdit2"), QStringLiteral("outra descricao"));
@@ -157,7 +167,7 @@ private Q_SLOTS:
             test::escolhe(pesquisa, QStringLiteral("Conta"), QStringLiteral("0054321"));
         });
         dialogs->answers.push_back(mrNo); // leave without saving the new description
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
         QCOMPARE(contagem(contas, QStringLiteral("CODIGO_TIPO_BAIXA = ? AND SEQUENCIAL_CONTA_CORRENTE = ?"),
                           {codigo, conta(1, "0054321")}),
@@ -171,11 +181,11 @@ private Q_SLOTS:
             QCOMPARE(grade->dataset()->recordCount(), 1);
             QVERIFY(componente<DBCheckBox>(&f, "DBCheckBox3")->isChecked());
             dialogs->answers.push_back(mrYes);
-            componente<QAction>(&f, "Exclui2")->trigger();
+            menuDaGrade(f, "DBGrid2", "Exclui2");
             QVERIFY(grade->dataset()->isEmpty());
             clica(&f, "B_Sair");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
         QCOMPARE(contagem(contas, QStringLiteral("CODIGO_TIPO_BAIXA = ?"), {codigo}), 0);
     }
@@ -207,7 +217,7 @@ private Q_SLOTS:
                                   QStringLiteral("5")}));
             test::escolhe(pesquisa, QStringLiteral("Código"), QStringLiteral("3"));
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
         QCOMPARE(dialogs->lastMessage(), QStringLiteral("Deseja excluir o registro?"));
         QCOMPARE(contagem(especies, QStringLiteral("CODIGO_TIPO_BAIXA = ?"), {codigo}), 1);
@@ -224,7 +234,7 @@ private Q_SLOTS:
             clica(&f, "B_Sair");
         });
         dialogs->answers.push_back(mrNo);
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         semErros(*dialogs);
         QCOMPARE(dialogs->modalForms, QStringList{QStringLiteral("F_Tipo_Baixa_Detalhe")});
         QCOMPARE(dialogs->messages.size(), 3);
@@ -276,7 +286,7 @@ private Q_SLOTS:
             QVERIFY(test::oferecidos(pesquisa, QStringLiteral("Histórico")).contains(QStringLiteral("BAIXA POR DEPÓSITO")));
             test::escolhe(pesquisa, QStringLiteral("Histórico"), QStringLiteral("TARIFA BANCÁRIA"));
         });
-        t->lista->B_Novo->click();
+        test::clica(t->lista, "B_Novo");
         semErros(*dialogs);
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(contagem(QStringLiteral("TIPO_BAIXA_CONTA_DEFAULT"),
@@ -326,7 +336,7 @@ private Q_SLOTS:
             Dataset& contas = *componente<Dataset>(t->lista, "Q_Conta_Default");
             QCOMPARE(contas.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asString(),
                      nome.isEmpty() ? QString() : conta(empresa == QLatin1String("2") ? 2 : 1, numero.toLatin1().constData()));
-            componente<SpeedButton>(&e, "b_conta_corrente")->click();
+            test::press(componente<SpeedButton>(&e, "b_conta_corrente"));
             clica(&e, "B_Sair");
         });
         dialogs->modalScripts.push_back([&](Form& pesquisa) {
@@ -336,7 +346,7 @@ private Q_SLOTS:
             clica(&pesquisa, "B_Cancela");
         });
         dialogs->answers.push_back(mrNo);
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
     }
 
@@ -386,7 +396,7 @@ private Q_SLOTS:
         });
         if (!mensagem.isEmpty())
             dialogs->answers.push_back(mrNo);
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
         const int depois = contagem(QStringLiteral("TIPO_BAIXA_CONTA_DEFAULT"), doTipo, {codigo});
         if (mensagem.isEmpty()) {
@@ -431,7 +441,7 @@ private Q_SLOTS:
             test::digita(componente<DBEdit>(&e, "DBEdit12"), historico("TARIFA BANCÁRIA"));
             clica(&e, "B_Grava");
         });
-        t->lista->B_Altera->click();
+        test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
     }
 };

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -17,13 +18,55 @@ namespace zelta {
 
 namespace {
 constexpr double zoomStep = 1.25;
+
+// A text in the session's language: Portuguese, Spanish, English.
+QString inLanguage(const char* portuguese, const char* spanish, const char* english)
+{
+    switch (LanguageDispatcher::instance().language()) {
+    case LanguageDispatcher::Spanish: return QString::fromUtf8(spanish);
+    case LanguageDispatcher::English: return QString::fromUtf8(english);
+    default: return QString::fromUtf8(portuguese);
+    }
 }
+
+struct Button {
+    const char* name;
+    const char* key; // of the optional translation file
+    const char* caption[3];
+    const char* hint[3];
+};
+const Button buttons[] = {
+    {"B_Imprime", "preview/print", {"&Imprime", "&Imprimir", "&Print"},
+     {"Imprimir o relatório", "Imprimir el informe", "Print the report"}},
+    {"B_Salva", "preview/save", {"Salvar &PDF", "Guardar &PDF", "Save &PDF"},
+     {"Salvar o relatório em PDF", "Guardar el informe en PDF", "Save the report as PDF"}},
+    {"B_Primeira", "preview/first", {"Primeira", "Primera", "First"},
+     {"Primeira página (Home)", "Primera página (Inicio)", "First page (Home)"}},
+    {"B_Anterior", "preview/previous", {"Anterior", "Anterior", "Previous"},
+     {"Página anterior (Page Up)", "Página anterior (Re Pág)", "Previous page (Page Up)"}},
+    {"B_Proxima", "preview/next", {"Próxima", "Siguiente", "Next"},
+     {"Próxima página (Page Down)", "Página siguiente (Av Pág)", "Next page (Page Down)"}},
+    {"B_Ultima", "preview/last", {"Última", "Última", "Last"},
+     {"Última página (End)", "Última página (Fin)", "Last page (End)"}},
+    {"B_ZoomMenos", "preview/zoomout", {"Reduzir", "Reducir", "Zoom out"},
+     {"Reduzir o zoom (Ctrl+-)", "Reducir el zoom (Ctrl+-)", "Zoom out (Ctrl+-)"}},
+    {"B_ZoomMais", "preview/zoomin", {"Ampliar", "Ampliar", "Zoom in"},
+     {"Ampliar o zoom (Ctrl++)", "Ampliar el zoom (Ctrl++)", "Zoom in (Ctrl++)"}},
+    {"B_Largura", "preview/fitwidth", {"Largura", "Ancho", "Width"},
+     {"Ajustar à largura da janela", "Ajustar al ancho de la ventana", "Fit to the window's width"}},
+    {"B_PaginaInteira", "preview/fitpage", {"Página inteira", "Página entera", "Whole page"},
+     {"Mostrar a página inteira", "Mostrar la página entera", "Show the whole page"}},
+    {"B_Sair", "preview/close", {"&Sair", "&Salir", "&Close"}, {"Fechar a tela", "Cerrar la pantalla", "Close the window"}},
+};
+} // namespace
 
 ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), report_(report)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     const QString title = report.documentTitle();
-    setWindowTitle(title.isEmpty() ? builtinText(QStringLiteral("preview/title"), QStringLiteral("Visualização")) : title);
+    setWindowTitle(title.isEmpty() ? builtinText(QStringLiteral("preview/title"),
+                                                 inLanguage("Visualização", "Vista previa", "Preview"))
+                                   : title);
     setWindowFlags(Qt::Window);
     printer_ = new QPrinter(QPrinter::HighResolution);
     if (QPrinterInfo::defaultPrinter().isNull())
@@ -36,44 +79,48 @@ ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), re
     auto* bar = new ToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBarPreview"));
     bar->setButtonSize(90, 26);
-    auto button = [&](const char* name, const char* key, const char* caption, const char* hint, auto handler) {
-        SpeedButton* b = bar->addButton(QLatin1String(name),
-                                        builtinText(QLatin1String(key), QString::fromUtf8(caption)), QString::fromUtf8(hint));
-        b->onClick = [handler](QObject*) { handler(); };
-        return b;
+    QFont bold = bar->font();
+    bold.setBold(true);
+    const QFontMetrics captions(bold);
+    auto button = [&](int i, auto handler) {
+        const Button& b = buttons[i];
+        const QString caption = builtinText(QLatin1String(b.key), inLanguage(b.caption[0], b.caption[1], b.caption[2]));
+        // As wide as its caption needs, in any language.
+        const int width = qMax(90, captions.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 24);
+        SpeedButton* made = bar->addButton(QLatin1String(b.name), caption, inLanguage(b.hint[0], b.hint[1], b.hint[2]), width);
+        made->onClick = [handler](QObject*) { handler(); };
+        return made;
     };
-    button("B_Imprime", "preview/print", "&Imprime", "Imprimir o relatório", [this] { printReport(); });
-    button("B_Salva", "preview/save", "Salvar &PDF", "Salvar o relatório em PDF", [this] { savePdf(); });
+    button(0, [this] { printReport(); });
+    button(1, [this] { savePdf(); });
     bar->addDivider(QStringLiteral("Divisor1"));
-    first_ = button("B_Primeira", "preview/first", "Primeira", "Primeira página (Home)", [this] { goToPage(1); });
-    previous_ = button("B_Anterior", "preview/previous", "Anterior", "Página anterior (Page Up)",
-                       [this] { goToPage(currentPage() - 1); });
+    first_ = button(2, [this] { goToPage(1); });
+    previous_ = button(3, [this] { goToPage(currentPage() - 1); });
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("L_Pagina"));
     pageLabel_->setAlignment(Qt::AlignCenter);
     pageLabel_->setMinimumWidth(110);
     bar->addWidget(pageLabel_);
-    next_ = button("B_Proxima", "preview/next", "Próxima", "Próxima página (Page Down)",
-                   [this] { goToPage(currentPage() + 1); });
-    last_ = button("B_Ultima", "preview/last", "Última", "Última página (End)", [this] { goToPage(pageCount()); });
+    next_ = button(4, [this] { goToPage(currentPage() + 1); });
+    last_ = button(5, [this] { goToPage(pageCount()); });
     bar->addDivider(QStringLiteral("Divisor2"));
-    button("B_ZoomMenos", "preview/zoomout", "Reduzir", "Reduzir o zoom (Ctrl+-)", [this] { zoomBy(1 / zoomStep); });
+    button(6, [this] { zoomBy(1 / zoomStep); });
     zoomLabel_ = new QLabel(this);
     zoomLabel_->setObjectName(QStringLiteral("L_Zoom"));
     zoomLabel_->setAlignment(Qt::AlignCenter);
     zoomLabel_->setMinimumWidth(50);
     bar->addWidget(zoomLabel_);
-    button("B_ZoomMais", "preview/zoomin", "Ampliar", "Ampliar o zoom (Ctrl++)", [this] { zoomBy(zoomStep); });
-    button("B_Largura", "preview/fitwidth", "Largura", "Ajustar à largura da janela", [this] {
+    button(7, [this] { zoomBy(zoomStep); });
+    button(8, [this] {
         preview_->fitToWidth();
         updateState();
     });
-    button("B_PaginaInteira", "preview/fitpage", "Página inteira", "Mostrar a página inteira", [this] {
+    button(9, [this] {
         preview_->fitInView();
         updateState();
     });
     bar->addDivider(QStringLiteral("Divisor3"));
-    button("B_Sair", "preview/close", "&Sair", "Fechar a tela", [this] { close(); });
+    button(10, [this] { close(); });
     layout->addWidget(bar);
 
     preview_ = new QPrintPreviewWidget(printer_, this);
@@ -136,7 +183,9 @@ void ReportPreview::updateState()
 {
     const int pages = pageCount();
     const int page = pages == 0 ? 0 : currentPage();
-    pageLabel_->setText(builtinText(QStringLiteral("preview/page"), QStringLiteral("Página %1 de %2")).arg(page).arg(pages));
+    pageLabel_->setText(builtinText(QStringLiteral("preview/page"), inLanguage("Página %1 de %2", "Página %1 de %2", "Page %1 of %2"))
+                            .arg(page)
+                            .arg(pages));
     zoomLabel_->setText(QStringLiteral("%1%").arg(std::lround(preview_->zoomFactor() * 100)));
     first_->setEnabled(page > 1);
     previous_->setEnabled(page > 1);
@@ -149,12 +198,16 @@ void ReportPreview::printReport() { report_.print(); }
 void ReportPreview::savePdf()
 {
     const QString title = report_.documentTitle();
-    const QString name = title.isEmpty() ? QStringLiteral("Relatorio") : title;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar relatório"), name + QStringLiteral(".pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, inLanguage("Salvar relatório", "Guardar informe", "Save report"),
+                       Report::pdfFallbackDirectory(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SalvarPdf"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension is saved as a PDF file all the same.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile((title.isEmpty() ? QStringLiteral("Relatorio") : title) + QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    report_.exportPdf(path);
+    report_.exportPdf(dialog.selectedFiles().constFirst());
 }
 
 } // namespace zelta

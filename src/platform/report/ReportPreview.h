@@ -2,7 +2,7 @@
 // The preview window of a report: the pages zoomed to fit the window, with
 // page navigation (first, previous, next, last; Page Up, Page Down, Home and
 // End), zoom (in, out, fit to the width, the whole page), printing, saving as
-// PDF (the default save type) and closing.
+// PDF (the default save type) and closing, in the session's language.
 #include "platform/ui/Form.h"
 
 class QLabel;
@@ -25,7 +25,9 @@ public:
     int currentPage() const;
 
     void printReport();
-    // Asks where to save and writes the PDF there.
+    // Asks where to save (in the folder of saved reports, named after the
+    // report) and writes the PDF there; ".pdf" is added to a name without
+    // an extension.
     void savePdf();
 
     void goToPage(int page);

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 
 namespace zelta {
 
@@ -89,8 +90,45 @@ int Form::runScripted(const std::function<void(Form&)>& script)
     return result();
 }
 
+void Form::placeOnScreen()
+{
+    QWidget* caller = QApplication::activeWindow();
+    if (!caller || caller == this || !caller->isVisible())
+        caller = parentWidget() ? parentWidget()->window() : nullptr;
+    if (caller && (caller == this || !caller->isVisible()))
+        caller = nullptr;
+    QScreen* screen = caller ? caller->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager adds is known once the form has been
+    // shown; before that, leave room for a title bar and borders of the
+    // usual size.
+    const bool framed = !(windowFlags() & Qt::FramelessWindowHint);
+    QMargins frame = framed ? QMargins(4, 32, 4, 4) : QMargins();
+    if (framed && testAttribute(Qt::WA_WState_Created) && frameGeometry() != geometry()) {
+        const QRect outer = frameGeometry(), inner = geometry();
+        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    }
+    const QRect room = area.marginsRemoved(frame);
+    QSize size = this->size().expandedTo(minimumSizeHint());
+    size = size.boundedTo(room.size());
+    if (size != this->size())
+        resize(size.expandedTo(minimumSize()));
+    QRect r(QPoint(0, 0), this->size());
+    r.moveCenter(caller ? caller->frameGeometry().center() : area.center());
+    r.moveLeft(qBound(room.left(), r.left(), qMax(room.left(), room.right() - r.width() + 1)));
+    r.moveTop(qBound(room.top(), r.top(), qMax(room.top(), room.bottom() - r.height() + 1)));
+    // The place of the form itself, inside its frame: right whether or not
+    // the window manager has framed it yet.
+    setGeometry(r);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
+    if (!event->spontaneous())
+        placeOnScreen();
     QDialog::showEvent(event);
     if (!filterInstalled_) {
         qApp->installEventFilter(this);
@@ -132,9 +170,19 @@ void Form::reject()
     close();
 }
 
+namespace {
+// Return and the keypad's Enter are one key to the shortcuts, which name it
+// Enter (menus show "Alt+Enter" as the system writes it).
+QKeyCombination asShortcutKey(QKeyCombination key)
+{
+    const Qt::Key k = key.key() == Qt::Key_Return ? Qt::Key_Enter : key.key();
+    return QKeyCombination(key.keyboardModifiers() & ~Qt::KeypadModifier, k);
+}
+} // namespace
+
 bool Form::dispatchShortcut(QKeyEvent* event, QWidget* target)
 {
-    const QKeySequence pressed(event->keyCombination());
+    const QKeySequence pressed(asShortcutKey(event->keyCombination()));
     // Shortcuts of the focused control's own menu first, then the form's.
     for (const bool scopedPass : {true, false}) {
         for (const auto& entry : shortcutActions_) {
@@ -144,7 +192,7 @@ bool Form::dispatchShortcut(QKeyEvent* event, QWidget* target)
             if (entry.scoped && (!entry.scope || !target || (target != entry.scope && !entry.scope->isAncestorOf(target))))
                 continue;
             for (const QKeySequence& seq : action->shortcuts())
-                if (seq.matches(pressed) == QKeySequence::ExactMatch) {
+                if (seq.count() == 1 && QKeySequence(asShortcutKey(seq[0])) == pressed) {
                     action->trigger();
                     return true;
                 }

@@ -34,7 +34,8 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
     // Registers an action whose shortcut the form dispatches while it is
-    // shown (menu shortcuts work anywhere in the form). With a scope, the
+    // shown (menu shortcuts work anywhere in the form). Return and the
+    // keypad's Enter both press a shortcut written with Qt::Key_Enter. With a scope, the
     // shortcut works only while the focus is inside that control, and there
     // it goes before the form-wide ones.
     void addShortcutAction(QAction* action, QWidget* scope = nullptr);
@@ -55,6 +56,12 @@ public:
 
     // True while the form is shown modally.
     bool showingModal() const { return modalDepth_ > 0; }
+
+    // Every showing places the form centred on the window the user works in
+    // (the active one, else its parent's), or on the screen, and wholly on
+    // that screen with its title bar within reach; a form larger than the
+    // screen is made to fit.
+    void placeOnScreen();
 
 protected:
     // Handlers a screen overrides. They run guarded: an exception goes to the

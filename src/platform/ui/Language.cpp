@@ -40,6 +40,24 @@ void LanguageDispatcher::setLanguage(int language)
 // ---------------------------------------------------------------- Qt's own texts
 
 namespace {
+// Qt's catalogs still file the file dialog's type names ("Folder", "%1
+// File") under the dialog, where Qt no longer looks them up (it asks under
+// the icon provider): they are looked up under the dialog too.
+class QtCatalog : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (text.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0) {
+            text = QTranslator::translate("QFileDialog", source, disambiguation, n);
+            if (text.isEmpty())
+                text = QTranslator::translate("QFileDialog", source, nullptr, n);
+        }
+        return text;
+    }
+};
+
 struct QtTranslation {
     QPointer<QTranslator> translator;
     int language = 0; // the language it was loaded for
@@ -87,8 +105,13 @@ bool installQtTranslations()
     }
     installed.language = language;
     installed.folder = folder;
+    // Qt's own widgets that follow the default locale (date edits,
+    // calendars, the print dialog's numbers) write as the language does. The
+    // file dialog's dates follow the desktop's locale (LANG) instead, and the
+    // product's own texts never depend on either.
+    QLocale::setDefault(localeOf(language));
     // Owned by the application: it goes when the application does.
-    auto* translator = new QTranslator(app);
+    auto* translator = new QtCatalog(app);
     if (!translator->load(localeOf(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
         delete translator;
         return false;

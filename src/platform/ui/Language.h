@@ -49,7 +49,8 @@ private:
 
 // Installs Qt's translation of its own texts for the current language
 // (Brazilian Portuguese, Spanish or English, from Qt's translations folder),
-// replacing the one installed before; the application must exist. A program
+// replacing the one installed before, and makes the language's locale Qt's
+// default (date edits, calendars); the application must exist. A program
 // calls it once before it builds its first window; the language dispatcher
 // calls it whenever the language is set. Returns false when the translation
 // file is missing: Qt's texts then stay in English.

@@ -49,6 +49,10 @@ void DBCheckBox::nextCheckState()
     guard(this, [&] { link_->write(ticked ? valueChecked_ : valueUnchecked_); });
     // An unchanged value raises no notification; show the field either way.
     refresh();
+    // A click by the mouse or the Space key holds back the box's own change
+    // signal while this runs; publishing the new state here lets the click
+    // handler run once, as it does for a change by the program.
+    checkStateSet();
 }
 
 } // namespace zelta

@@ -64,12 +64,27 @@ void DBEdit::updateReadOnly()
     QLineEdit::setReadOnly(!editable);
 }
 
+void DBEdit::setDisplayKind(DisplayKind kind)
+{
+    displayKind_ = kind;
+    if (!pending_)
+        refresh();
+}
+
+DisplayKind DBEdit::shownKind() const
+{
+    return displayKind_ != DisplayKind::Auto ? displayKind_ : link_->displayKind();
+}
+
 void DBEdit::refresh()
 {
     updateReadOnly();
     const Field* f = link_->field();
+    const DisplayKind kind = shownKind();
+    const bool amount = kind == DisplayKind::Money || kind == DisplayKind::Cents;
+    setAlignment(amount ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     refreshing_ = true;
-    QLineEdit::setText(f ? cased(displayTextOf(f->value())) : QString());
+    QLineEdit::setText(f ? cased(editTextOf(f->value(), kind)) : QString());
     refreshing_ = false;
     pending_ = false;
 }
@@ -83,7 +98,7 @@ void DBEdit::updateRecord()
         pending_ = false;
         return;
     }
-    const QVariant value = valueFromInput(text(), f->dataType());
+    const QVariant value = valueFromEdit(text(), f->dataType(), shownKind());
     link_->write(value);
     // Equal values raise no change notification: show the field's text anyway.
     refresh();

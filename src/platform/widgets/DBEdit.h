@@ -22,6 +22,12 @@ public:
     void setDataField(const QString& name) { link_->setFieldName(name); }
     Field* field() const { return link_->field(); }
 
+    // What the field holds (an amount shows as "1.250,00" and is read back
+    // in that notation); Auto follows the data source. A document is edited
+    // as stored.
+    DisplayKind displayKind() const { return displayKind_; }
+    void setDisplayKind(DisplayKind kind);
+
     // Typed letters are turned into capitals (or small letters).
     CharCase charCase() const { return charCase_; }
     void setCharCase(CharCase c);
@@ -47,10 +53,12 @@ protected:
 private:
     void refresh();
     void updateReadOnly();
+    DisplayKind shownKind() const;
     QString cased(const QString& text) const;
 
     FieldDataLink* link_;
     CharCase charCase_ = CharCase::Normal;
+    DisplayKind displayKind_ = DisplayKind::Auto;
     bool readOnly_ = false;
     bool pending_ = false;
     bool refreshing_ = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/ExceptionGuard.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace zelta {
@@ -18,6 +19,27 @@ public:
 
 protected:
     void nextCheckState() override { group_->itemClicked(index_); }
+
+    // The arrow keys choose the item before or after, as a click on it would.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            group_->step(index_, -1);
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            group_->step(index_, 1);
+            return;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
 
 private:
     DBRadioGroup* group_;
@@ -50,6 +72,57 @@ void DBRadioGroup::setItems(const QStringList& captions, const QStringList& valu
     layoutItems();
     itemIndex_ = -1;
     refresh();
+    updateTabStop();
+    updateLook();
+}
+
+void DBRadioGroup::setReadOnly(bool on)
+{
+    readOnly_ = on;
+    updateLook();
+}
+
+void DBRadioGroup::updateLook()
+{
+    for (int i = 0; i < buttons_.size(); ++i) {
+        QRadioButton* b = buttons_.at(i);
+        if (!readOnly_ || i == itemIndex_) {
+            b->setPalette(QPalette());
+            continue;
+        }
+        QPalette p = palette();
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                p.setColor(group, role, p.color(QPalette::Disabled, role));
+        b->setPalette(p);
+    }
+}
+
+void DBRadioGroup::setTabStop(bool on)
+{
+    tabStop_ = on;
+    updateTabStop();
+}
+
+void DBRadioGroup::updateTabStop()
+{
+    // Tab reaches the group once, on its chosen item (the first when none);
+    // a click focuses any item.
+    const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
+    for (int i = 0; i < buttons_.size(); ++i)
+        buttons_.at(i)->setFocusPolicy(tabStop_ && i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void DBRadioGroup::step(int from, int delta)
+{
+    for (int i = from + delta; i >= 0 && i < buttons_.size(); i += delta) {
+        QRadioButton* b = buttons_.at(i);
+        if (!b->isVisibleTo(this) || !b->isEnabled())
+            continue;
+        b->setFocus(Qt::OtherFocusReason);
+        b->click();
+        return;
+    }
 }
 
 void DBRadioGroup::setColumns(int columns)
@@ -76,6 +149,8 @@ void DBRadioGroup::setItemIndex(int index)
     if (index == itemIndex_)
         return;
     itemIndex_ = index;
+    updateTabStop();
+    updateLook();
     if (onChange) {
         NotifyEvent handler = onChange;
         guard(this, [&] { handler(this); });

@@ -44,8 +44,15 @@ public:
     int itemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
 
+    // A read-only group keeps its choice; it shows the other items greyed,
+    // so it reads as fixed.
     bool readOnly() const { return readOnly_; }
-    void setReadOnly(bool on) { readOnly_ = on; }
+    void setReadOnly(bool on);
+
+    // Whether Tab stops at the group (on its chosen item); the arrow keys
+    // move the choice once an item has the focus.
+    bool tabStop() const { return tabStop_; }
+    void setTabStop(bool on);
 
     NotifyEvent onChange;
     NotifyEvent onClick;
@@ -53,8 +60,12 @@ public:
 private:
     friend class RadioGroupItem;
     void itemClicked(int index);
+    // Chooses the next usable item from a position in that direction.
+    void step(int from, int delta);
     void refresh();
     void layoutItems();
+    void updateTabStop();
+    void updateLook();
 
     FieldDataLink* link_;
     QStringList captions_;
@@ -64,6 +75,7 @@ private:
     int columns_ = 1;
     int itemIndex_ = -1;
     bool readOnly_ = false;
+    bool tabStop_ = true;
 };
 
 } // namespace zelta

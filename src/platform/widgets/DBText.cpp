@@ -8,10 +8,17 @@ DBText::DBText(QWidget* parent) : QLabel(parent), link_(new FieldDataLink(this))
     link_->onDataChange = [this] { refresh(); };
 }
 
+void DBText::setDisplayKind(DisplayKind kind)
+{
+    displayKind_ = kind;
+    refresh();
+}
+
 void DBText::refresh()
 {
     const Field* f = link_->field();
-    setText(f ? displayTextOf(f->value()) : QString());
+    const DisplayKind kind = displayKind_ != DisplayKind::Auto ? displayKind_ : link_->displayKind();
+    setText(f ? displayTextOf(f->value(), kind) : QString());
 }
 
 } // namespace zelta

@@ -17,9 +17,14 @@ public:
     void setDataField(const QString& name) { link_->setFieldName(name); }
     Field* field() const { return link_->field(); }
 
+    // What the field holds; Auto follows the data source.
+    DisplayKind displayKind() const { return displayKind_; }
+    void setDisplayKind(DisplayKind kind);
+
 private:
     void refresh();
     FieldDataLink* link_;
+    DisplayKind displayKind_ = DisplayKind::Auto;
 };
 
 } // namespace zelta

@@ -45,6 +45,17 @@ void DataSource::updateRecord()
             link->onUpdateData();
 }
 
+DisplayKind DataSource::displayKind(const QString& fieldName) const
+{
+    return displayKinds_.value(fieldName.toUpper(), DisplayKind::Auto);
+}
+
+void DataSource::setDisplayKind(const QString& fieldName, DisplayKind kind)
+{
+    displayKinds_.insert(fieldName.toUpper(), kind);
+    Q_EMIT displayKindsChanged();
+}
+
 void DataSource::attach(FieldDataLink* link)
 {
     if (!links_.contains(link))
@@ -71,6 +82,7 @@ void FieldDataLink::setDataSource(DataSource* source)
         source_->detach(this);
         QObject::disconnect(sourceConnection_);
         QObject::disconnect(autoEditConnection_);
+        QObject::disconnect(kindsConnection_);
     }
     source_ = source;
     if (source_) {
@@ -81,6 +93,7 @@ void FieldDataLink::setDataSource(DataSource* source)
             dataChanged();
         });
         autoEditConnection_ = connect(source_, &DataSource::autoEditChanged, this, [this] { stateChanged(); });
+        kindsConnection_ = connect(source_, &DataSource::displayKindsChanged, this, [this] { dataChanged(); });
     }
     connectDataset();
     stateChanged();
@@ -97,6 +110,11 @@ void FieldDataLink::setFieldName(const QString& name)
 }
 
 Dataset* FieldDataLink::dataset() const { return source_ ? source_->dataset() : nullptr; }
+
+DisplayKind FieldDataLink::displayKind() const
+{
+    return displayKindOf(source_ ? source_->displayKind(fieldName_) : DisplayKind::Auto, field());
+}
 
 Field* FieldDataLink::field() const
 {
@@ -206,8 +224,12 @@ QVariant valueFromInput(const QString& text, FieldType type)
         if (t.isEmpty())
             return {};
         QString n = t;
-        if (!n.contains(QLatin1Char('.')))
+        const qsizetype comma = n.indexOf(QLatin1Char(','));
+        if (comma >= 0 && n.count(QLatin1Char(',')) == 1 && n.indexOf(QLatin1Char('.'), comma) < 0) {
+            // "1.250,00": dots group the thousands, the comma ends the whole part.
+            n.remove(QLatin1Char('.'));
             n.replace(QLatin1Char(','), QLatin1Char('.'));
+        }
         bool ok = false;
         const double v = n.toDouble(&ok);
         if (!ok)

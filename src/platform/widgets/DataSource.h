@@ -2,6 +2,9 @@
 // DataSource connects data-aware controls to a Dataset; FieldDataLink is the
 // piece each control holds to follow one field of the current row.
 #include "platform/dataset/Dataset.h"
+#include "platform/widgets/DisplayKind.h"
+
+#include <QHash>
 
 #include <QList>
 #include <QObject>
@@ -33,9 +36,15 @@ public:
     // Writes the input that bound controls still hold into the current row.
     void updateRecord();
 
+    // What a field holds, for every control and grid bound here (by field
+    // name, without regard to case; it survives reopening the dataset).
+    DisplayKind displayKind(const QString& fieldName) const;
+    void setDisplayKind(const QString& fieldName, DisplayKind kind);
+
 Q_SIGNALS:
     void datasetChanged();
     void autoEditChanged();
+    void displayKindsChanged();
 
 private:
     friend class FieldDataLink;
@@ -45,6 +54,7 @@ private:
     QPointer<Dataset> dataset_;
     bool autoEdit_ = true;
     QList<QPointer<FieldDataLink>> links_;
+    QHash<QString, DisplayKind> displayKinds_;
 };
 
 // One field of the current row of a data source, followed for a control.
@@ -78,6 +88,9 @@ public:
     std::function<void()> onDataChange;
     // The dataset changed state or the source its editing rule.
     std::function<void()> onStateChange;
+    // The kind of the field: the data source's word, else money for a field
+    // declared for money, else Auto.
+    DisplayKind displayKind() const;
     // Asked by DataSource::updateRecord: write pending input.
     std::function<void()> onUpdateData;
 
@@ -91,7 +104,7 @@ private:
     QString fieldName_;
     QPointer<Dataset> connectedTo_;
     QList<QMetaObject::Connection> connections_;
-    QMetaObject::Connection sourceConnection_, autoEditConnection_;
+    QMetaObject::Connection sourceConnection_, autoEditConnection_, kindsConnection_;
 };
 
 // Text of a value the way controls and grids show it (dates in the short
@@ -100,7 +113,8 @@ QString displayTextOf(const QVariant& value);
 
 // Value of a text typed for a field of that kind: dates in the short date
 // format (a time may follow), numbers with a point or a comma as decimal
-// separator; empty text is null. Throws a clear error for text that does not
+// separator (with a comma, dots may group the thousands: "1.250,00"); empty
+// text is null. Throws a clear error for text that does not
 // read as the field's kind.
 QVariant valueFromInput(const QString& text, FieldType type);
 

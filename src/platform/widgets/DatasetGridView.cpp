@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -22,10 +23,13 @@ protected:
             return;
         CellStyle style;
         const bool selected = index.row() == grid_->currentIndex().row();
-        grid_->cellStyle(index.row(), grid_->column(index.column()), selected, style);
+        GridColumn* column = grid_->column(index.column());
+        grid_->cellStyle(index.row(), column, selected, style);
         if (style.background.isValid())
             option->backgroundBrush = style.background;
-        if (style.text.isValid()) {
+        // A tick is drawn in the text colour inside a white box: it keeps the
+        // style's own, so it stays visible on any row colour.
+        if (style.text.isValid() && !(column && column->checkBox())) {
             option->palette.setColor(QPalette::Text, style.text);
             option->palette.setColor(QPalette::HighlightedText, style.text);
         }
@@ -56,7 +60,8 @@ DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent), model_(n
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(false);
+    // The last column takes the room the window gives the grid.
+    horizontalHeader()->setStretchLastSection(true);
     setWordWrap(false);
 
     connect(model_, &DatasetModel::reloaded, this, [this] {
@@ -72,18 +77,34 @@ DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent), model_(n
             guard(this, [&] { handler(c); });
         }
     });
+    // Only the user's own resizing changes a column's width: the header also
+    // resizes sections as it lays them out (the stretched last one above all).
+    horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (applying_)
+        if (applying_ || !userResizing_ || section == lastShownColumn())
             return;
         if (GridColumn* c = column(section)) {
             applying_ = true;
             c->setWidth(size);
+            if (!defined_)
+                autoWidths_.insert(c->fieldName(), size);
             applying_ = false;
         }
     });
 }
 
 void DatasetGridView::setDataSource(DataSource* source) { model_->setDataSource(source); }
+
+bool DatasetGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            userResizing_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            QTimer::singleShot(0, this, [this] { userResizing_ = false; });
+    }
+    return QTableView::eventFilter(watched, event);
+}
 
 GridColumn* DatasetGridView::addColumn(const QString& fieldName, const QString& title, int width)
 {
@@ -119,6 +140,12 @@ void DatasetGridView::rebuildAutoColumns()
     columns_.clear();
     Dataset* ds = dataset();
     if (ds && ds->active()) {
+        // The same columns read again (another search) keep their widths.
+        const QStringList names = ds->fieldNames();
+        if (names != autoWidthsOf_) {
+            autoWidths_.clear();
+            autoWidthsOf_ = names;
+        }
         for (int i = 0; i < ds->fieldCount(); ++i) {
             const Field& f = ds->field(i);
             if (!f.visible)
@@ -126,7 +153,9 @@ void DatasetGridView::rebuildAutoColumns()
             auto* c = new GridColumn(this);
             c->setFieldName(f.fieldName());
             c->setTitle(f.displayLabel.isEmpty() ? f.fieldName() : f.displayLabel);
-            c->setWidth(estimatedWidth(c->title(), i));
+            if (!autoWidths_.contains(f.fieldName()))
+                autoWidths_.insert(f.fieldName(), estimatedWidth(c->title(), i));
+            c->setWidth(autoWidths_.value(f.fieldName()));
             connect(c, &GridColumn::changed, this, [this] {
                 if (!applying_)
                     applyColumns();
@@ -142,23 +171,75 @@ int DatasetGridView::estimatedWidth(const QString& title, int fieldIndex) const
 {
     const QFontMetrics header(horizontalHeader()->font());
     const QFontMetrics cells(font());
-    int w = header.horizontalAdvance(title) + 16;
+    int w = header.horizontalAdvance(title) + 20;
     const Dataset* ds = dataset();
     const int sample = qMin(ds ? ds->fetchedCount() : 0, 50);
+    const DisplayKind kind =
+        ds ? displayKindOf(dataSource() ? dataSource()->displayKind(ds->field(fieldIndex).fieldName()) : DisplayKind::Auto,
+                           &ds->field(fieldIndex))
+           : DisplayKind::Auto;
     for (int row = 0; row < sample; ++row)
-        w = qMax(w, cells.horizontalAdvance(displayTextOf(ds->valueAt(row, fieldIndex))) + 12);
+        w = qMax(w, cells.horizontalAdvance(displayTextOf(ds->valueAt(row, fieldIndex), kind)) + 12);
     return qBound(40, w, 300);
+}
+
+int DatasetGridView::titleWidth(const GridColumn* column) const
+{
+    const QHeaderView* header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return QFontMetrics(header->font()).horizontalAdvance(column->title()) + 2 * margin + 8;
+}
+
+int DatasetGridView::lastShownColumn() const
+{
+    for (int i = int(columns_.size()) - 1; i >= 0; --i)
+        if (!isColumnHidden(i))
+            return i;
+    return -1;
 }
 
 void DatasetGridView::applyColumns()
 {
     applying_ = true;
     for (int i = 0; i < columns_.size(); ++i) {
-        setColumnWidth(i, columns_.at(i)->width());
+        // A column is at least as wide as its title needs.
+        setColumnWidth(i, qMax(columns_.at(i)->width(), titleWidth(columns_.at(i))));
         setColumnHidden(i, !columnShown(columns_.at(i)));
     }
     applying_ = false;
     viewport()->update();
+}
+
+int DatasetGridView::columnsWidth() const
+{
+    int total = frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < columns_.size(); ++i)
+        if (!isColumnHidden(i))
+            total += qMax(columns_.at(i)->width(), titleWidth(columns_.at(i)));
+    return total;
+}
+
+void DatasetGridView::fitColumnsToContents(int rows)
+{
+    Dataset* ds = dataset();
+    if (!ds || !ds->active())
+        return;
+    const QFontMetrics cells(font());
+    const int sample = qMin(ds->fetchedCount(), rows);
+    for (int i = 0; i < columns_.size(); ++i) {
+        GridColumn* c = columns_.at(i);
+        const int fi = model_->fieldIndex(i);
+        if (fi < 0 || c->checkBox())
+            continue;
+        int widest = 0;
+        for (int row = 0; row < sample; ++row)
+            widest = qMax(widest, cells.horizontalAdvance(
+                                      model_->data(model_->index(row, i), Qt::DisplayRole).toString()));
+        // Room for the cell's margins and the grid line.
+        const int needed = widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+        if (needed > c->width())
+            c->setWidth(needed);
+    }
 }
 
 void DatasetGridView::setReadOnly(bool on)

@@ -8,7 +8,9 @@
 #include "platform/widgets/GridColumn.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QTableView>
 #include <functional>
 
@@ -50,6 +52,14 @@ public:
     // Whole rows are selected instead of single cells.
     void setRowSelect(bool on);
 
+    // The width the shown columns take side by side (at least their titles'),
+    // with the frame and a vertical scroll bar: what a window needs to show
+    // them all.
+    int columnsWidth() const;
+    // Widens each column (never narrows it) to its widest value among the
+    // first rows fetched, so nothing shown is cut.
+    void fitColumnsToContents(int rows = 200);
+
     // Index of the current column.
     int selectedIndex() const;
     void setSelectedIndex(int index);
@@ -66,6 +76,7 @@ protected:
     std::function<void(int row, GridColumn* column, bool selected, CellStyle& style)> cellStyle;
 
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void applyColumns();
 
@@ -74,13 +85,20 @@ private:
     void rebuildAutoColumns();
     void followDataset(int row);
     int estimatedWidth(const QString& title, int fieldIndex) const;
+    int titleWidth(const GridColumn* column) const;
+    int lastShownColumn() const;
 
     DatasetModel* model_;
     QList<GridColumn*> columns_;
     bool defined_ = false;
     bool syncing_ = false;
     bool applying_ = false;
+    bool userResizing_ = false; // a mouse button is down on the column titles
     int selectedColumn_ = 0;
+    // Widths of the columns built from the fields, by field name, kept while
+    // the dataset reads the same fields.
+    QHash<QString, int> autoWidths_;
+    QStringList autoWidthsOf_;
 };
 
 } // namespace zelta

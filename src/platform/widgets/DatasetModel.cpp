@@ -13,11 +13,16 @@ void DatasetModel::setDataSource(DataSource* source)
     if (source_)
         disconnect(source_, nullptr, this, nullptr);
     source_ = source;
-    if (source_)
+    if (source_) {
         connect(source_, &DataSource::datasetChanged, this, [this] {
             connectDataset();
             reload();
         });
+        connect(source_, &DataSource::displayKindsChanged, this, [this] {
+            if (rows_ > 0 && !columns_.isEmpty())
+                Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
+        });
+    }
     connectDataset();
     reload();
 }
@@ -153,6 +158,19 @@ int DatasetModel::rowCount(const QModelIndex& parent) const { return parent.isVa
 
 int DatasetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
+DisplayKind DatasetModel::displayKindOf(int column) const
+{
+    const GridColumn* c = columns_.value(column);
+    if (!c)
+        return DisplayKind::Auto;
+    if (c->displayKind() != DisplayKind::Auto)
+        return c->displayKind();
+    const DisplayKind bySource = source_ ? source_->displayKind(c->fieldName()) : DisplayKind::Auto;
+    const int fi = fieldIndex(column);
+    Dataset* ds = dataset();
+    return zelta::displayKindOf(bySource, ds && fi >= 0 && fi < ds->fieldCount() ? &ds->field(fi) : nullptr);
+}
+
 Qt::Alignment DatasetModel::alignmentOf(int column) const
 {
     const GridColumn* c = columns_.value(column);
@@ -160,12 +178,8 @@ Qt::Alignment DatasetModel::alignmentOf(int column) const
         return c->alignment();
     const int fi = fieldIndex(column);
     Dataset* ds = dataset();
-    if (ds && fi >= 0 && fi < ds->fieldCount()) {
-        const FieldType t = ds->field(fi).dataType();
-        if (t == FieldType::Integer || t == FieldType::Float)
-            return Qt::AlignRight | Qt::AlignVCenter;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    const FieldType t = ds && fi >= 0 && fi < ds->fieldCount() ? ds->field(fi).dataType() : FieldType::Unknown;
+    return displayAlignment(displayKindOf(column), t);
 }
 
 bool DatasetModel::isChecked(int row, int column) const
@@ -190,9 +204,12 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return c->checkBox() ? QVariant() : QVariant(displayTextOf(ds->valueAt(index.row(), fi)));
-    case Qt::EditRole:
-        return displayTextOf(ds->valueAt(index.row(), fi));
+        return c->checkBox() ? QVariant()
+                             : QVariant(displayTextOf(ds->valueAt(index.row(), fi), displayKindOf(index.column())));
+    case Qt::EditRole: {
+        // Edited as read, but never in a way the editor could not read back.
+        return editTextOf(ds->valueAt(index.row(), fi), displayKindOf(index.column()));
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(alignmentOf(index.column()));
     case Qt::CheckStateRole:

@@ -44,8 +44,10 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
-    // Alignment of a column's values: its own, or by the field's kind.
+    // Alignment of a column's values: its own, or by what it holds.
     Qt::Alignment alignmentOf(int column) const;
+    // What a column holds: its own kind, or the data source's for its field.
+    DisplayKind displayKindOf(int column) const;
     // Whether the value of a check-box column at that row is the checked one.
     bool isChecked(int row, int column) const;
 

@@ -2,6 +2,8 @@
 // A column of a data-aware grid: the field it shows, its title, width,
 // alignment and visibility; for the table view also a check-box kind and a
 // footer summary.
+#include "platform/widgets/DisplayKind.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,6 +31,10 @@ public:
     bool hasAlignment() const { return alignment_ != Qt::Alignment(); }
     Qt::Alignment titleAlignment() const { return titleAlignment_; }
     void setTitleAlignment(Qt::Alignment a) { set(titleAlignment_, a); }
+    // What the column holds (money, a date, a document...); Auto follows
+    // what the data source says of its field.
+    DisplayKind displayKind() const { return displayKind_; }
+    void setDisplayKind(DisplayKind kind) { set(displayKind_, kind); }
     bool visible() const { return visible_; }
     void setVisible(bool on) { set(visible_, on); }
     bool readOnly() const { return readOnly_; }
@@ -79,6 +85,7 @@ private:
     int width_ = 64;
     Qt::Alignment alignment_;
     Qt::Alignment titleAlignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+    DisplayKind displayKind_ = DisplayKind::Auto;
     bool visible_ = true;
     bool readOnly_ = false;
     bool checkBox_ = false;

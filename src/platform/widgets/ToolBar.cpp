@@ -24,7 +24,7 @@ void ToolBar::setButtonSize(int width, int height)
     buttonHeight_ = height;
     for (auto* b : findChildren<SpeedButton*>(QString(), Qt::FindDirectChildrenOnly))
         if (!b->property("zeltaOwnWidth").toBool())
-            b->setFixedSize(width, height);
+            b->setLeastSize(QSize(width, height));
 }
 
 SpeedButton* ToolBar::addButton(const QString& name, const QString& caption, const QString& hint, int width)
@@ -32,7 +32,9 @@ SpeedButton* ToolBar::addButton(const QString& name, const QString& caption, con
     auto* b = new SpeedButton(caption, hint, this);
     b->setObjectName(name);
     b->setProperty("zeltaOwnWidth", width > 0);
-    b->setFixedSize(width > 0 ? width : buttonWidth_, buttonHeight_);
+    // The sizes are minimums: a caption or glyph that needs more gets it.
+    b->setLeastSize(QSize(width > 0 ? width : buttonWidth_, buttonHeight_));
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     layout_->insertWidget(layout_->count() - 1, b);
     return b;
 }
@@ -49,7 +51,8 @@ QWidget* ToolBar::addDivider(const QString& name, int width)
     d->setObjectName(name);
     d->setFrameShape(QFrame::VLine);
     d->setFrameShadow(QFrame::Sunken);
-    d->setFixedSize(width, buttonHeight_);
+    d->setFixedWidth(width);
+    d->setMinimumHeight(buttonHeight_);
     layout_->insertWidget(layout_->count() - 1, d);
     return d;
 }
@@ -61,6 +64,10 @@ void ToolBar::moveToEnd(QWidget* item)
     layout_->removeWidget(item);
     layout_->insertWidget(layout_->count() - 1, item);
 }
+
+QSize ToolBar::sizeHint() const { return QFrame::sizeHint().expandedTo(QSize(0, 29)); }
+
+QSize ToolBar::minimumSizeHint() const { return QFrame::minimumSizeHint().expandedTo(QSize(0, 29)); }
 
 namespace {
 QFrame* whitePanel(QWidget* parent, const QString& name)
@@ -79,7 +86,9 @@ ToolStrip makeToolStrip(QWidget* screen)
 {
     ToolStrip s;
     s.Panel_ToolBar = whitePanel(screen, QStringLiteral("Panel_ToolBar"));
-    s.Panel_ToolBar->setFixedHeight(37);
+    // As high as its parts need (37 pixels at least, as the tool bar is 29
+    // high at least): an explicit minimum would let a small window squeeze it.
+    s.Panel_ToolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* box = new QVBoxLayout(s.Panel_ToolBar);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -94,7 +103,7 @@ ToolStrip makeToolStrip(QWidget* screen)
     QPalette pal = s.ToolBar1->palette();
     pal.setColor(QPalette::Window, Qt::white);
     s.ToolBar1->setPalette(pal);
-    s.ToolBar1->setFixedHeight(29);
+    s.ToolBar1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     box->addWidget(s.ToolBar1);
 
     s.Bevel_Panel = new QFrame(s.Panel_ToolBar);

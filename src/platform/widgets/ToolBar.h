@@ -22,6 +22,7 @@ class ToolBar : public QFrame {
 public:
     explicit ToolBar(QWidget* parent = nullptr);
 
+    // The least size of the buttons; a caption or glyph that needs more gets it.
     int buttonWidth() const { return buttonWidth_; }
     int buttonHeight() const { return buttonHeight_; }
     void setButtonSize(int width, int height);
@@ -34,6 +35,10 @@ public:
     QWidget* addDivider(const QString& name, int width = 8);
     // Moves an item of the bar to its end (after the items added later).
     void moveToEnd(QWidget* item);
+
+    // 29 pixels high at least, taller when its buttons need it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     QHBoxLayout* layout_;
@@ -51,9 +56,9 @@ struct ToolStrip {
     ToolBar* ToolBar1 = nullptr;
 };
 
-// Builds the strip inside a screen: a white panel 37 pixels high holding a
-// 5-pixel top strip, the tool bar (30 high) and a 3-pixel bevel drawn as a
-// line along its bottom edge.
+// Builds the strip inside a screen: a white panel 37 pixels high (or as high
+// as its buttons need) holding a 5-pixel top strip, the tool bar and a
+// 3-pixel bevel drawn as a line along its bottom edge.
 ToolStrip makeToolStrip(QWidget* screen);
 // Lays the screen out with the strip across its top and returns the layout
 // that takes the screen's own content under it.
