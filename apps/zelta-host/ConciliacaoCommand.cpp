@@ -153,7 +153,7 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
     for (; !cheques.eof(); cheques.next())
         tabela.adicionar({cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM")).asString(),
                           cheques.fieldByName(QStringLiteral("EMITENTE")).asString(),
-                          textoDocumento(cheques.fieldByName(QStringLiteral("CGC")).value()),
+                          formatDocument(cheques.fieldByName(QStringLiteral("CGC")).asString().trimmed()),
                           cheques.fieldByName(QStringLiteral("BANCO_CMC7")).asString(),
                           cheques.fieldByName(QStringLiteral("AGENCIA_CMC7")).asString(),
                           cheques.fieldByName(QStringLiteral("CONTA_CMC7")).asString(),
