@@ -61,21 +61,18 @@ void TF_ChequesLoteCustodia::montarTela()
     GradeConciliacao* g = DBGrid_Cheques;
     // Their widths add up to what a landscape page holds: the listing
     // prints every column shown.
-    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 60, {}, true)->setVisible(false);
+    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 60, TextoDaColuna{}, true)->setVisible(false);
     g->coluna(QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 205);
-    g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135,
-              [](const QVariant& v) { return formatDocument(v.toString().trimmed()); })->setVisible(false);
+    g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135, DisplayKind::Document)->setVisible(false);
     g->coluna(QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 50);
     g->coluna(QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 62);
     g->coluna(QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 85);
     g->coluna(QStringLiteral("NUMERO_CMC7"), QStringLiteral("Número"), 60);
-    g->coluna(QStringLiteral("VALOR"), QStringLiteral("Valor"), 95, [](const QVariant& v) { return formatMoney(v); }, true);
-    g->coluna(QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 80,
-              [](const QVariant& v) { return formatDate(v.toDate()); });
+    g->coluna(QStringLiteral("VALOR"), QStringLiteral("Valor"), 95, DisplayKind::Money);
+    g->coluna(QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 80, DisplayKind::Date);
     g->coluna(QStringLiteral("SITUACAO_CHEQUE"), QStringLiteral("Situação"), 85);
-    g->coluna(QStringLiteral("RETORNO"), QStringLiteral("Retorno"), 60, {}, true);
-    g->coluna(QStringLiteral("DATA_RETORNO"), QStringLiteral("Retorno importado em"), 170,
-              [](const QVariant& v) { return formatTimestamp(v.toDateTime()); });
+    g->coluna(QStringLiteral("RETORNO"), QStringLiteral("Retorno"), 60, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("DATA_RETORNO"), QStringLiteral("Retorno importado em"), 170, DisplayKind::DateTime);
     g->coluna(QStringLiteral("ARQUIVO_RETORNO"), QStringLiteral("Arquivo do retorno"), 200)->setVisible(false);
     // The cheques the bank has not confirmed, in a batch that calls for attention.
     g->destacar = [this](int linha) {

@@ -16,13 +16,16 @@ namespace zelta::host {
 
 namespace {
 
+// The output goes to a file or a pipe as often as to a terminal: a write
+// that fails (a full disk) is an error, never a success.
 void imprimir(const QString& texto)
 {
-    const QByteArray bytes = texto.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    if (!texto.endsWith(QLatin1Char('\n')))
-        std::fputc('\n', stdout);
-    std::fflush(stdout);
+    QByteArray bytes = texto.toLocal8Bit();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) || std::fflush(stdout) != 0
+        || std::ferror(stdout))
+        throw Error(QStringLiteral("Não foi possível escrever a conciliação na saída padrão."));
 }
 
 QString campoCsv(const QString& texto)
@@ -150,7 +153,7 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
     for (; !cheques.eof(); cheques.next())
         tabela.adicionar({cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM")).asString(),
                           cheques.fieldByName(QStringLiteral("EMITENTE")).asString(),
-                          formatDocument(cheques.fieldByName(QStringLiteral("CGC")).value().toString().trimmed()),
+                          formatDocument(cheques.fieldByName(QStringLiteral("CGC")).asString().trimmed()),
                           cheques.fieldByName(QStringLiteral("BANCO_CMC7")).asString(),
                           cheques.fieldByName(QStringLiteral("AGENCIA_CMC7")).asString(),
                           cheques.fieldByName(QStringLiteral("CONTA_CMC7")).asString(),

@@ -1,7 +1,6 @@
 #include "GradeConciliacao.h"
 
 #include "platform/dataset/Dataset.h"
-#include "platform/ui/Format.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/GridColumn.h"
 
@@ -55,29 +54,26 @@ GradeConciliacao::GradeConciliacao(Dataset& dataset, const QString& nome, QWidge
     };
 }
 
+GridColumn* GradeConciliacao::coluna(const QString& campo, const QString& titulo, int largura, DisplayKind tipo)
+{
+    GridColumn* c = addColumn(campo, titulo, largura);
+    c->setDisplayKind(tipo);
+    // Titles stand over their values: amounts' to the right.
+    if (tipo == DisplayKind::Money || tipo == DisplayKind::Cents)
+        c->setTitleAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return c;
+}
+
 GridColumn* GradeConciliacao::coluna(const QString& campo, const QString& titulo, int largura, TextoDaColuna texto,
                                      bool aDireita)
 {
     GridColumn* c = addColumn(campo, titulo, largura);
     if (texto)
         textos_.insert(c, std::move(texto));
-    if (aDireita) {
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->setTitleAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    const Qt::Alignment lado = (aDireita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    c->setAlignment(lado);
+    c->setTitleAlignment(lado);
     return c;
-}
-
-GridColumn* GradeConciliacao::colunaDeCentavos(const QString& campo, const QString& titulo, int largura)
-{
-    return coluna(
-        campo, titulo, largura,
-        [](const QVariant& v) {
-            bool ok = false;
-            const double centavos = v.toDouble(&ok);
-            return v.isNull() || !ok ? QString() : formatCents(qRound64(centavos));
-        },
-        true);
 }
 
 QString GradeConciliacao::texto(int linha, int coluna) const

@@ -22,13 +22,13 @@ class GradeConciliacao : public DBGrid {
 public:
     GradeConciliacao(Dataset& dataset, const QString& nome, QWidget* parent);
 
-    // Adds a column: the field, its title and width, the text of its values
-    // (the value as it stands when none is given), and its values to the
-    // right (numbers, amounts).
-    GridColumn* coluna(const QString& campo, const QString& titulo, int largura, TextoDaColuna texto = {},
+    // Adds a column: the field, its title and width, and what its values
+    // are (money, a date...: the platform writes them as a person reads them).
+    GridColumn* coluna(const QString& campo, const QString& titulo, int largura, DisplayKind tipo = DisplayKind::Auto);
+    // A column whose values read through a text of the screen's own, to the
+    // right when aDireita (numbers).
+    GridColumn* coluna(const QString& campo, const QString& titulo, int largura, TextoDaColuna texto,
                        bool aDireita = false);
-    // An amount held in whole cents.
-    GridColumn* colunaDeCentavos(const QString& campo, const QString& titulo, int largura);
 
     // The text a cell shows.
     QString texto(int linha, int coluna) const;

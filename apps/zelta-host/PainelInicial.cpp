@@ -171,25 +171,23 @@ void PainelInicial::montar()
 
     DBGrid_Lotes = new GradeConciliacao(*lotes_, QStringLiteral("DBGrid_Lotes"), this);
     GradeConciliacao* g = DBGrid_Lotes;
-    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 55, {}, true);
+    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 55, TextoDaColuna{}, true);
     g->coluna(QStringLiteral("CONTA"), QStringLiteral("Conta"), 215);
     g->coluna(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 70);
-    g->coluna(QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135,
-              [](const QVariant& v) { return formatTimestamp(v.toDateTime()); });
+    g->coluna(QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135, DisplayKind::DateTime);
     g->coluna(
         QStringLiteral("DATA_ENVIO"), QStringLiteral("Dias"), 50,
         [this](const QVariant& v) {
             return v.isNull() ? QString() : QString::number(resumo_.referencia.diasDesde(v.toDateTime()));
         },
         true);
-    g->coluna(QStringLiteral("CHEQUES"), QStringLiteral("Cheques"), 65, {}, true);
-    g->colunaDeCentavos(QStringLiteral("VALOR_CENTAVOS"), QStringLiteral("Valor"), 110);
-    g->coluna(QStringLiteral("CONFIRMADOS"), QStringLiteral("Confirmados"), 90, {}, true);
-    g->coluna(QStringLiteral("PENDENTES"), QStringLiteral("Pendentes"), 80, {}, true);
-    g->colunaDeCentavos(QStringLiteral("PENDENTE_CENTAVOS"), QStringLiteral("Valor pendente"), 115);
+    g->coluna(QStringLiteral("CHEQUES"), QStringLiteral("Cheques"), 65, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("VALOR_CENTAVOS"), QStringLiteral("Valor"), 110, DisplayKind::Cents);
+    g->coluna(QStringLiteral("CONFIRMADOS"), QStringLiteral("Confirmados"), 90, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("PENDENTES"), QStringLiteral("Pendentes"), 80, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("PENDENTE_CENTAVOS"), QStringLiteral("Valor pendente"), 115, DisplayKind::Cents);
     g->coluna(QStringLiteral("ATENCAO"), QStringLiteral("Atenção"), 80,
-              [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("Atenção") : QString(); })
-        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+              [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("Atenção") : QString(); });
     g->destacar = [this](int linha) {
         const Field* f = lotes_->active() ? lotes_->findField(QStringLiteral("ATENCAO")) : nullptr;
         return f && lotes_->valueAt(linha, f->index()).toInt() == 1;

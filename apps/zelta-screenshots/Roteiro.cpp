@@ -19,7 +19,10 @@
 #include "search/C_PesquisaGlobal5Report.h"
 #include "server/Installation.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -437,6 +440,54 @@ void custodia(Tour& tour, host::MainWindow& janela)
               });
 }
 
+// The home of the window: after the remittance and its return, the batch
+// confirmed; then the cooperative, whose batch was sent twelve days ago and
+// never returned, calls for attention: its home, the batch's cheques and
+// their listing. The window goes back to the first company.
+void conciliacao(Tour& tour, host::MainWindow& janela, host::HostSession& session)
+{
+    tour.shot(QStringLiteral("host_inicio_conciliado"));
+    Dataset envio;
+    envio.setDatabaseName(session.database().databaseName());
+    envio.setSql({QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE SET SITUACAO = 'E', USUARIO_ENVIO = 'FINANCEIRO2',"),
+                  QStringLiteral("       DATA_ENVIO = :DATA_ENVIO WHERE CODIGO_EMPRESA = 2")});
+    envio.paramByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(QDateTime::currentDateTime().addDays(-12));
+    envio.execSql();
+    auto trocarPara = [&](int empresa) {
+        QMenu* sessao = janela.sessaoMenu();
+        Tour::openMenu(janela.menuBar(), sessao);
+        tour.open(QStringLiteral("F_Empresa"), [&] { Tour::clickEntry(sessao, QStringLiteral("TrocarEmpresa")); },
+                  [&](QWidget* w) {
+                      auto* lista = qobject_cast<QComboBox*>(Tour::child(w, QStringLiteral("CB_Empresa")));
+                      if (lista) {
+                          Tour::key(lista, Qt::Key_Home);
+                          for (int i = 0; i < lista->count() && lista->currentData().toInt() != empresa; ++i)
+                              Tour::key(lista, Qt::Key_Down);
+                      }
+                      Tour::clickChild(w, QStringLiteral("B_OK"));
+                  });
+    };
+    trocarPara(2);
+    tour.shot(QStringLiteral("host_inicio_atencao"));
+    auto* lotes = qobject_cast<QAbstractItemView*>(Tour::child(&janela, QStringLiteral("DBGrid_Lotes")));
+    tour.open(
+        QStringLiteral("F_ChequesLoteCustodia"),
+        [&] {
+            Tour::clickCell(lotes, 0, 1);
+            Tour::key(lotes, Qt::Key_Return);
+        },
+        [&](QWidget* w) {
+            tour.shot(QStringLiteral("host_cheques_do_lote"));
+            tour.open(QStringLiteral("ReportPreview"), [&] { Tour::clickChild(w, QStringLiteral("B_Print")); },
+                      [&](QWidget* p) {
+                          tour.shot(QStringLiteral("host_cheques_do_lote_listagem"));
+                          Tour::clickChild(p, QStringLiteral("B_Sair"));
+                      });
+            Tour::clickChild(w, QStringLiteral("B_Sair"));
+        });
+    trocarPara(1);
+}
+
 // The first start where there is no installation: the offer to create one,
 // declined.
 void novaInstalacao(Tour& tour, const QString& vazia)
@@ -521,6 +572,7 @@ void roteiroHost(Tour& tour, const QString& location)
               [&](QWidget* w) { lista(tour, w); });
 
     custodia(tour, janela);
+    conciliacao(tour, janela, session);
     erros(tour, session);
 
     // The same screens in Spanish and English: the plug-in's texts and Qt's.

@@ -4,6 +4,8 @@
 #include "ConciliacaoFixture.h"
 #include "HostProcess.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 using namespace zelta::test;
@@ -143,6 +145,22 @@ private Q_SLOTS:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.trimmed(), erro);
+    }
+
+    // A full disk under the output is said, with status 2.
+    void aFailedWriteIsAnError()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        QProcess p;
+        p.setProcessEnvironment(plainEnvironment());
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"),
+                {QStringLiteral("conciliacao"), QStringLiteral("--db"), inst->location(), QStringLiteral("--csv")});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 2);
+        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()).trimmed(),
+                 QStringLiteral("Não foi possível escrever a conciliação na saída padrão."));
     }
 
     void itsUsage()
