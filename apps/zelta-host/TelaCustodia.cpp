@@ -136,6 +136,8 @@ GridColumn* colunaDeCentavos(DBGrid* grade, const QString& campo, const QString&
     return c;
 }
 
+QString textoDocumento(const QVariant& valor) { return formatDocument(valor.toString().trimmed()); }
+
 QString textoDaCelula(DBGrid* grade, int linha, int coluna)
 {
     const QModelIndex indice = grade->model()->index(linha, coluna);

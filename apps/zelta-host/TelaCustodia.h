@@ -57,6 +57,8 @@ GridColumn* novaColuna(DBGrid* grade, const QString& campo, const QString& titul
                        const TextoDaColuna& texto = {}, bool visivel = true);
 // Money in whole cents, right-aligned: "1.250,00".
 GridColumn* colunaDeCentavos(DBGrid* grade, const QString& campo, const QString& titulo, int largura);
+// CPF or CNPJ masked by its length.
+QString textoDocumento(const QVariant& valor);
 // The text a grid shows in a cell (through the column's own text, if any).
 QString textoDaCelula(DBGrid* grade, int linha, int coluna);
 
