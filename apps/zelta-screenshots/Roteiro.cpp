@@ -437,6 +437,27 @@ void custodia(Tour& tour, host::MainWindow& janela)
               });
 }
 
+// The home window after the remittance and the return, and the sent batch's
+// cheques with their listing.
+void conciliacao(Tour& tour, host::MainWindow& janela)
+{
+    tour.shot(QStringLiteral("host_inicio_conciliado"));
+    QWidget* abrir = janela.findChild<QWidget*>(QStringLiteral("B_AbrirLote"));
+    if (!abrir) {
+        Tour::log(QStringLiteral("ERRO: a janela do host não tem B_AbrirLote"));
+        return;
+    }
+    tour.open(QStringLiteral("F_ChequesLoteCustodia"), [&] { Tour::click(abrir); }, [&](QWidget* w) {
+        tour.shot(QStringLiteral("host_cheques_do_lote"));
+        tour.open(QStringLiteral("ReportPreview"), [&] { Tour::clickChild(w, QStringLiteral("B_Print")); },
+                  [&](QWidget* p) {
+                      tour.shot(QStringLiteral("host_cheques_do_lote_listagem"));
+                      Tour::clickChild(p, QStringLiteral("B_Sair"));
+                  });
+        Tour::clickChild(w, QStringLiteral("B_Sair"));
+    });
+}
+
 // The first start where there is no installation: the offer to create one,
 // declined.
 void novaInstalacao(Tour& tour, const QString& vazia)
@@ -521,6 +542,7 @@ void roteiroHost(Tour& tour, const QString& location)
               [&](QWidget* w) { lista(tour, w); });
 
     custodia(tour, janela);
+    conciliacao(tour, janela);
     erros(tour, session);
 
     // The same screens in Spanish and English: the plug-in's texts and Qt's.
