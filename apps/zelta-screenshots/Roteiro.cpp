@@ -608,7 +608,8 @@ void roteiroBiblioteca(Tour& tour, const QString& location)
 
     // The multi-select search on the customers, with the state filter.
     fin::F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
-        QStringLiteral("SELECT 0 SEL, CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA, "
+        QStringLiteral("SELECT 0 SEL, CODIGO_CLIENTE \"Código\", NOME \"Nome\", "
+                       "CASE TIPO_PESSOA WHEN 'J' THEN 'Jurídica' WHEN 'F' THEN 'Física' END \"Pessoa\", "
                        "CASE WHEN CODIGO_CLIENTE = 2 THEN 0 ELSE 1 END ATIVO FROM zelta_fin.CLIENTE");
     fin::F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
     fin::F_PesquisaGlobal5Report->parametrosPesquisa.DefaultField = 2;

@@ -1,6 +1,8 @@
 #include "custody/ConsultasRetornoBradesco.h"
 
+#include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/PreparedStatement.h"
 #include "platform/ui/Format.h"
 
 namespace zelta::fin::custodia_bradesco {
@@ -13,6 +15,15 @@ bool soDigitos(const QString& texto)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
     return !texto.isEmpty();
+}
+
+// An identifier or a count as the server gives it: an integer, or a
+// number in a text or a double for a NUMERIC column.
+qint64 inteiro(const QVariant& valor)
+{
+    bool ok = false;
+    const qint64 n = valor.toLongLong(&ok);
+    return ok ? n : qint64(valor.toString().toDouble());
 }
 
 RetornoAnterior retornoDe(Dataset& q)
@@ -89,25 +100,39 @@ void ConsultasRetorno::abrir(Dataset& q, const QString& param, const QVariant& v
     q.open();
 }
 
+PreparedStatement& ConsultasRetorno::porLinha(std::unique_ptr<PreparedStatement>& q, const QStringList& sql)
+{
+    if (!q)
+        q = std::make_unique<PreparedStatement>(Database::byName(databaseName_), sql);
+    return *q;
+}
+
+bool ConsultasRetorno::executar(PreparedStatement& q, const QString& param, const QVariant& valor)
+{
+    q.setValue(param, valor);
+    return q.run();
+}
+
 VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
 {
     VereditoLinha v;
     // The item by its identifier, with the account of its batch.
-    Dataset& porId = consulta(itemPorId_, {QStringLiteral(
+    PreparedStatement& porId = porLinha(itemPorId_, {QStringLiteral(
         "SELECT /*PRG #8804*/       I.ID_CUSTODIA_CHEQUE_ITEM, CH.SEQUENCIAL_CONTA_CORRENTE  FROM "
         "ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE CH ON CH.ID_CUSTODIA_CHEQUE = "
         "I.ID_CUSTODIA_CHEQUE WHERE I.ID_CUSTODIA_CHEQUE_ITEM = :ID")});
+    bool achou = false;
     if (linha.tipo == TipoLinha::PorItem) {
         v.item = linha.item;
         if (!soDigitos(v.item)) {
             v.tipo = VereditoLinha::IdentificadorInvalido;
             return v;
         }
-        abrir(porId, QStringLiteral("ID"), v.item);
-        if (porId.isEmpty()) {
+        if (!executar(porId, QStringLiteral("ID"), v.item)) {
             v.tipo = VereditoLinha::ItemNaoEncontrado;
             return v;
         }
+        achou = true;
     } else {
         // A NUL is in no code line, and a server may refuse it in a text.
         if (linha.texto.contains(QChar(0))) {
@@ -115,35 +140,35 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
             v.texto = linha.texto;
             return v;
         }
-        Dataset& porCodigo = consulta(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
-        abrir(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto);
-        if (porCodigo.isEmpty() || porCodigo.field(0).isNull()) {
+        PreparedStatement& porCodigo = porLinha(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
+        if (!executar(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto) || porCodigo.value(0).isNull()) {
             v.tipo = VereditoLinha::ChequeNaoEncontrado;
             v.texto = linha.texto;
             return v;
         }
+        const QVariant encontrado = porCodigo.value(0);
         // A code line shared by two cheques does not name one cheque.
         v.codigoBarra = codigoBarraDoRetorno(linha.texto);
-        Dataset& cheques = consulta(chequesDaLinhaDeCodigo_, {QStringLiteral(
+        PreparedStatement& cheques = porLinha(chequesDaLinhaDeCodigo_, {QStringLiteral(
             "SELECT /*PRG #8804*/ COUNT(1) QUANTIDADE FROM ZELTA_FIN.CHEQUE_PRE CP WHERE CP.CODIGO_BARRA = :CODIGO_BARRA")});
-        abrir(cheques, QStringLiteral("CODIGO_BARRA"), v.codigoBarra);
-        if (cheques.field(0).asInteger() > 1) {
+        executar(cheques, QStringLiteral("CODIGO_BARRA"), v.codigoBarra);
+        if (inteiro(cheques.value(0)) > 1) {
             v.tipo = VereditoLinha::VariosCheques;
             return v;
         }
-        v.item = porCodigo.field(0).asString();
-        abrir(porId, QStringLiteral("ID"), v.item);
+        v.item = QString::number(inteiro(encontrado));
+        achou = executar(porId, QStringLiteral("ID"), v.item);
     }
-    if (porId.isEmpty() || porId.field(1).isNull() || porId.field(1).asInteger() != sequencialConta_) {
+    if (!achou || porId.value(1).isNull() || inteiro(porId.value(1)) != sequencialConta_) {
         v.tipo = VereditoLinha::OutraConta;
         return v;
     }
 
-    Dataset& duplicados = consulta(duplicados_, {QStringLiteral(
+    PreparedStatement& duplicados = porLinha(duplicados_, {QStringLiteral(
         "SELECT /*PRG #8804*/       COUNT(1) QUANTIDADE  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM "
         "WHERE ID_CUSTODIA_CHEQUE_ITEM = :ID")});
-    abrir(duplicados, QStringLiteral("ID"), v.item);
-    if (duplicados.field(0).asInteger() != 0) {
+    executar(duplicados, QStringLiteral("ID"), v.item);
+    if (inteiro(duplicados.value(0)) != 0) {
         v.tipo = VereditoLinha::JaImportado;
         return v;
     }

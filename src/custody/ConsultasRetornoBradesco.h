@@ -16,6 +16,7 @@
 
 namespace zelta {
 class Dataset;
+class PreparedStatement;
 }
 
 namespace zelta::fin::custodia_bradesco {
@@ -85,10 +86,13 @@ public:
 private:
     Dataset& consulta(std::unique_ptr<Dataset>& q, const QStringList& sql);
     static void abrir(Dataset& q, const QString& param, const QVariant& valor);
+    // The statements asked for every line, prepared once for the file.
+    PreparedStatement& porLinha(std::unique_ptr<PreparedStatement>& q, const QStringList& sql);
+    static bool executar(PreparedStatement& q, const QString& param, const QVariant& valor);
 
     QString databaseName_;
     qint64 sequencialConta_;
-    std::unique_ptr<Dataset> itemPorId_, itemPorLinhaDeCodigo_, chequesDaLinhaDeCodigo_, duplicados_;
+    std::unique_ptr<PreparedStatement> itemPorId_, itemPorLinhaDeCodigo_, chequesDaLinhaDeCodigo_, duplicados_;
     std::unique_ptr<Dataset> retornoDoArquivo_, retornoDoItem_, chequeDoItem_;
     QHash<qint64, int> linhasDoArquivo_; // item -> the line that answered it
 };

@@ -2,7 +2,9 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "platform/Errors.h"
+#include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/PreparedStatement.h"
 
 namespace zelta::fin {
 
@@ -79,14 +81,12 @@ double Sequencia::proximo()
 {
     try {
         if (!query_) {
-            query_ = newQuery({dialect().nextValueQuery()});
-            query_->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(name_);
+            query_ = std::make_unique<PreparedStatement>(Database::byName(DATA_BASE), QStringList{dialect().nextValueQuery()});
+            query_->setValue(QStringLiteral("SEQUENCE_NAME"), name_);
         }
-        query_->close();
-        query_->open();
-        if (query_->isEmpty() || query_->field(0).isNull())
+        if (!query_->run() || query_->value(0).isNull())
             throw Error(QString());
-        return query_->field(0).asFloat();
+        return query_->value(0).toDouble();
     } catch (const std::exception&) {
         throw Error(QStringLiteral("Sequence ") + name_ + QStringLiteral(" não existe!"));
     }

@@ -9,6 +9,7 @@
 
 namespace zelta {
 class Dataset;
+class PreparedStatement;
 }
 
 namespace zelta::fin {
@@ -41,7 +42,7 @@ public:
 
 private:
     QString name_;
-    std::unique_ptr<Dataset> query_;
+    std::unique_ptr<PreparedStatement> query_;
 };
 // The database server's clock, to the second.
 QDateTime DataHoraServidor();

@@ -53,20 +53,32 @@ QByteArray demoLogo()
 
 QString iso(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
+// An amount as people read it, "1.250,00", in SQLite's SQL: whole cents,
+// the units with thousands marks, the cents after a comma.
+QString moeda(const QString& coluna)
+{
+    const QString valor = QStringLiteral("COALESCE(") + coluna + QStringLiteral(", 0)");
+    const QString centavos = QStringLiteral("CAST(round(abs(") + valor + QStringLiteral(") * 100) AS INTEGER)");
+    return QStringLiteral("(CASE WHEN ") + valor + QStringLiteral(" < 0 THEN '-' ELSE '' END || replace(printf('%,d', ")
+           + centavos + QStringLiteral(" / 100), ',', '.') || ',' || printf('%02d', ") + centavos
+           + QStringLiteral(" % 100))");
+}
+
 } // namespace
 
 QStringList sqliteServerObjects()
 {
-    return {QStringLiteral(
-        "CREATE TRIGGER zelta_fis.TG_LANCAMENTO_CONTABIL_ONLINE BEFORE INSERT ON LANCAMENTO_CONTABIL\n"
-        "WHEN COALESCE(NEW.VALOR_DEBITO, 0) <> COALESCE(NEW.VALOR_CREDITO, 0)\n"
-        "BEGIN\n"
-        "  SELECT zelta_fis_pkg_inconsistencia_contabil_registra(NEW.CODIGO_EMPRESA, NEW.DATA, NEW.CHAVE,\n"
-        "         NEW.ESPECIE, NEW.DOCUMENTO,\n"
-        "         'Lançamento sem equilíbrio: débito ' || COALESCE(NEW.VALOR_DEBITO, 0) ||\n"
-        "         ' e crédito ' || COALESCE(NEW.VALOR_CREDITO, 0) || ' no documento ' || COALESCE(NEW.DOCUMENTO, ''));\n"
-        "  SELECT RAISE(ABORT, 'CTB_ONLINE: a contabilização on-line encontrou inconsistências.');\n"
-        "END")};
+    return {QStringLiteral("CREATE TRIGGER zelta_fis.TG_LANCAMENTO_CONTABIL_ONLINE BEFORE INSERT ON LANCAMENTO_CONTABIL\n"
+                           "WHEN COALESCE(NEW.VALOR_DEBITO, 0) <> COALESCE(NEW.VALOR_CREDITO, 0)\n"
+                           "BEGIN\n"
+                           "  SELECT zelta_fis_pkg_inconsistencia_contabil_registra(NEW.CODIGO_EMPRESA, NEW.DATA, NEW.CHAVE,\n"
+                           "         NEW.ESPECIE, NEW.DOCUMENTO,\n"
+                           "         'Lançamento sem equilíbrio: débito ' || ")
+            + moeda(QStringLiteral("NEW.VALOR_DEBITO")) + QStringLiteral(" || ' e crédito ' || ")
+            + moeda(QStringLiteral("NEW.VALOR_CREDITO"))
+            + QStringLiteral(" || ' no documento ' || COALESCE(NEW.DOCUMENTO, ''));\n"
+                             "  SELECT RAISE(ABORT, 'CTB_ONLINE: a contabilização on-line encontrou inconsistências.');\n"
+                             "END")};
 }
 
 void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& password, bool holdsRole)

@@ -236,8 +236,10 @@ BEGIN
   IF COALESCE(NEW.VALOR_DEBITO, 0) <> COALESCE(NEW.VALOR_CREDITO, 0) THEN
     PERFORM zelta_fis.pkg_inconsistencia_contabil_registra(NEW.CODIGO_EMPRESA, CAST(NEW.DATA AS TEXT), NEW.CHAVE,
         NEW.ESPECIE, NEW.DOCUMENTO,
-        'Lançamento sem equilíbrio: débito ' || trim_scale(COALESCE(NEW.VALOR_DEBITO, 0)) ||
-        ' e crédito ' || trim_scale(COALESCE(NEW.VALOR_CREDITO, 0)) || ' no documento ' || COALESCE(NEW.DOCUMENTO, ''));
+        'Lançamento sem equilíbrio: débito ' ||
+        translate(to_char(COALESCE(NEW.VALOR_DEBITO, 0), 'FM999,999,999,999,990.00'), ',.', '.,') ||
+        ' e crédito ' || translate(to_char(COALESCE(NEW.VALOR_CREDITO, 0), 'FM999,999,999,999,990.00'), ',.', '.,') ||
+        ' no documento ' || COALESCE(NEW.DOCUMENTO, ''));
     RAISE EXCEPTION 'CTB_ONLINE: a contabilização on-line encontrou inconsistências.';
   END IF;
   RETURN NEW;

@@ -91,7 +91,7 @@ private Q_SLOTS:
     void theInconsistenciesAreListedPrintedAndThenCleared()
     {
         QVERIFY(!lanca(1, QStringLiteral("DOC-BOM"), 100, 100)); // balanced: accepted
-        QVERIFY(lanca(2, QStringLiteral("DOC-A"), 100, 90));
+        QVERIFY(lanca(2, QStringLiteral("DOC-A"), 1250, 1187.5));
         const std::optional<DatabaseError> error = lanca(3, QStringLiteral("DOC-B"), 5, 0);
         QVERIFY(error);
         QVERIFY(error->text().contains(QStringLiteral("CTB_ONLINE")));
@@ -116,6 +116,9 @@ private Q_SLOTS:
             QCOMPARE(titles, (QStringList{"Empresa", "Data", "Chave", "Espécie", "Documento", "Descrição"}));
             QCOMPARE(view->model()->index(0, 4).data().toString(), QStringLiteral("DOC-A"));
             QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("02/03/2024"));
+            // The server writes the amounts as money.
+            QVERIFY2(view->model()->index(0, 5).data().toString().contains(QStringLiteral("débito 1.250,00 e crédito 1.187,50")),
+                     qPrintable(view->model()->index(0, 5).data().toString()));
             QVERIFY(view->model()->index(1, 5).data().toString().contains(QStringLiteral("DOC-B")));
             QCOMPARE(view->footerText(0), QStringLiteral("Total:2"));
 

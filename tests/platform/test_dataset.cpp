@@ -5,10 +5,12 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/PreparedStatement.h"
 #include "platform/dataset/SqlParams.h"
 #include "server/Installation.h"
 
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QtTest>
 
 using namespace zelta;
@@ -373,6 +375,57 @@ private Q_SLOTS:
         }
         QVERIFY(conn.isOpen());
         QCOMPARE(count(), 3);
+    }
+
+    // A statement prepared once for a job: a name used twice takes one
+    // value, a query keeps its first row, a change counts its rows, errors
+    // name the statement; it goes with the connection, which then closes.
+    void aPreparedStatementRunsManyTimesAndGoesWithTheConnection()
+    {
+        PreparedStatement pair(*db, {QStringLiteral("SELECT COUNT(*) FROM zelta_fin.T_ITEM"),
+                                     QStringLiteral(" WHERE ID = :ID OR ID = :id + 1")});
+        QCOMPARE(pair.placeholderCount(), 2);
+        pair.setValue(QStringLiteral("Id"), 1);
+        QVERIFY(pair.run());
+        QCOMPARE(pair.value(0).toLongLong(), 2);
+        QVERIFY_THROWS_EXCEPTION(Error, pair.setValue(QStringLiteral("NADA"), 1));
+
+        PreparedStatement item(*db, {QStringLiteral("SELECT NOME, VALOR FROM zelta_fin.T_ITEM WHERE ID = :ID")});
+        item.setValue(QStringLiteral("ID"), QStringLiteral("3")); // a key as the text of a file
+        QVERIFY(item.run());
+        QCOMPARE(item.value(0).toString(), QStringLiteral("GAMA"));
+        QCOMPARE(item.value(1).toDouble(), 10.0);
+        item.setValue(QStringLiteral("ID"), 99);
+        QVERIFY(!item.run());
+        QVERIFY(item.value(0).isNull());
+
+        PreparedStatement insere(*db, {QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME, DATA) VALUES (:ID, :NOME, :DATA)")});
+        for (int id = 10; id < 13; ++id) {
+            insere.setValue(QStringLiteral("ID"), id);
+            insere.setValue(QStringLiteral("NOME"), QStringLiteral("ITEM %1").arg(id));
+            insere.setValue(QStringLiteral("DATA"), QDateTime(QDate(2024, 6, id), QTime(0, 0)));
+            QVERIFY(!insere.run());
+            QCOMPARE(insere.rowsAffected(), 1);
+        }
+        QCOMPARE(count(), 6);
+        auto data = query(QStringLiteral("SELECT DATA FROM zelta_fin.T_ITEM WHERE ID = 12"));
+        data->open();
+        QCOMPARE(data->field(0).asDateTime().date(), QDate(2024, 6, 12));
+        insere.setValue(QStringLiteral("ID"), 20);
+        insere.setValue(QStringLiteral("NOME"), QStringLiteral("ALFA")); // unique
+        try {
+            insere.run();
+            QFAIL("a duplicate name was inserted");
+        } catch (const DatabaseError& e) {
+            QVERIFY(e.sql().contains(QStringLiteral("INSERT INTO zelta_fin.T_ITEM")));
+        }
+        QCOMPARE(count(), 6);
+
+        data->close();
+        db->disconnect();
+        QVERIFY_THROWS_EXCEPTION(Error, item.run());
+        conn.close();
+        QVERIFY2(!conn.lastError().isValid(), qPrintable(conn.lastError().text()));
     }
 
     void aReopenedStatementRunsWithTheNewValues()

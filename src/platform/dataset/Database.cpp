@@ -1,5 +1,7 @@
 #include "platform/dataset/Database.h"
 
+#include "platform/dataset/PreparedStatement.h"
+
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/PostgresDialect.h"
@@ -8,6 +10,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace zelta {
 
@@ -208,6 +212,20 @@ void Database::keepStatement(const QString& text, bool forwardOnly, std::unique_
         kept_.erase(kept_.begin());
 }
 
-void Database::releaseStatements() { kept_.clear(); }
+void Database::releaseStatements()
+{
+    kept_.clear();
+    const std::vector<PreparedStatement*> prepared = std::move(prepared_);
+    prepared_.clear();
+    for (PreparedStatement* s : prepared)
+        s->release();
+}
+
+void Database::registerStatement(PreparedStatement* statement) { prepared_.push_back(statement); }
+
+void Database::unregisterStatement(PreparedStatement* statement)
+{
+    prepared_.erase(std::remove(prepared_.begin(), prepared_.end(), statement), prepared_.end());
+}
 
 } // namespace zelta

@@ -18,6 +18,7 @@
 namespace zelta {
 
 class Dataset;
+class PreparedStatement;
 
 class Database : public QObject {
     Q_OBJECT
@@ -81,6 +82,11 @@ public:
     void keepStatement(const QString& text, bool forwardOnly, std::unique_ptr<QSqlQuery> query);
     void releaseStatements();
 
+    // Statements prepared for a job (PreparedStatement): finalised when the
+    // connection goes.
+    void registerStatement(PreparedStatement* statement);
+    void unregisterStatement(PreparedStatement* statement);
+
 private:
     QString name_;
     Mode mode_ = Mode::NotConnected;
@@ -94,6 +100,7 @@ private:
         std::unique_ptr<QSqlQuery> query;
     };
     std::vector<KeptStatement> kept_; // the most recent last
+    std::vector<PreparedStatement*> prepared_;
 };
 
 // Raises a DatabaseError built from a failed query or connection.

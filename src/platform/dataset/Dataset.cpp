@@ -809,6 +809,12 @@ void Dataset::applyUpdates()
     else
         run(QStringLiteral("SAVEPOINT zelta_apply_updates"));
     try {
+        // Each statement is prepared once for all the rows.
+        struct Batch {
+            UpdateSql* update;
+            explicit Batch(UpdateSql* u) : update(u) { if (update) update->beginBatch(); }
+            ~Batch() { if (update) update->endBatch(); }
+        } batch(updateObject_);
         for (const DeletedRow& d : deleted_)
             applyRow(UpdateKind::Delete, d.row);
         for (const Row& r : rows_) {
@@ -931,18 +937,22 @@ QStringList& UpdateSql::sql(UpdateKind kind)
 void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>& values,
                       const QVector<QVariant>& original)
 {
-    const QString text = sql(kind).join(QLatin1Char('\n'));
-    if (text.trimmed().isEmpty())
-        throw Error(QStringLiteral("O comando de atualização não foi definido."));
     const int k = int(kind);
-    if (parsedText_[k] != text) {
+    const QStringList& lines = sql(kind);
+    if (parsedSql_[k] != lines) {
+        const QString text = lines.join(QLatin1Char('\n'));
         parsed_[k] = toPositional(text);
-        parsedText_[k] = text;
+        blank_[k] = text.trimmed().isEmpty();
+        parsedSql_[k] = lines;
+        resolvedFor_[k] = 0;
+        batch_[k].reset();
     }
+    if (blank_[k])
+        throw Error(QStringLiteral("O comando de atualização não foi definido."));
     const PositionalSql& ps = parsed_[k];
     // Each parameter names a field: ":FIELD" its value, ":OLD_FIELD" its value
     // as read. Resolved once for the fields of an open.
-    if (resolvedFor_[k] != dataset.fieldsSerial() || resolvedText_[k] != text) {
+    if (resolvedFor_[k] != dataset.fieldsSerial()) {
         QVector<int> resolved;
         for (const QString& name : ps.names) {
             Field* f = nullptr;
@@ -955,7 +965,6 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         }
         resolved_[k] = resolved;
         resolvedFor_[k] = dataset.fieldsSerial();
-        resolvedText_[k] = text;
     }
     const QVector<int>& fieldOf = resolved_[k];
     auto valueOf = [&](int i) {
@@ -967,16 +976,34 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         return v;
     };
     Database& db = dataset.database();
-    const SqlDialect& dialect = db.dialect();
-    bool prepared = false;
-    std::unique_ptr<QSqlQuery> q = statementFor(db, ps, dialect.streamsRows(), prepared);
-    prepareBindExec(*q, ps, sql(kind), prepared, dialect, valueOf);
-    const int affected = q->numRowsAffected();
-    keepStatementOf(db, ps, std::move(q));
+    int affected = 0;
+    if (batching_) {
+        std::unique_ptr<PreparedStatement>& statement = batch_[k];
+        if (!statement)
+            statement = std::make_unique<PreparedStatement>(db, lines);
+        for (int i = 0; i < ps.names.size(); ++i)
+            statement->setValueAt(i, valueOf(i));
+        statement->run();
+        affected = statement->rowsAffected();
+    } else {
+        const SqlDialect& dialect = db.dialect();
+        bool prepared = false;
+        std::unique_ptr<QSqlQuery> q = statementFor(db, ps, dialect.streamsRows(), prepared);
+        prepareBindExec(*q, ps, lines, prepared, dialect, valueOf);
+        affected = q->numRowsAffected();
+        keepStatementOf(db, ps, std::move(q));
+    }
     if (affected == 0)
         throw DatabaseError(QStringLiteral("O registro não foi encontrado no banco de dados: "
                                            "ele foi alterado ou excluído por outro usuário."),
-                            text);
+                            lines.join(QLatin1Char('\n')));
+}
+
+void UpdateSql::endBatch()
+{
+    batching_ = false;
+    for (auto& statement : batch_)
+        statement.reset();
 }
 
 } // namespace zelta

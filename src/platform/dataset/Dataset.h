@@ -4,6 +4,7 @@
 // they are needed, and edits them in a cache of updates that an UpdateSql
 // object writes to the database when the updates are applied.
 #include "platform/dataset/FieldType.h"
+#include "platform/dataset/PreparedStatement.h"
 #include "platform/dataset/SqlParams.h"
 
 #include <QBitArray>
@@ -302,15 +303,22 @@ public:
     void apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>& values,
                const QVector<QVariant>& original);
 
+    // Between these, as a dataset applies its cached updates, each statement
+    // is prepared once for all the rows; the end finalises them.
+    void beginBatch() { batching_ = true; }
+    void endBatch();
+
 private:
     // Each statement with its parameters as placeholders, parsed once, and
     // the field of each placeholder (negative for a value as read), resolved
     // once for the fields of an open.
-    QString parsedText_[3];
+    QStringList parsedSql_[3];
     PositionalSql parsed_[3];
-    QString resolvedText_[3];
+    bool blank_[3] = {true, true, true};
     quint64 resolvedFor_[3] = {0, 0, 0};
     QVector<int> resolved_[3];
+    bool batching_ = false;
+    std::unique_ptr<PreparedStatement> batch_[3];
 };
 
 } // namespace zelta
