@@ -636,7 +636,7 @@ void roteiroBiblioteca(Tour& tour, const QString& location)
     // The second search dialog, on the banks.
     tour.open(QStringLiteral("F_PesquisaGlobal2"),
               [&] {
-                  fin::F_PesquisaGlobal2->Open(QStringLiteral("SELECT CODIGO_BANCO, NOME FROM zelta_fin.BANCO"), 1, 2, 1,
+                  fin::F_PesquisaGlobal2->Open(QStringLiteral("SELECT CODIGO_BANCO \"Código\", NOME \"Nome\" FROM zelta_fin.BANCO"), 1, 2, 1,
                                                fin::pgWordSearch);
               },
               [&](QWidget* w) { searchStep(tour, w, QStringLiteral("pesquisa_bancos")); });
