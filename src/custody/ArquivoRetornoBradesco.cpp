@@ -225,6 +225,19 @@ TipoLinha classificarLinha(QByteArrayView bytes, int numero, LinhaRetorno* linha
     return tipo;
 }
 
+bool proximoCheque(ArquivoRetorno& arquivo, LinhaRetorno& linha)
+{
+    QByteArrayView bytes;
+    if (arquivo.linha() == 0 && !arquivo.lerLinha(bytes)) // the header, checked in the first reading
+        return false;
+    while (arquivo.lerLinha(bytes)) {
+        const TipoLinha tipo = classificarLinha(bytes, arquivo.linha(), &linha);
+        if (tipo != TipoLinha::Ignorada && tipo != TipoLinha::Final)
+            return true;
+    }
+    return false;
+}
+
 QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);

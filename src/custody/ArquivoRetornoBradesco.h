@@ -112,6 +112,12 @@ struct LinhaRetorno {
 // number.
 TipoLinha classificarLinha(QByteArrayView bytes, int numero, LinhaRetorno* linha = nullptr);
 
+// The second reading, as the import and its preview both do it: skips the
+// header, then gives the cheque lines one by one (the ignored lines and the
+// trailer passed over), with their numbers in arquivo.linha(). False at the
+// end of the file.
+bool proximoCheque(ArquivoRetorno& arquivo, LinhaRetorno& linha);
+
 // The first reading of the whole file: the header checked, every line
 // classified, the trailer found; returns the fingerprint of the content (the
 // SHA-256 of its bytes, in hexadecimal) and leaves the file at its start.

@@ -43,14 +43,9 @@ ConferenciaRetorno conferirRetorno(const QString& databaseName, const ContaRetor
         return c;
     }
 
-    QByteArrayView bytes;
-    arquivo.lerLinha(bytes); // the header, checked
     LinhaRetorno linha;
-    while (arquivo.lerLinha(bytes)) {
+    while (proximoCheque(arquivo, linha)) {
         const int numero = arquivo.linha();
-        const TipoLinha tipo = classificarLinha(bytes, numero, &linha);
-        if (tipo == TipoLinha::Ignorada || tipo == TipoLinha::Final)
-            continue;
         LinhaConferida l;
         l.linha = numero;
         l.veredito = consultas.verificar(linha, numero);

@@ -52,14 +52,9 @@ void importar(ArquivoRetorno& arquivo, const ContaRetorno& conta, Dataset& cabec
     Field& idItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
     const QVariant retorno = cabecalho.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).value();
 
-    QByteArrayView bytes;
-    arquivo.lerLinha(bytes); // the header, checked
     LinhaRetorno linha;
-    while (arquivo.lerLinha(bytes)) {
+    while (proximoCheque(arquivo, linha)) {
         const int numero = arquivo.linha();
-        const TipoLinha tipo = classificarLinha(bytes, numero, &linha);
-        if (tipo == TipoLinha::Ignorada || tipo == TipoLinha::Final)
-            continue;
         const VereditoLinha veredito = consultas.verificar(linha, numero);
         if (veredito.tipo != VereditoLinha::Encontrado) {
             if (recusadoPelaImportacao(veredito.tipo))
