@@ -5,6 +5,7 @@
 // complete and on disk (a full disk, a file size limit, devices, FIFOs,
 // links); the remittance file and its batch's record kept as one, also when
 // a run dies half-way.
+#include "../support/LimiteDeTamanho.h"
 #include "custody/ArquivoNovo.h"
 #include "custody/ArquivoRetornoBradesco.h"
 #include "custody/RemessaPendente.h"
@@ -68,28 +69,6 @@ struct Pasta {
     {
         return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
-};
-
-// A limit on the size of the files this process writes, while it lives.
-class LimiteDeTamanho {
-public:
-    explicit LimiteDeTamanho(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        sinal_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDeTamanho()
-    {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, sinal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*sinal_)(int) = nullptr;
 };
 
 } // namespace
@@ -408,10 +387,10 @@ private Q_SLOTS:
             gravar(caminho, "anterior");
         const QByteArray dados(100000, '1');
         try {
-            std::unique_ptr<LimiteDeTamanho> limite;
+            std::unique_ptr<test::LimiteDeTamanho> limite;
             ArquivoNovo novo(caminho);
             if (alvo == QLatin1String("R.REM"))
-                limite = std::make_unique<LimiteDeTamanho>(50000);
+                limite = std::make_unique<test::LimiteDeTamanho>(50000);
             novo.gravar(dados.constData(), dados.size());
             novo.concluir();
             QFAIL("a gravação foi dada como feita");

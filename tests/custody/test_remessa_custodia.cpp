@@ -4,6 +4,8 @@
 // of the commit, and what the host records: the file and the batch's record
 // as one.
 #include "CustodyFixture.h"
+#include "../support/LimiteDeTamanho.h"
+#include "RealInput.h"
 
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 #include "host/Library.h"
@@ -87,28 +89,6 @@ public:
 private:
     host::TF_RemessaCustodiaCheque& real_;
     QString caminho_;
-};
-
-// A limit on the size of the files this process writes, while it lives.
-class LimiteDeTamanho {
-public:
-    explicit LimiteDeTamanho(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &antes_);
-        sinal_ = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
-        rlimit limite = antes_;
-        limite.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteDeTamanho()
-    {
-        setrlimit(RLIMIT_FSIZE, &antes_);
-        std::signal(SIGXFSZ, sinal_);
-    }
-
-private:
-    rlimit antes_{};
-    void (*sinal_)(int) = nullptr;
 };
 
 } // namespace
@@ -388,7 +368,7 @@ private Q_SLOTS:
             anterior.write("remessa anterior\r\n");
         }
         host::TF_RemessaCustodiaCheque tela(fx->hostBase, CustodyFixture::USUARIO, 1, [](void* t) {
-            LimiteDeTamanho limite(600);
+            ::test::LimiteDeTamanho limite(600);
             fin::requireUsable();
             fin::RemessaCustodiaChequeBradesco(**static_cast<host::RemessaCustodiaScreen**>(t));
         });
@@ -495,8 +475,8 @@ private Q_SLOTS:
             auto* arquivo = f.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"));
             QVERIFY(arquivo);
             arquivo->setText(caminho(QStringLiteral("TELA.REM")));
-            f.findChild<QAbstractButton*>(QStringLiteral("B_Gerar"))->click();
-            f.findChild<QAbstractButton*>(QStringLiteral("B_Sair"))->click();
+            zelta::test::press(f.findChild<QAbstractButton*>(QStringLiteral("B_Gerar")));
+            zelta::test::press(f.findChild<QAbstractButton*>(QStringLiteral("B_Sair")));
         });
         tela->showModal();
         QCOMPARE(dialogos->modalForms, QStringList{QStringLiteral("F_RemessaCustodiaCheque")});

@@ -4,6 +4,7 @@
 // (all or nothing); and its preview, which must tell what the import does.
 #include "ConferenciaRetorno.h"
 #include "CustodyFixture.h"
+#include "RealInput.h"
 
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
@@ -646,9 +647,9 @@ private Q_SLOTS:
             QVERIFY(conta);
             conta->setCurrentIndex(conta->findData(fx->contaBradesco()));
             f.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"))->setText(arquivo);
-            f.findChild<QAbstractButton*>(QStringLiteral("B_Processar"))->click();
+            test::press(f.findChild<QAbstractButton*>(QStringLiteral("B_Processar")));
             linhasNaGrade = f.findChild<QTableView*>(QStringLiteral("DBGrid_Itens"))->model()->rowCount();
-            f.findChild<QAbstractButton*>(QStringLiteral("B_Sair"))->click();
+            test::press(f.findChild<QAbstractButton*>(QStringLiteral("B_Sair")));
         });
         tela->showModal();
         QCOMPARE(dialogos->modalForms, QStringList{QStringLiteral("F_RetornoCustodiaChequeDetalhe")});
