@@ -14,6 +14,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QSqlDatabase>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <climits>
@@ -436,6 +441,26 @@ SessionRequest sessionRequest(const QCommandLineParser& parser)
 
 QString version() { return QStringLiteral(ZELTA_VERSION); }
 
+namespace {
+
+QString yesNo(bool present) { return present ? QStringLiteral("sim") : QStringLiteral("não"); }
+
+// What the program loads at run time and a package must bring: the database
+// drivers, the SVG engine that draws the tool strips' glyphs, Qt's own
+// translations. Each is tried, not looked up: a glyph is drawn.
+QString runtimeComponents()
+{
+    const QStringList drivers = QSqlDatabase::drivers();
+    const QPixmap glyph = QIcon(QStringLiteral(":/zelta/glyphs/document-new.svg")).pixmap(16, 16);
+    QTranslator qtTexts;
+    const bool translations = qtTexts.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return QStringLiteral("Qt %1; SQLite: %2; PostgreSQL: %3; glifos SVG: %4; traduções do Qt: %5")
+        .arg(QString::fromLatin1(qVersion()), yesNo(drivers.contains(QStringLiteral("QSQLITE"))),
+             yesNo(drivers.contains(QStringLiteral("QPSQL"))), yesNo(!glyph.isNull()), yesNo(translations));
+}
+
+} // namespace
+
 bool opensWindow(const QStringList& args)
 {
     if (args.isEmpty())
@@ -462,7 +487,7 @@ int runCommand(const QStringList& args, bool displayAvailable)
     if (!args.isEmpty() && asksForVersion(args.first())) {
         if (args.size() > 1)
             return usageError(QStringLiteral("Argumento inesperado: %1").arg(args.at(1)));
-        printOut(QStringLiteral("zelta-host (ZELTA Financeiro) %1").arg(version()));
+        printOut(QStringLiteral("zelta-host (ZELTA Financeiro) %1\n%2").arg(version(), runtimeComponents()));
         return ExitOk;
     }
     QStringList rest = args;

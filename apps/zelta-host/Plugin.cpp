@@ -7,16 +7,21 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 
+#ifndef ZELTA_PRIVATE_LIBDIR
+#define ZELTA_PRIVATE_LIBDIR "lib/zelta"
+#endif
+
 namespace zelta::host {
 
 Plugin::~Plugin() = default;
 
 QString Plugin::defaultPath()
 {
-    // Installed: /usr/bin/zelta-host and /usr/lib/zelta/libzelta_fin.so; in
-    // the build tree: bin/zelta-host and lib/libzelta_fin.so.
+    // Installed: /usr/bin/zelta-host and the package's private library
+    // folder (ZELTA_PRIVATE_LIBDIR, below /usr); in the build tree:
+    // bin/zelta-host and lib/libzelta_fin.so.
     const QDir bin(QCoreApplication::applicationDirPath());
-    const QString installed = bin.filePath(QStringLiteral("../lib/zelta/libzelta_fin.so"));
+    const QString installed = bin.filePath(QStringLiteral("../" ZELTA_PRIVATE_LIBDIR "/libzelta_fin.so"));
     if (QFileInfo::exists(installed))
         return QDir::cleanPath(installed);
     return QDir::cleanPath(bin.filePath(QStringLiteral("../lib/libzelta_fin.so")));

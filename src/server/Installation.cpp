@@ -73,6 +73,21 @@ QSqlDatabase openSqliteFiles(const QString& dir)
 const QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const QFileDevice::Permissions ownerOnlyFolder = ownerOnlyFile | QFileDevice::ExeOwner;
 
+// Creates a folder and whichever of its parents are missing, each new one its
+// owner's alone whatever the umask (the base-directory rules of the desktop
+// ask that of ~/.local/share and ~/.config; the installation's own folders
+// hold its secrets). Folders that exist keep their modes.
+bool makePrivatePath(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (QFileInfo(absolute).isDir())
+        return true;
+    const QString parent = QFileInfo(absolute).path();
+    if (parent != absolute && !makePrivatePath(parent))
+        return false;
+    return QDir().mkdir(absolute, ownerOnlyFolder) || QFileInfo(absolute).isDir();
+}
+
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The files of a folder installation in the order they are put in place:
@@ -185,7 +200,7 @@ public:
         prefix_ = intoTarget_ ? QDir(target).filePath(QStringLiteral(".zelta-init-"))
                               : info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".zelta-init-"));
         const QString place = QFileInfo(prefix_).absolutePath();
-        if (!QDir().mkpath(place))
+        if (!makePrivatePath(place))
             throw Error(QStringLiteral("Não foi possível criar a pasta ") + shown(place));
         removeAbandoned(place);
         for (int attempt = 0; attempt < 8 && path_.isEmpty(); ++attempt) {
@@ -368,8 +383,7 @@ void writeConfiguration(const QString& path, const QList<QPair<QString, QString>
 {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    if (!QFileInfo::exists(folder)
-        && (!QDir().mkpath(QFileInfo(folder).absolutePath()) || !QDir().mkdir(folder, ownerOnlyFolder)))
+    if (!QFileInfo::exists(folder) && !makePrivatePath(folder))
         throw Error(QStringLiteral("Não foi possível criar a pasta ") + shown(folder));
     // Written in a folder of the owner's alone, then renamed into place: the
     // file is never readable by anyone else, not even for a moment.

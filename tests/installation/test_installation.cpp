@@ -163,23 +163,34 @@ private Q_SLOTS:
     }
 
     // With a mask that would leave anything created under it open to every
-    // user: the installation's folder (when init makes it) and files are
-    // their owner's only, and no file of it is ever created in a folder
+    // user: the installation's folder and the missing folders above it (when
+    // init makes them) and its files are their owner's only, and no file of it is ever created in a folder
     // others may enter: each arrives there whole, by a rename.
     void everythingInitMakesIsItsOwnersOnly_data()
     {
         QTest::addColumn<bool>("folderExists");
-        QTest::newRow("new folder") << false;
-        QTest::newRow("existing empty folder") << true;
+        QTest::addColumn<QString>("above");
+        QTest::newRow("new folder") << false << QString();
+        QTest::newRow("existing empty folder") << true << QString();
+        QTest::newRow("new folder, parents missing") << false << QStringLiteral("a/b/");
     }
     void everythingInitMakesIsItsOwnersOnly()
     {
         SQLITE_ONLY();
         QFETCH(bool, folderExists);
+        QFETCH(QString, above);
         Umask open(0);
-        const QString target = path(QStringLiteral("instalacao"));
+        const QString target = path(above + QStringLiteral("instalacao"));
         if (folderExists)
             QVERIFY(QDir().mkdir(target));
+        if (!above.isEmpty()) {
+            server::createInstallation(target, false);
+            QCOMPARE(modeOf(path(QStringLiteral("a"))), mode_t(0700));
+            QCOMPARE(modeOf(path(QStringLiteral("a/b"))), mode_t(0700));
+            QCOMPARE(modeOf(target), mode_t(0700));
+            QCOMPARE(openingError(target), QString());
+            return;
+        }
         Watch watch(folderExists ? target : base.path());
         QVERIFY(watch.valid());
         server::createInstallation(target, false);
