@@ -10,6 +10,7 @@
 #include "search/C_PesquisaGlobal5.h"
 #include "search/C_PesquisaGlobal5Report.h"
 #include "platform/Errors.h"
+#include "platform/ReleaseGlobal.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Format.h"
 #include "platform/ui/Language.h"
@@ -23,14 +24,6 @@ namespace zelta::fin {
 
 namespace {
 LibraryState state = LibraryState::Unloaded;
-
-template <typename T>
-void release(T*& global)
-{
-    T* object = global;
-    global = nullptr; // the library-wide variable is cleared first
-    delete object;
-}
 } // namespace
 
 LibraryState libraryState() { return state; }
@@ -91,27 +84,27 @@ void dbSync(const QSqlDatabase* hostConnection)
 void libExit()
 {
     requireUsable();
-    release(F_PesquisaGlobal);
-    release(F_PesquisaGlobal2);
-    release(F_PesquisaGlobal5);
-    release(F_Erro);
+    releaseGlobal(F_PesquisaGlobal);
+    releaseGlobal(F_PesquisaGlobal2);
+    releaseGlobal(F_PesquisaGlobal5);
+    releaseGlobal(F_Erro);
     setExceptionHandler({});
-    release(DataModule_Library);
+    releaseGlobal(DataModule_Library);
     state = LibraryState::Released;
 }
 
 void libraryUnload()
 {
     if (state == LibraryState::Loaded || state == LibraryState::Bound) {
-        release(F_PesquisaGlobal);
-        release(F_PesquisaGlobal2);
-        release(F_PesquisaGlobal5);
-        release(F_Erro);
-        release(DataModule_Library);
+        releaseGlobal(F_PesquisaGlobal);
+        releaseGlobal(F_PesquisaGlobal2);
+        releaseGlobal(F_PesquisaGlobal5);
+        releaseGlobal(F_Erro);
+        releaseGlobal(DataModule_Library);
         setExceptionHandler({});
     }
     // The multi-select search dialog goes with the application object.
-    release(F_PesquisaGlobal5Report);
+    releaseGlobal(F_PesquisaGlobal5Report);
     LibraryApplication::destroy();
     servicesUnload();
     state = LibraryState::Unloaded;

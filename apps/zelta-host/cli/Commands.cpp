@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "server/ClosingConnection.h"
 #include "server/DatabaseUsers.h"
 #include "server/Installation.h"
 
@@ -32,13 +33,8 @@ namespace zelta::host {
 
 namespace {
 
-void printTo(FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    if (!text.endsWith(QLatin1Char('\n')))
-        std::fputc('\n', stream);
-    std::fflush(stream);
-}
+// Messages and usage texts; a failed write changes no exit status.
+void printTo(FILE* stream, const QString& text) { writeLine(stream, text); }
 
 void printErr(const QString& text) { printTo(stderr, text); }
 void printOut(const QString& text) { printTo(stdout, text); }
@@ -214,15 +210,6 @@ QString parseError(const QCommandLineParser& parser, const QStringList& args, co
     return parser.errorText();
 }
 
-qint64 positiveNumber(const QCommandLineParser& parser, const QString& option)
-{
-    bool ok = false;
-    const qint64 n = parser.value(option).trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
-        throw Error(QStringLiteral("A opção --%1 deve ser um número inteiro positivo: %2").arg(option, parser.value(option)));
-    return n;
-}
-
 // ---------------------------------------------------------------- init
 
 int init(const QStringList& args)
@@ -323,13 +310,9 @@ int senha(const QStringList& args)
         throw Error(QStringLiteral("As senhas digitadas não conferem."));
     // The installation's own user, its administrator, sets the password.
     QSqlDatabase db = server::openInstallation(admin);
-    try {
-        server::setUserPassword(db, user, *password);
-    } catch (...) {
-        server::closeConnection(db);
-        throw;
-    }
-    server::closeConnection(db);
+    server::ClosingConnection connection(db);
+    server::setUserPassword(db, user, *password);
+    connection.close();
     printOut(QStringLiteral("Senha do usuário %1 definida.").arg(user.toUpper()));
     return ExitOk;
 }
@@ -432,6 +415,25 @@ SessionRequest sessionRequest(const QCommandLineParser& parser)
     if (parser.isSet(QStringLiteral("empresa")))
         request.company = int(qMin<qint64>(positiveNumber(parser, QStringLiteral("empresa")), INT_MAX));
     return request;
+}
+
+qint64 positiveNumber(const QCommandLineParser& parser, const QString& option)
+{
+    bool ok = false;
+    const qint64 n = parser.value(option).trimmed().toLongLong(&ok);
+    if (!ok || n <= 0)
+        throw Error(QStringLiteral("A opção --%1 deve ser um número inteiro positivo: %2").arg(option, parser.value(option)));
+    return n;
+}
+
+bool writeLine(FILE* stream, const QString& text)
+{
+    QByteArray bytes = text.toLocal8Bit();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    const bool flushed = std::fflush(stream) == 0;
+    return written && flushed && !std::ferror(stream);
 }
 
 QString version() { return QStringLiteral(ZELTA_VERSION); }

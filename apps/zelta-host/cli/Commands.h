@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <cstdio>
 #include <initializer_list>
 
 namespace zelta::host {
@@ -50,6 +51,15 @@ void parseOptions(QCommandLineParser& parser, const QString& command, const QStr
 QString installationLocation(const QCommandLineParser& parser);
 // The session the session options ask for.
 SessionRequest sessionRequest(const QCommandLineParser& parser);
+
+// The value of an option that takes a whole number greater than zero; throws
+// an error that names the option and the value otherwise.
+qint64 positiveNumber(const QCommandLineParser& parser, const QString& option);
+
+// Writes a line to a stream of the command line's output (the text, then a
+// newline unless it ends with one) and flushes it; false when the write
+// failed. Each caller decides what a failed write means.
+bool writeLine(FILE* stream, const QString& text);
 
 // $XDG_DATA_HOME/zelta (by default ~/.local/share/zelta).
 QString defaultInstallation();

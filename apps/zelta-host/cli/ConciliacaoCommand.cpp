@@ -19,11 +19,7 @@ namespace {
 // that fails (a full disk) is an error, never a success.
 void imprimir(const QString& texto)
 {
-    QByteArray bytes = texto.toLocal8Bit();
-    if (!bytes.endsWith('\n'))
-        bytes += '\n';
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) || std::fflush(stdout) != 0
-        || std::ferror(stdout))
+    if (!writeLine(stdout, texto))
         throw Error(QStringLiteral("Não foi possível escrever a conciliação na saída padrão."));
 }
 
@@ -260,10 +256,7 @@ int conciliacaoCommand(const QStringList& args)
                    false, nullptr, true}});
     qint64 lote = 0;
     if (p.isSet(QStringLiteral("lote"))) {
-        bool ok = false;
-        lote = p.value(QStringLiteral("lote")).trimmed().toLongLong(&ok);
-        if (!ok || lote <= 0)
-            throw Error(QStringLiteral("A opção --lote deve ser um número inteiro positivo: %1").arg(p.value(QStringLiteral("lote"))));
+        lote = positiveNumber(p, QStringLiteral("lote"));
     }
     const bool csv = p.isSet(QStringLiteral("csv"));
     HostSession session(sessionRequest(p));

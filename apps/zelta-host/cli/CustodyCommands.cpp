@@ -19,12 +19,7 @@ namespace {
 
 qint64 numeroPositivo(const QCommandLineParser& parser, const char* opcao)
 {
-    bool ok = false;
-    const qint64 n = parser.value(QString::fromLatin1(opcao)).trimmed().toLongLong(&ok);
-    if (!ok || n <= 0)
-        throw Error(QStringLiteral("A opção --%1 deve ser um número inteiro positivo: %2")
-                        .arg(QString::fromLatin1(opcao), parser.value(QString::fromLatin1(opcao))));
-    return n;
+    return positiveNumber(parser, QString::fromLatin1(opcao));
 }
 
 // Calls an export of the plug-in on the screen object.
@@ -33,11 +28,7 @@ ChamadaExport chamada(void (Plugin::*exportar)(void*), Plugin& plugin)
     return [exportar, &plugin](void* tela) { (plugin.*exportar)(tela); };
 }
 
-void imprimir(const QString& texto)
-{
-    std::fprintf(stdout, "%s\n", texto.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
+void imprimir(const QString& texto) { writeLine(stdout, texto); }
 
 // Shows, line by line, what the import of the file would do; writes
 // nothing. Exit 0 when the import would store the file, 1 when it would
@@ -55,11 +46,7 @@ int conferirCommand(HostSession& session, qint64 conta, const QString& arquivo)
     return c.importaria() ? ExitOk : ExitRefused;
 }
 
-void avisar(const QString& texto)
-{
-    std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
+void avisar(const QString& texto) { writeLine(stderr, texto); }
 
 QString resumoDaConferencia(qint64 lote, qsizetype problemas)
 {
