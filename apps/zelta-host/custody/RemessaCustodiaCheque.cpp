@@ -1,6 +1,7 @@
 #include "RemessaCustodiaCheque.h"
 
 #include "ConsultasCheque.h"
+#include "GradeCustodia.h"
 #include "ProblemasRemessa.h"
 #include "TelaCustodia.h"
 

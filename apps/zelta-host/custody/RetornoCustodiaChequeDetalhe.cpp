@@ -1,6 +1,7 @@
 #include "RetornoCustodiaChequeDetalhe.h"
 
 #include "ConsultasCheque.h"
+#include "GradeCustodia.h"
 #include "TelaConferenciaRetorno.h"
 
 #include "custody/files/ArquivoRetornoBradesco.h"

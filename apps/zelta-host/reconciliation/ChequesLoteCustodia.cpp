@@ -1,6 +1,7 @@
 #include "ChequesLoteCustodia.h"
 
 #include "GradeConciliacao.h"
+#include "zelta-host/custody/GradeCustodia.h"
 #include "zelta-host/custody/TelaCustodia.h"
 
 #include "framework/listing/U_Listagem.h"

@@ -1,5 +1,7 @@
 #include "GradeConciliacao.h"
 
+#include "zelta-host/custody/TelaCustodia.h"
+
 #include "platform/dataset/Dataset.h"
 #include "platform/widgets/DataSource.h"
 #include "platform/widgets/GridColumn.h"

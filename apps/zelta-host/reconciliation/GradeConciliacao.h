@@ -3,7 +3,7 @@
 // titles, each column's value written as a person reads it (money, dates,
 // days), the rows that call for attention in red, and Enter or a double
 // click opening the row.
-#include "zelta-host/custody/TelaCustodia.h"
+#include "zelta-host/custody/GradeCustodia.h"
 
 #include "platform/widgets/DBGrid.h"
 

@@ -1,5 +1,6 @@
 #include "PainelInicial.h"
 
+#include "zelta-host/custody/TelaCustodia.h"
 #include "zelta-host/reconciliation/ChequesLoteCustodia.h"
 #include "zelta-host/reconciliation/GradeConciliacao.h"
 #include "zelta-host/session/HostSession.h"
