@@ -10,7 +10,7 @@
 //                                         sent, many confirmed by returns
 //   bench_conciliacao medir DIR [R]       R runs of each view, in turn;
 //                                         medians and the median ratio
-#include "Conciliacao.h"
+#include "zelta-host/reconciliation/Conciliacao.h"
 
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"

@@ -14,12 +14,12 @@
 //                                    whole process and its peak memory);
 //                                    sessao only opens the session, the part
 //                                    every job's process shares
-#include "RemessaCustodiaCheque.h"
-#include "RetornoCustodiaChequeDetalhe.h"
+#include "zelta-host/custody/RemessaCustodiaCheque.h"
+#include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 #include "custody/U_RetornoCustodiaChequeBradesco.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"

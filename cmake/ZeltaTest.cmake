@@ -3,6 +3,8 @@
 # a database runs once per backend: NAME_sqlite and NAME_postgresql (the latter
 # is skipped when the run has no PostgreSQL server: ZELTA_TEST_PG_URI unset;
 # ./dev test starts one). NO_DATABASE registers a database-free program once.
+# The labels in ZELTA_TEST_LABELS (set by a folder for all its tests) go on the
+# test that needs no server, the program or its SQLite run.
 set(ZELTA_POSTGRES_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/with-postgres.sh)
 
 function(zelta_add_test name)
@@ -15,11 +17,30 @@ function(zelta_add_test name)
   if(T_NO_DATABASE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    zelta_label_test(${name} ${name} ${ZELTA_TEST_LABELS})
     return()
   endif()
   add_test(NAME ${name}_sqlite COMMAND ${name})
   set_tests_properties(${name}_sqlite PROPERTIES ENVIRONMENT "${env};ZELTA_TEST_BACKEND=sqlite" TIMEOUT 600)
+  zelta_label_test(${name}_sqlite ${name} ${ZELTA_TEST_LABELS})
   add_test(NAME ${name}_postgresql COMMAND sh ${ZELTA_POSTGRES_LAUNCHER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name}_postgresql PROPERTIES
     ENVIRONMENT "${env};ZELTA_TEST_BACKEND=postgresql" SKIP_RETURN_CODE 77 TIMEOUT 900)
+endfunction()
+
+# zelta_label_test(TEST TARGET labels...)
+# Gives a test its CTest labels (ctest -L LABEL runs them) and makes the
+# program TARGET part of the target tests_LABEL, which builds every program
+# the tests of that label run.
+function(zelta_label_test test target)
+  if(NOT ARGN)
+    return()
+  endif()
+  set_property(TEST ${test} APPEND PROPERTY LABELS ${ARGN})
+  foreach(label ${ARGN})
+    if(NOT TARGET tests_${label})
+      add_custom_target(tests_${label})
+    endif()
+    add_dependencies(tests_${label} ${target})
+  endforeach()
 endfunction()

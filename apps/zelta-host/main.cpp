@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "zelta-host/cli/Commands.h"
 
 #include "platform/ui/Language.h"
 

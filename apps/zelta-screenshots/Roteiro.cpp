@@ -2,13 +2,13 @@
 
 #include "Tour.h"
 
-#include "Empresa.h"
-#include "HostSession.h"
-#include "Login.h"
-#include "MainWindow.h"
-#include "NovaInstalacao.h"
+#include "zelta-host/session/Empresa.h"
+#include "zelta-host/session/HostSession.h"
+#include "zelta-host/session/Login.h"
+#include "zelta-host/session/NovaInstalacao.h"
+#include "zelta-host/window/MainWindow.h"
 
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/report/Report.h"

@@ -9,7 +9,7 @@
 //   bench_pesquisa medir DIR [R]     R runs (7) of each measure, in turn; medians and ratios
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_EntryGrid2.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/SqlParams.h"

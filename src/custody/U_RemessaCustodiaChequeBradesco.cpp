@@ -1,7 +1,7 @@
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 
-#include "custody/ArquivoNovo.h"
-#include "custody/LayoutCustodiaBradesco.h"
+#include "custody/files/ArquivoNovo.h"
+#include "custody/files/LayoutCustodiaBradesco.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"

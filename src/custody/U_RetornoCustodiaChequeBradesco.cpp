@@ -1,6 +1,6 @@
 #include "custody/U_RetornoCustodiaChequeBradesco.h"
 
-#include "custody/ConsultasRetornoBradesco.h"
+#include "custody/files/ConsultasRetornoBradesco.h"
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
 #include "platform/Errors.h"

@@ -1,8 +1,8 @@
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 
+#include "data/LibraryApplication.h"
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
-#include "host/Library.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Format.h"
 

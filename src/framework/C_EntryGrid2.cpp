@@ -3,7 +3,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_Form5.h"
-#include "framework/U_Listagem.h"
+#include "framework/listing/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/CursorGuard.h"

@@ -2,7 +2,7 @@
 // TF_Listagem5: the listing on the second page layout, built from a classic
 // grid (every column), a table view (every column) or a banded table view
 // (the visible columns).
-#include "framework/U_Listagem.h"
+#include "framework/listing/U_Listagem.h"
 #include "framework/U_Relatorio_Default5.h"
 
 namespace zelta {

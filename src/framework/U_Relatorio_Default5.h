@@ -4,7 +4,7 @@
 // anew, the header line QRShape2 and the footer line ShapeRodape; it prints
 // even without rows and loads the logo both before the report and before its
 // page header.
-#include "framework/U_Relatorio_Default.h"
+#include "framework/listing/U_Relatorio_Default.h"
 
 namespace zelta::fin {
 

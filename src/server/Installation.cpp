@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
+#include "server/ClosingConnection.h"
 #include "server/DemoData.h"
 #include "server/Passwords.h"
 #include "server/PostgresInstallation.h"
@@ -51,22 +52,19 @@ QSqlDatabase openSqliteFiles(const QString& dir)
         QSqlDatabase::removeDatabase(name);
         throw Error(QStringLiteral("Não foi possível abrir o banco de dados: ") + text);
     }
-    try {
-        for (const QString& schema : schemaNames())
-            execSql(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {schemaFile(dir, schema)});
-        execSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
-        execSql(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
-        execSql(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
-        for (const QString& schema : schemaNames()) {
-            execSql(db, QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(schema));
-            execSql(db, QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
-        }
-        execSql(db, QStringLiteral("CREATE TABLE main.dual (DUMMY VARCHAR(1))"));
-        execSql(db, QStringLiteral("INSERT INTO main.dual (DUMMY) VALUES ('X')"));
-    } catch (...) {
-        closeConnection(db);
-        throw;
+    ClosingConnection connection(db);
+    for (const QString& schema : schemaNames())
+        execSql(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {schemaFile(dir, schema)});
+    execSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    execSql(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    execSql(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
+    for (const QString& schema : schemaNames()) {
+        execSql(db, QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(schema));
+        execSql(db, QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
     }
+    execSql(db, QStringLiteral("CREATE TABLE main.dual (DUMMY VARCHAR(1))"));
+    execSql(db, QStringLiteral("INSERT INTO main.dual (DUMMY) VALUES ('X')"));
+    connection.keep();
     return db;
 }
 
@@ -155,13 +153,9 @@ void refuseExistingInstallation(const QString& dir)
         return;
     requireDirectoryInstallation(dir);
     QSqlDatabase db = openSqliteFiles(dir);
-    try {
-        requireSchema(db, dir);
-    } catch (...) {
-        closeConnection(db);
-        throw;
-    }
-    closeConnection(db);
+    ClosingConnection connection(db);
+    requireSchema(db, dir);
+    connection.close();
     throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(shown(dir)));
 }
 
@@ -303,26 +297,22 @@ void createSqliteInstallation(const QString& location, bool demo)
             throw Error(QStringLiteral("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
     }
     QSqlDatabase db = openSqliteFiles(build.path());
-    try {
-        registerSqliteRoutines(db, settings.user);
-        execSql(db, QStringLiteral("BEGIN"));
-        execAll(db, sqliteDdl());
-        execAll(db, sqliteServerObjects());
-        const QByteArray roleSalt = newSalt();
-        execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
-             {QString::fromLatin1(applicationRole), hashPassword(settings.rolePassword, roleSalt),
-              QString::fromLatin1(roleSalt.toHex())});
-        addDatabaseUser(db, settings.user, settings.password, true);
-        execSql(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
-                                "VALUES (1, 0, 'ZELTA Financeiro')"));
-        if (demo)
-            insertDemoData(db);
-        execSql(db, QStringLiteral("COMMIT"));
-    } catch (...) {
-        closeConnection(db);
-        throw;
-    }
-    closeConnection(db);
+    ClosingConnection connection(db);
+    registerSqliteRoutines(db, settings.user);
+    execSql(db, QStringLiteral("BEGIN"));
+    execAll(db, sqliteDdl());
+    execAll(db, sqliteServerObjects());
+    const QByteArray roleSalt = newSalt();
+    execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
+         {QString::fromLatin1(applicationRole), hashPassword(settings.rolePassword, roleSalt),
+          QString::fromLatin1(roleSalt.toHex())});
+    addDatabaseUser(db, settings.user, settings.password, true);
+    execSql(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
+                            "VALUES (1, 0, 'ZELTA Financeiro')"));
+    if (demo)
+        insertDemoData(db);
+    execSql(db, QStringLiteral("COMMIT"));
+    connection.close();
     writeConfiguration(configurationFile(build.path()), {{QStringLiteral("usuario"), settings.user},
                                                          {QStringLiteral("senha"), settings.password},
                                                          {QStringLiteral("senha_papel"), settings.rolePassword}});
@@ -421,14 +411,11 @@ QSqlDatabase openInstallation(const InstallationSettings& settings)
         return openPostgres(settings);
     requireDirectoryInstallation(settings.location);
     QSqlDatabase db = openSqliteFiles(settings.location);
-    try {
-        requireSchema(db, settings.location);
-        checkLogin(db, settings.user, settings.password);
-        registerSqliteRoutines(db, settings.user);
-    } catch (...) {
-        closeConnection(db);
-        throw;
-    }
+    ClosingConnection connection(db);
+    requireSchema(db, settings.location);
+    checkLogin(db, settings.user, settings.password);
+    registerSqliteRoutines(db, settings.user);
+    connection.keep();
     return db;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/SqlDialect.h"
+#include "server/ClosingConnection.h"
 #include "server/DemoData.h"
 #include "server/Passwords.h"
 #include "server/PostgresSchema.h"
@@ -156,13 +157,10 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
             shown.user = settings.user; // the user who tried, whoever the address names
         throw Error(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
     }
-    try {
-        // Notices (an object already there, a role already held) are not the user's business.
-        execSql(db, QStringLiteral("SET client_min_messages TO warning"));
-    } catch (...) {
-        closeConnection(db);
-        throw;
-    }
+    ClosingConnection connection(db);
+    // Notices (an object already there, a role already held) are not the user's business.
+    execSql(db, QStringLiteral("SET client_min_messages TO warning"));
+    connection.keep();
     return db;
 }
 
@@ -185,6 +183,23 @@ void enablePostgresRole(QSqlDatabase& db, const QString& role, const QString& ro
 }
 
 namespace {
+
+// Whether the server has no database of that name, as its catalogue says (the
+// words of a failed connection depend on the server's language). False when
+// the server cannot be asked.
+bool databaseMissing(const InstallationSettings& settings, const QString& database)
+{
+    try {
+        QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));
+        ClosingConnection connection(maintenance);
+        return scalarSql(maintenance, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_database WHERE datname = ?"),
+                         {database})
+                   .toInt()
+               == 0;
+    } catch (...) {
+        return false;
+    }
+}
 
 // Roles belong to the whole server: one already there (another
 // installation's, or one being created by another installation at this
@@ -240,19 +255,15 @@ void createPostgresInstallation(const QString& uri, bool demo)
     QSqlDatabase db;
     try {
         db = openPostgres(settings);
-    } catch (const Error& e) {
-        if (!e.text().contains(QLatin1String("does not exist")))
+    } catch (const Error&) {
+        if (!databaseMissing(settings, loc.database))
             throw;
         // A database that is not there yet is created, owned by the installing user.
         QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));
-        try {
-            execSql(maintenance, QStringLiteral("CREATE DATABASE ")
-                                  + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
-        } catch (...) {
-            closeConnection(maintenance);
-            throw;
-        }
-        closeConnection(maintenance);
+        ClosingConnection connection(maintenance);
+        execSql(maintenance, QStringLiteral("CREATE DATABASE ")
+                                 + maintenance.driver()->escapeIdentifier(loc.database, QSqlDriver::TableName));
+        connection.close();
         createdDatabase = true;
         db = openPostgres(settings);
     }

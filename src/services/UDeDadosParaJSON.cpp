@@ -1,5 +1,7 @@
 #include "services/UDeDadosParaJSON.h"
 
+#include "platform/ReleaseGlobal.h"
+
 namespace zelta::fin {
 
 TListaDeDadosParaJSON* ListaDadosBoleto = nullptr;
@@ -177,20 +179,6 @@ TListaDeDadosParaJSON* listaPorNomeJSON(const Campo (&campos)[N])
     return lista;
 }
 
-void liberar(TListaDeDadosParaJSON*& global)
-{
-    TListaDeDadosParaJSON* lista = global;
-    global = nullptr;
-    delete lista; // releases every entry it holds
-}
-
-void liberar(TJSONConstante*& global)
-{
-    TJSONConstante* constante = global;
-    global = nullptr;
-    delete constante;
-}
-
 } // namespace
 
 void CriarListasDeDadosParaJSON()
@@ -215,16 +203,17 @@ void CriarListasDeDadosParaJSON()
     ListaConvenio = listaPorNomeJSON(kConvenio);
 }
 
+// Each list releases every entry it holds.
 void LiberarListasDeDadosParaJSON()
 {
-    liberar(ListaDadosBoleto);
-    liberar(ListaTipoImpressao);
-    liberar(ListaCedente);
-    liberar(ListaConta);
-    liberar(ListaConvenio);
-    liberar(JSONTrue);
-    liberar(JSONFalse);
-    liberar(JSONNull);
+    releaseGlobal(ListaDadosBoleto);
+    releaseGlobal(ListaTipoImpressao);
+    releaseGlobal(ListaCedente);
+    releaseGlobal(ListaConta);
+    releaseGlobal(ListaConvenio);
+    releaseGlobal(JSONTrue);
+    releaseGlobal(JSONFalse);
+    releaseGlobal(JSONNull);
 }
 
 } // namespace zelta::fin

@@ -1,8 +1,8 @@
 #include "writeoff/U_Tipo_Baixa.h"
 
+#include "data/LibraryApplication.h"
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
-#include "host/Library.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"

@@ -2,7 +2,7 @@
 
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 #include "custody/U_RetornoCustodiaChequeBradesco.h"
-#include "host/Library.h"
+#include "library/Library.h"
 
 namespace zelta::test {
 

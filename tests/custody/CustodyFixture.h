@@ -2,9 +2,9 @@
 // A demonstration installation with the library bound in process, the host's
 // database component on the same connection, and the host's two custody
 // screens calling the library the way the exports call it.
-#include "RemessaCustodiaCheque.h"
-#include "RetornoCustodiaChequeDetalhe.h"
 #include "TestInstallation.h"
+#include "zelta-host/custody/RemessaCustodiaCheque.h"
+#include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
 #include "platform/dataset/Database.h"
 

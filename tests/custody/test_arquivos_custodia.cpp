@@ -6,9 +6,9 @@
 // links); the remittance file and its batch's record kept as one, also when
 // a run dies half-way.
 #include "../support/LimiteDeTamanho.h"
-#include "custody/ArquivoNovo.h"
-#include "custody/ArquivoRetornoBradesco.h"
-#include "custody/RemessaPendente.h"
+#include "custody/files/ArquivoNovo.h"
+#include "custody/files/ArquivoRetornoBradesco.h"
+#include "custody/files/RemessaPendente.h"
 
 #include <QCryptographicHash>
 #include <QDir>

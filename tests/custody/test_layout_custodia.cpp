@@ -1,7 +1,7 @@
 // The field tables of the custody files and their one encoder and decoder.
-#include "custody/LayoutCustodiaBradesco.h"
-#include "custody/RegistroFixo.h"
-#include "custody/ConsultasRetornoBradesco.h"
+#include "custody/files/LayoutCustodiaBradesco.h"
+#include "custody/files/RegistroFixo.h"
+#include "custody/files/ConsultasRetornoBradesco.h"
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 
 #include <QtTest>

@@ -8,7 +8,7 @@
 #include "RealInput.h"
 
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"

@@ -2,9 +2,9 @@
 // lines, items by identifier and by code line, duplicates, bad bytes, files
 // cut short or of another account, and what is in the database afterwards
 // (all or nothing); and its preview, which must tell what the import does.
-#include "ConferenciaRetorno.h"
 #include "CustodyFixture.h"
 #include "RealInput.h"
+#include "zelta-host/custody/ConferenciaRetorno.h"
 
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"

@@ -3,7 +3,7 @@
 #include "TestInstallation.h"
 
 #include "errors/U_Erro.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"

@@ -2,8 +2,8 @@
 // its queries there, releases and unloads it.
 #include "TestInstallation.h"
 
-#include "HostSession.h"
 #include "platform/Errors.h"
+#include "zelta-host/session/HostSession.h"
 
 #include <QDir>
 #include <QLibrary>

@@ -4,7 +4,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"

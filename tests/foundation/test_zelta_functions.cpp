@@ -3,7 +3,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 

@@ -6,7 +6,7 @@
 #include "TestInstallation.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "framework/U_Listagem.h"
+#include "framework/listing/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBTableView.h"

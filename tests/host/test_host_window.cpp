@@ -6,11 +6,11 @@
 // to create a missing installation.
 #include "TestInstallation.h"
 
-#include "Empresa.h"
-#include "HostSession.h"
-#include "Login.h"
-#include "MainWindow.h"
-#include "NovaInstalacao.h"
+#include "zelta-host/session/Empresa.h"
+#include "zelta-host/session/HostSession.h"
+#include "zelta-host/session/Login.h"
+#include "zelta-host/session/NovaInstalacao.h"
+#include "zelta-host/window/MainWindow.h"
 
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"

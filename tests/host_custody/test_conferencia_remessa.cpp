@@ -3,8 +3,8 @@
 // remittance command's switches (--conferir, --estrito, --reenviar) on the
 // real host binary, with a valid batch whose file stays byte for byte the
 // same.
-#include "ConferenciaRemessa.h"
 #include "CustodyFixture.h"
+#include "zelta-host/custody/ConferenciaRemessa.h"
 
 #include <QDir>
 #include <QFile>

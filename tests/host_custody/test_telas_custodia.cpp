@@ -4,8 +4,9 @@
 // problems before a remittance, the preview of a return ("Conferir") and the
 // return screen keeping its last result in view when an import fails.
 #include "CustodyFixture.h"
-#include "ProblemasRemessa.h"
-#include "TelaCustodia.h"
+#include "zelta-host/custody/GradeCustodia.h"
+#include "zelta-host/custody/ProblemasRemessa.h"
+#include "zelta-host/custody/TelaCustodia.h"
 
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"

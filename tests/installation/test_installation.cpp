@@ -5,12 +5,12 @@
 #include "FaultyDisk.h"
 #include "TestInstallation.h"
 
-#include "CustodyCommands.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "server/Installation.h"
+#include "zelta-host/cli/CustodyCommands.h"
 
 #include <QApplication>
 #include <QProcess>

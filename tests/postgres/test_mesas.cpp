@@ -7,7 +7,7 @@
 #include "custody/U_RetornoCustodiaChequeBradesco.h"
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"

@@ -6,12 +6,12 @@
 // and the screen of a batch's cheques with its printed listing.
 #include "ConciliacaoFixture.h"
 
-#include "ChequesLoteCustodia.h"
-#include "Conciliacao.h"
-#include "GradeConciliacao.h"
 #include "PdfText.h"
+#include "zelta-host/reconciliation/ChequesLoteCustodia.h"
+#include "zelta-host/reconciliation/Conciliacao.h"
+#include "zelta-host/reconciliation/GradeConciliacao.h"
 
-#include "framework/U_Listagem.h"
+#include "framework/listing/U_Listagem.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"

@@ -5,11 +5,11 @@
 // home's list opened onto its cheques and printed.
 #include "ConciliacaoFixture.h"
 
-#include "ChequesLoteCustodia.h"
-#include "GradeConciliacao.h"
-#include "HostSession.h"
-#include "MainWindow.h"
-#include "PainelInicial.h"
+#include "zelta-host/reconciliation/ChequesLoteCustodia.h"
+#include "zelta-host/reconciliation/GradeConciliacao.h"
+#include "zelta-host/session/HostSession.h"
+#include "zelta-host/window/MainWindow.h"
+#include "zelta-host/window/PainelInicial.h"
 
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"

@@ -6,8 +6,8 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "framework/C_EntryGrid2.h"
-#include "framework/U_Listagem.h"
-#include "host/Library.h"
+#include "framework/listing/U_Listagem.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"

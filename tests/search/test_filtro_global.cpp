@@ -4,7 +4,7 @@
 #include "FixturePesquisa.h"
 
 #include "data/U_Datamodule_Library.h"
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"

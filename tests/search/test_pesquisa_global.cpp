@@ -3,7 +3,7 @@
 #include "RealInput.h"
 #include "FixturePesquisa.h"
 
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"

@@ -1,7 +1,7 @@
 // The web-service registries as the binding units fill them at load: the
 // operations of every interface, the conventions of each interface, exact
 // operation and type entries, and their life from load to unload.
-#include "host/Library.h"
+#include "library/Library.h"
 #include "services/ServiceBindings.h"
 #include "services/SoapRegistry.h"
 #include "services/UDeDadosParaJSON.h"

@@ -1,6 +1,6 @@
 #include "TestInstallation.h"
 
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "server/Installation.h"
 #include "server/PostgresInstallation.h"

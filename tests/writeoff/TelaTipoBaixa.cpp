@@ -2,7 +2,7 @@
 
 #include "RealInput.h"
 
-#include "host/Library.h"
+#include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/ExceptionGuard.h"

@@ -7,8 +7,8 @@
 #include "TelaTipoBaixa.h"
 
 #include "../report/PdfText.h"
-#include "framework/U_Listagem.h"
-#include "host/Library.h"
+#include "framework/listing/U_Listagem.h"
+#include "library/Library.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBCheckBox.h"

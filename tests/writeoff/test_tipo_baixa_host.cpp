@@ -4,13 +4,13 @@
 #include "RealInput.h"
 #include "TestInstallation.h"
 
-#include "HostSession.h"
-#include "MainWindow.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/SpeedButton.h"
+#include "zelta-host/session/HostSession.h"
+#include "zelta-host/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

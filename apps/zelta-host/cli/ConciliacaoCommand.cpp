@@ -1,0 +1,266 @@
+#include "ConciliacaoCommand.h"
+
+#include "Commands.h"
+#include "zelta-host/reconciliation/Conciliacao.h"
+#include "zelta-host/session/HostSession.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Format.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace zelta::host {
+
+namespace {
+
+// The output goes to a file or a pipe as often as to a terminal: a write
+// that fails (a full disk) is an error, never a success.
+void imprimir(const QString& texto)
+{
+    if (!writeLine(stdout, texto))
+        throw Error(QStringLiteral("Não foi possível escrever a conciliação na saída padrão."));
+}
+
+QString campoCsv(const QString& texto)
+{
+    if (!texto.contains(QLatin1Char(';')) && !texto.contains(QLatin1Char('"')) && !texto.contains(QLatin1Char('\n'))
+        && !texto.contains(QLatin1Char('\r')))
+        return texto;
+    QString t = texto;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QString dinheiro(qint64 centavos) { return formatCents(centavos); }
+
+// Days since sending, for a batch row.
+int diasDoLote(Dataset& lotes, const ReferenciaConciliacao& referencia)
+{
+    const Field& envio = lotes.fieldByName(QStringLiteral("DATA_ENVIO"));
+    return envio.isNull() ? -1 : referencia.diasDesde(envio.asDateTime());
+}
+
+QString linhaDoRotulo(const QString& rotulo, const QString& valor, int largura)
+{
+    return QString(rotulo + QLatin1Char(':')).leftJustified(largura + 2) + valor;
+}
+
+QString avisoDeAtencao(const ReferenciaConciliacao& referencia)
+{
+    return QStringLiteral("enviado há mais de %1 com cheques pendentes").arg(textoDias(referencia.diasAlerta));
+}
+
+// The company's batches as a table, and the summary under it.
+int resumoDaEmpresa(HostSession& session, bool csv)
+{
+    const QString base = session.database().databaseName();
+    const ResumoConciliacao resumo = lerResumo(base, session.company());
+    const ReferenciaConciliacao& ref = resumo.referencia;
+    Dataset lotes;
+    prepararLotes(lotes, base, session.company(), ref);
+    lotes.setUniDirectional(true);
+    lotes.open();
+    TabelaTexto tabela({{QStringLiteral("Lote"), true},
+                        {QStringLiteral("Conta")},
+                        {QStringLiteral("Situação")},
+                        {QStringLiteral("Enviado em")},
+                        {QStringLiteral("Dias"), true},
+                        {QStringLiteral("Cheques"), true},
+                        {QStringLiteral("Valor"), true},
+                        {QStringLiteral("Confirmados"), true},
+                        {QStringLiteral("Pendentes"), true},
+                        {QStringLiteral("Valor pendente"), true},
+                        {QStringLiteral("Atenção")}});
+    for (; !lotes.eof(); lotes.next()) {
+        const int dias = diasDoLote(lotes, ref);
+        const bool enviado = lotes.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
+        tabela.adicionar({lotes.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asString(),
+                          lotes.fieldByName(QStringLiteral("CONTA")).asString(),
+                          lotes.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                          formatTimestamp(lotes.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime()),
+                          dias < 0 ? QString() : QString::number(dias),
+                          lotes.fieldByName(QStringLiteral("CHEQUES")).asString(),
+                          dinheiro(lotes.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
+                          lotes.fieldByName(QStringLiteral("CONFIRMADOS")).asString(),
+                          enviado ? lotes.fieldByName(QStringLiteral("PENDENTES")).asString() : QString(),
+                          enviado ? dinheiro(lotes.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()) : QString(),
+                          lotes.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1 ? QStringLiteral("sim") : QString()});
+    }
+    if (csv) {
+        imprimir(tabela.csv());
+        return ExitOk;
+    }
+    QString texto = QStringLiteral("Conciliação da custódia de cheques - empresa %1\n")
+                        .arg(Company{session.company(), session.companyName()}.caption());
+    texto += QStringLiteral("Posição em %1 (relógio do servidor).\n\n").arg(formatTimestamp(ref.agora));
+    if (tabela.linhas() == 0)
+        texto += QStringLiteral("Nenhum lote de custódia nesta empresa.\n");
+    else
+        texto += tabela.texto()
+                 + QStringLiteral("Atenção \"sim\": lote %1.\n").arg(avisoDeAtencao(ref));
+    const int largura = 28;
+    QString aguardando = QString::number(resumo.lotesAguardando);
+    if (resumo.lotesAtencao > 0)
+        aguardando += QStringLiteral(" (%1 com atenção)").arg(resumo.lotesAtencao);
+    texto += QLatin1Char('\n') + linhaDoRotulo(QStringLiteral("Lotes abertos"), QString::number(resumo.lotesAbertos), largura)
+             + QLatin1Char('\n') + linhaDoRotulo(QStringLiteral("Lotes aguardando confirmação"), aguardando, largura)
+             + QLatin1Char('\n')
+             + linhaDoRotulo(QStringLiteral("Cheques pendentes"), QString::number(resumo.chequesPendentes), largura)
+             + QLatin1Char('\n')
+             + linhaDoRotulo(QStringLiteral("Valor pendente"), QStringLiteral("R$ ") + dinheiro(resumo.centavosPendentes),
+                             largura)
+             + QLatin1Char('\n')
+             + linhaDoRotulo(QStringLiteral("Último retorno"), textoUltimoRetorno(resumo.ultimoRetorno), largura)
+             + QLatin1Char('\n');
+    imprimir(texto);
+    return ExitOk;
+}
+
+// One batch and its cheques.
+int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
+{
+    const QString base = session.database().databaseName();
+    const ReferenciaConciliacao ref = lerReferencia(base);
+    Dataset lote;
+    prepararLotes(lote, base, session.company(), ref, idLote);
+    lote.open();
+    if (lote.isEmpty())
+        throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(idLote).arg(session.company()));
+
+    Dataset cheques;
+    prepararCheques(cheques, base, session.company(), idLote);
+    cheques.setUniDirectional(true);
+    cheques.open();
+    TabelaTexto tabela({{QStringLiteral("Item"), true},
+                        {QStringLiteral("Emitente")},
+                        {QStringLiteral("CPF/CNPJ")},
+                        {QStringLiteral("Banco")},
+                        {QStringLiteral("Agência")},
+                        {QStringLiteral("Conta")},
+                        {QStringLiteral("Número")},
+                        {QStringLiteral("Valor"), true},
+                        {QStringLiteral("Bom para")},
+                        {QStringLiteral("Situação")},
+                        {QStringLiteral("Retorno"), true},
+                        {QStringLiteral("Retorno importado em")}});
+    for (; !cheques.eof(); cheques.next())
+        tabela.adicionar({cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM")).asString(),
+                          cheques.fieldByName(QStringLiteral("EMITENTE")).asString(),
+                          formatDocument(cheques.fieldByName(QStringLiteral("CGC")).asString().trimmed()),
+                          cheques.fieldByName(QStringLiteral("BANCO_CMC7")).asString(),
+                          cheques.fieldByName(QStringLiteral("AGENCIA_CMC7")).asString(),
+                          cheques.fieldByName(QStringLiteral("CONTA_CMC7")).asString(),
+                          cheques.fieldByName(QStringLiteral("NUMERO_CMC7")).asString(),
+                          dinheiro(cheques.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
+                          formatDate(cheques.fieldByName(QStringLiteral("VENCIMENTO")).asDateTime().date()),
+                          cheques.fieldByName(QStringLiteral("SITUACAO_CHEQUE")).asString(),
+                          cheques.fieldByName(QStringLiteral("RETORNO")).asString(),
+                          formatTimestamp(cheques.fieldByName(QStringLiteral("DATA_RETORNO")).asDateTime())});
+    if (csv) {
+        imprimir(tabela.csv());
+        return ExitOk;
+    }
+
+    const bool enviado = lote.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
+    QString texto = QStringLiteral("Lote %1 - %2 - %3\n")
+                        .arg(idLote)
+                        .arg(lote.fieldByName(QStringLiteral("CONTA")).asString(),
+                             lote.fieldByName(QStringLiteral("NOME_CONTA")).asString());
+    texto += QStringLiteral("Empresa %1; posição em %2 (relógio do servidor).\n")
+                 .arg(Company{session.company(), session.companyName()}.caption(), formatTimestamp(ref.agora));
+    QString situacao = lote.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (enviado) {
+        const QDateTime envio = lote.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
+        situacao += envio.isValid() ? QStringLiteral(" em %1, há %2").arg(formatTimestamp(envio), textoDias(ref.diasDesde(envio)))
+                                    : QStringLiteral(" (data de envio não registrada)");
+        const QString usuario = lote.fieldByName(QStringLiteral("USUARIO_ENVIO")).asString().trimmed();
+        if (!usuario.isEmpty())
+            situacao += QStringLiteral(", por ") + usuario;
+    }
+    texto += QStringLiteral("Situação: ") + situacao + QStringLiteral(".\n");
+    if (lote.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1)
+        texto += QStringLiteral("Atenção: lote %1.\n").arg(avisoDeAtencao(ref));
+    QString contas = QStringLiteral("Cheques: %1, R$ %2; confirmados: %3")
+                         .arg(lote.fieldByName(QStringLiteral("CHEQUES")).asString(),
+                              dinheiro(lote.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
+                              lote.fieldByName(QStringLiteral("CONFIRMADOS")).asString());
+    if (enviado)
+        contas += QStringLiteral("; pendentes: %1, R$ %2")
+                      .arg(lote.fieldByName(QStringLiteral("PENDENTES")).asString(),
+                           dinheiro(lote.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()));
+    texto += contas + QStringLiteral(".\n\n");
+    texto += tabela.linhas() == 0 ? QStringLiteral("O lote não tem cheques.\n") : tabela.texto();
+    imprimir(texto);
+    return ExitOk;
+}
+
+} // namespace
+
+QString TabelaTexto::texto() const
+{
+    QList<int> larguras;
+    for (const Coluna& c : colunas_)
+        larguras << int(c.titulo.size());
+    for (const QStringList& linha : linhas_)
+        for (int i = 0; i < larguras.size() && i < linha.size(); ++i)
+            larguras[i] = qMax(larguras[i], int(linha[i].size()));
+    auto formatar = [&](const QStringList& celulas) -> QString {
+        QString linha;
+        for (int i = 0; i < colunas_.size(); ++i) {
+            const QString celula = celulas.value(i);
+            if (i > 0)
+                linha += QStringLiteral("  ");
+            linha += colunas_[i].aDireita ? celula.rightJustified(larguras[i]) : celula.leftJustified(larguras[i]);
+        }
+        while (linha.endsWith(QLatin1Char(' ')))
+            linha.chop(1);
+        return linha + QLatin1Char('\n');
+    };
+    QStringList titulos;
+    for (const Coluna& c : colunas_)
+        titulos << c.titulo;
+    QString texto = formatar(titulos);
+    for (const QStringList& linha : linhas_)
+        texto += formatar(linha);
+    return texto;
+}
+
+QString TabelaTexto::csv() const
+{
+    auto formatar = [](const QStringList& celulas, int colunas) -> QString {
+        QStringList campos;
+        for (int i = 0; i < colunas; ++i)
+            campos << campoCsv(celulas.value(i));
+        return campos.join(QLatin1Char(';')) + QLatin1Char('\n');
+    };
+    QStringList titulos;
+    for (const Coluna& c : colunas_)
+        titulos << c.titulo;
+    QString texto = formatar(titulos, int(colunas_.size()));
+    for (const QStringList& linha : linhas_)
+        texto += formatar(linha, int(colunas_.size()));
+    return texto;
+}
+
+int conciliacaoCommand(const QStringList& args)
+{
+    QCommandLineParser p;
+    parseOptions(p, QStringLiteral("conciliacao"), args,
+                 {{"lote", "Mostra os cheques do lote (ID_CUSTODIA_CHEQUE), cada um confirmado (em que retorno, "
+                           "quando) ou pendente.",
+                   false, "ID"},
+                  {"csv", "Imprime só a tabela em CSV (campos separados por ponto e vírgula), com uma linha de "
+                          "cabeçalho.",
+                   false, nullptr, true}});
+    qint64 lote = 0;
+    if (p.isSet(QStringLiteral("lote"))) {
+        lote = positiveNumber(p, QStringLiteral("lote"));
+    }
+    const bool csv = p.isSet(QStringLiteral("csv"));
+    HostSession session(sessionRequest(p));
+    return lote > 0 ? chequesDoLote(session, lote, csv) : resumoDaEmpresa(session, csv);
+}
+
+} // namespace zelta::host

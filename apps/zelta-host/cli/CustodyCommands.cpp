@@ -1,0 +1,155 @@
+#include "CustodyCommands.h"
+
+#include "Commands.h"
+#include "zelta-host/custody/ConferenciaRetorno.h"
+#include "zelta-host/custody/RemessaCustodiaCheque.h"
+#include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
+#include "zelta-host/session/HostSession.h"
+
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace zelta::host {
+
+namespace {
+
+qint64 numeroPositivo(const QCommandLineParser& parser, const char* opcao)
+{
+    return positiveNumber(parser, QString::fromLatin1(opcao));
+}
+
+// Calls an export of the plug-in on the screen object.
+ChamadaExport chamada(void (Plugin::*exportar)(void*), Plugin& plugin)
+{
+    return [exportar, &plugin](void* tela) { (plugin.*exportar)(tela); };
+}
+
+void imprimir(const QString& texto) { writeLine(stdout, texto); }
+
+// Shows, line by line, what the import of the file would do; writes
+// nothing. Exit 0 when the import would store the file, 1 when it would
+// refuse it.
+int conferirCommand(HostSession& session, qint64 conta, const QString& arquivo)
+{
+    const ConferenciaRetorno c = conferirRetorno(session.database(), session.company(), conta, arquivo);
+    imprimir(QStringLiteral("Conferência do retorno %1 (nada foi gravado):").arg(QFileInfo(arquivo).absoluteFilePath()));
+    if (c.recusa.isEmpty()) {
+        for (const LinhaConferida& l : c.linhas)
+            imprimir(QStringLiteral("Linha %1: %2").arg(l.linha).arg(descreverLinha(l)));
+        imprimir(resumirConferencia(c));
+    }
+    imprimir(vereditoDoArquivo(c));
+    return c.importaria() ? ExitOk : ExitRefused;
+}
+
+void avisar(const QString& texto) { writeLine(stderr, texto); }
+
+QString resumoDaConferencia(qint64 lote, qsizetype problemas)
+{
+    if (problemas == 0)
+        return QStringLiteral("Lote %1: nenhum problema encontrado.").arg(lote);
+    return QStringLiteral("Lote %1: %2 problema(s) encontrado(s).").arg(lote).arg(problemas);
+}
+
+} // namespace
+
+int remessaCommand(const QStringList& args)
+{
+    QCommandLineParser p;
+    parseOptions(p, QStringLiteral("remessa"), args,
+                 {{"lote", "ID_CUSTODIA_CHEQUE do lote.", true, "ID"},
+                  {"saida", "Caminho do arquivo de remessa (obrigatório, salvo com --conferir).", false, "CAMINHO"},
+                  {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false, "DATA"},
+                  {"conferir", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
+                               "(status 1 quando há problemas).",
+                   false, nullptr, true},
+                  {"estrito", "Não gera a remessa quando a conferência encontra problemas (status 1).", false, nullptr,
+                   true},
+                  {"reenviar", "Gera de novo a remessa de um lote já enviado.", false, nullptr, true}});
+    const qint64 lote = numeroPositivo(p, "lote");
+    const bool soConferir = p.isSet(QStringLiteral("conferir"));
+    if (!soConferir && p.value(QStringLiteral("saida")).trimmed().isEmpty())
+        throw Error(QStringLiteral("Falta a opção --saida."));
+    QDateTime envio = QDateTime::currentDateTime();
+    envio = envio.addMSecs(-envio.time().msec());
+    if (p.isSet(QStringLiteral("data-envio"))) {
+        envio = QDateTime::fromString(p.value(QStringLiteral("data-envio")).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!envio.isValid())
+            throw Error(QStringLiteral("Data de envio inválida (use 'AAAA-MM-DD HH:MM:SS'): %1")
+                            .arg(p.value(QStringLiteral("data-envio"))));
+    }
+
+    HostSession session(sessionRequest(p));
+    session.loadPlugin();
+    session.bind(1);
+    int status = ExitOk;
+    {
+        TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
+                                      chamada(&Plugin::exRemessaCustodia, session.plugin()));
+        tela.abrirLotes();
+        if (!tela.localizarLote(lote))
+            throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
+        if (soConferir) {
+            // The list is what was asked for: on standard output.
+            if (tela.loteEnviado())
+                imprimir(tela.envioAnterior());
+            const QList<ProblemaRemessa> problemas = tela.conferirLote();
+            for (const ProblemaRemessa& problema : problemas)
+                imprimir(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+            imprimir(resumoDaConferencia(lote, problemas.size()));
+            status = problemas.isEmpty() ? ExitOk : ExitRefused;
+        } else if (tela.loteEnviado() && !p.isSet(QStringLiteral("reenviar"))) {
+            avisar(tela.envioAnterior() + QStringLiteral(" Use --reenviar para gerar a remessa novamente."));
+            status = ExitRefused;
+        } else {
+            const QList<ProblemaRemessa> problemas = tela.conferirLote();
+            for (const ProblemaRemessa& problema : problemas)
+                avisar(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+            if (!problemas.isEmpty() && p.isSet(QStringLiteral("estrito"))) {
+                avisar(QStringLiteral("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
+                status = ExitRefused;
+            } else {
+                tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
+                imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+            }
+        }
+    }
+    session.unloadPlugin();
+    return status;
+}
+
+int retornoCommand(const QStringList& args)
+{
+    QCommandLineParser p;
+    parseOptions(p, QStringLiteral("retorno"), args,
+                 {{"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true, "SEQ"},
+                  {"arquivo", "Caminho do arquivo de retorno.", true, "CAMINHO"},
+                  {"conferir", "Só confere o arquivo, linha a linha, sem gravar nada (status 1 quando seria recusado).",
+                   false, nullptr, true}});
+    const qint64 conta = numeroPositivo(p, "conta");
+    const QString arquivo = p.value(QStringLiteral("arquivo"));
+
+    HostSession session(sessionRequest(p));
+    if (p.isSet(QStringLiteral("conferir")))
+        return conferirCommand(session, conta, arquivo);
+    session.loadPlugin();
+    session.bind(1);
+    qint64 id = 0;
+    int itens = 0;
+    {
+        TF_RetornoCustodiaChequeDetalhe tela(session.database(), session.user(), session.company(),
+                                             chamada(&Plugin::exRetornoCustodia, session.plugin()));
+        tela.novoRetorno(conta, arquivo);
+        id = tela.processarArquivo();
+        itens = tela.Q_RetornoCustodia().recordCount();
+    }
+    session.unloadPlugin();
+    imprimir(QStringLiteral("Retorno %1 importado: %2 cheque(s).").arg(id).arg(itens));
+    return ExitOk;
+}
+
+} // namespace zelta::host

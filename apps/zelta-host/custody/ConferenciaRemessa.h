@@ -1,0 +1,73 @@
+#pragma once
+// Checks of a custody batch before its remittance is written: every cheque
+// that the bank would refuse or read wrongly, with the field and the reason,
+// all of them at once. They run on the rows of the statement the remittance
+// reads (ConsultasCheque.h: sqlChequesDoLote) and change nothing.
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace zelta::host {
+
+struct ProblemaRemessa {
+    qint64 item = 0;  // ID_CUSTODIA_CHEQUE_ITEM; 0 for the batch as a whole
+    QString cheque;   // how a person finds it: "Item 1234 (cheque 000101)"
+    QString campo;    // "CMC7", "CPF/CNPJ", "Tipo de pessoa", "Valor", "Emissão", "Bom para"
+    QString motivo;
+
+    // "Item 1234 (cheque 000101) - CMC7: motivo."
+    QString texto() const;
+};
+
+// One cheque of the batch as the remittance reads it.
+struct ChequeRemessa {
+    qint64 item = 0;           // ID_CUSTODIA_CHEQUE_ITEM
+    QString codigoBarra;       // CODIGO_BARRA as stored
+    QVariant valorCentavos;    // VALOR_CHEQUE, whole cents
+    QDate data;                // DATA, the issue date
+    QDate vencimento;          // VENCIMENTO, "bom para"
+    bool emitenteInformado = false; // CODIGO_CLIENTE_EMITENTE not null
+    QString tipoPessoa;        // TIPO_PESSOA as stored
+    QString cgc;               // CGC as stored
+};
+
+// Digits of the amount fields of the file: the cheque's (positions 33-49
+// of a detail) and the batch total's (positions 27-43 of the trailer).
+inline constexpr int DIGITOS_VALOR = 17;
+
+// The batch's situation in words: "A" Aberto, "E" Enviado.
+QString situacaoDoLote(const QString& codigo);
+
+class ConferenciaRemessa {
+public:
+    // The cheque of that item has a code line also in another batch whose
+    // cheque the bank has not returned yet; tell before the cheques run.
+    void emOutroLote(qint64 item, qint64 lote, const QString& situacao);
+    // Checks one cheque, in the order of the batch.
+    void conferir(const ChequeRemessa& cheque);
+    // Checks the batch total the trailer carries.
+    void conferirTotal(const QVariant& totalCentavos);
+
+    const QList<ProblemaRemessa>& problemas() const { return problemas_; }
+
+private:
+    void problema(const ChequeRemessa& cheque, const QString& campo, const QString& motivo);
+    void conferirCodigoBarra(const ChequeRemessa& cheque);
+    void conferirDocumento(const ChequeRemessa& cheque);
+    void conferirValorEDatas(const ChequeRemessa& cheque);
+
+    struct OutroLote {
+        qint64 lote;
+        QString situacao;
+    };
+    QHash<qint64, QList<OutroLote>> outrosLotes_;
+    QHash<QString, qint64> primeiroItemDaLinha_; // code line digits -> first item with it
+    QList<ProblemaRemessa> problemas_;
+};
+
+// Runs the checks on a batch through the database of that name.
+QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote);
+
+} // namespace zelta::host

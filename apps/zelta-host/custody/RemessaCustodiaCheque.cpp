@@ -1,0 +1,319 @@
+#include "RemessaCustodiaCheque.h"
+
+#include "ConsultasCheque.h"
+#include "GradeCustodia.h"
+#include "ProblemasRemessa.h"
+#include "TelaCustodia.h"
+
+#include "custody/files/RemessaPendente.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Database.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/widgets/DBGrid.h"
+#include "platform/widgets/GridColumn.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Format.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zelta::host {
+
+TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QString& usuario, int empresa,
+                                                   ChamadaExport exportar, QWidget* parent)
+    : Form(parent), hostBase_(hostBase), usuario_(usuario), empresa_(empresa), exportar_(std::move(exportar)),
+      mainTable_(new Dataset(this)), updMainTable_(new UpdateSql(this)), cheques_(new Dataset(this)),
+      chequesLote_(new Dataset(this))
+{
+    setObjectName(QStringLiteral("F_RemessaCustodiaCheque"));
+    mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
+    mainTable_->setDatabaseName(hostBase.databaseName());
+    // With what a person reads of each batch: its account, how many cheques
+    // it holds and their sum in whole cents.
+    mainTable_->setSql({
+        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
+        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
+        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA_BANCARIA,"),
+        QStringLiteral("       (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
+        QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) QTDE_CHEQUES,"),
+        QStringLiteral("       (SELECT CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT)"),
+        QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
+        QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) TOTAL_CENTAVOS"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
+        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
+        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC"),
+    });
+    updMainTable_->setObjectName(QStringLiteral("Upd_MainTable"));
+    updMainTable_->modifySql = {
+        QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE"),
+        QStringLiteral("   SET DATA_ENVIO = :DATA_ENVIO, USUARIO_ENVIO = :USUARIO_ENVIO, SITUACAO = :SITUACAO"),
+        QStringLiteral(" WHERE ID_CUSTODIA_CHEQUE = :OLD_ID_CUSTODIA_CHEQUE"),
+    };
+    mainTable_->setCachedUpdates(true);
+    mainTable_->setUpdateObject(updMainTable_);
+
+    cheques_->setObjectName(QStringLiteral("Q_RemessaChequesCustodia"));
+    cheques_->setDatabaseName(hostBase.databaseName());
+    cheques_->setSql(sqlChequesDoLote());
+    // Read once, front to back: a batch of any size takes the memory of one row.
+    cheques_->setUniDirectional(true);
+    chequesLote_->setObjectName(QStringLiteral("Q_ChequesLote"));
+    chequesLote_->setDatabaseName(hostBase.databaseName());
+    QStringList chequesParaVer{QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM,")};
+    chequesParaVer << sqlColunasDoCheque()
+                   << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
+                   << QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
+                   << QStringLiteral("  LEFT JOIN ZELTA_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE")
+                   << QStringLiteral(" WHERE CI.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE")
+                   << QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM");
+    chequesLote_->setSql(chequesParaVer);
+
+    setWindowTitle(QStringLiteral("Remessa de Custódia de Cheques - Bradesco"));
+    montarTela();
+}
+
+TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
+
+QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote() { return host::sqlChequesDoLote(); }
+
+void TF_RemessaCustodiaCheque::abrirLotes()
+{
+    mainTable_->close();
+    mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+    mainTable_->open();
+    mostrarChequesDoLote();
+}
+
+bool TF_RemessaCustodiaCheque::localizarLote(qint64 idLote)
+{
+    if (!mainTable_->active())
+        abrirLotes();
+    for (mainTable_->first(); !mainTable_->eof(); mainTable_->next())
+        if (mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger() == idLote) {
+            mostrarChequesDoLote();
+            return true;
+        }
+    return false;
+}
+
+qint64 TF_RemessaCustodiaCheque::loteAtual() const
+{
+    if (!mainTable_->active() || mainTable_->isEmpty())
+        return 0;
+    return mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
+}
+
+bool TF_RemessaCustodiaCheque::loteEnviado() const
+{
+    if (loteAtual() == 0)
+        return false;
+    return host::loteEnviado(!mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).isNull(),
+                             mainTable_->fieldByName(QStringLiteral("SITUACAO")).asString());
+}
+
+QString TF_RemessaCustodiaCheque::envioAnterior() const
+{
+    const QDateTime quando = mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
+    const QString quem = mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).asString().trimmed();
+    return QStringLiteral("Lote já enviado em %1 por %2.")
+        .arg(quando.isValid() ? formatTimestamp(quando) : QStringLiteral("data não registrada"),
+             quem.isEmpty() ? QStringLiteral("usuário não registrado") : quem);
+}
+
+QList<ProblemaRemessa> TF_RemessaCustodiaCheque::conferirLote()
+{
+    if (loteAtual() == 0)
+        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+    return host::conferirLote(hostBase_.databaseName(), loteAtual());
+}
+
+void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio)
+{
+    if (!mainTable_->active() || mainTable_->isEmpty())
+        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+    if (!dataEnvio.isValid())
+        throw Error(QStringLiteral("A data de envio não é válida."));
+    outputPath_ = caminho;
+    const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
+
+    // The file and the batch's record as sent go together: either the new
+    // file is in place and the batch is recorded, or the earlier file is back
+    // and the batch unchanged. A run cut short before is settled here first.
+    fin::RemessaPendente pendente(
+        caminho, lote, dataEnvio, [this](qint64 l, const QDateTime& envio) { return loteEnviadoEm(l, envio); },
+        [](const QString& aviso) { messageDlg(aviso, MsgType::Warning, mbOK); });
+
+    cheques_->close();
+    cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+    cheques_->open();
+    hostBase_.startTransaction();
+    try {
+        mainTable_->edit();
+        mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(dataEnvio);
+        mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).setAsString(usuario_);
+        mainTable_->fieldByName(QStringLiteral("SITUACAO")).setAsString(QString::fromLatin1(SITUACAO_ENVIADO));
+        mainTable_->post();
+        mainTable_->applyUpdates();
+        RemessaCustodiaScreen* tela = this;
+        exportar_(&tela);
+        hostBase_.commit();
+    } catch (...) {
+        try {
+            hostBase_.rollback();
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        pendente.desfazer();
+        mainTable_->cancelUpdates();
+        cheques_->close();
+        throw;
+    }
+    pendente.confirmar();
+    mainTable_->commitUpdates();
+    cheques_->close();
+}
+
+bool TF_RemessaCustodiaCheque::loteEnviadoEm(qint64 lote, const QDateTime& envio)
+{
+    Dataset q;
+    q.setDatabaseName(hostBase_.databaseName());
+    q.setSql({QStringLiteral("SELECT DATA_ENVIO, SITUACAO FROM ZELTA_FIN.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = :ID")});
+    q.paramByName(QStringLiteral("ID")).setAsInteger(lote);
+    q.open();
+    return !q.isEmpty() && q.field(0).asDateTime() == envio
+           && q.field(1).asString() == QLatin1String(SITUACAO_ENVIADO);
+}
+
+void TF_RemessaCustodiaCheque::montarTela()
+{
+    resize(1120, 660);
+    QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
+    B_Gerar = botao(ToolBar1, QStringLiteral("B_Gerar"), QStringLiteral("&Gerar Remessa"),
+                    QStringLiteral("Confere o lote e grava o arquivo de remessa"), [this] { B_GerarClick(); }, 110);
+    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), QStringLiteral("&Conferir"),
+                       QStringLiteral("Lista os cheques que o banco recusaria, sem gravar nada"), [this] { B_ConferirClick(); });
+    ToolBar1->addDivider(QStringLiteral("ToolButton1"));
+    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), QStringLiteral("C&olunas"),
+                      QStringLiteral("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
+    ToolBar1->addDivider(QStringLiteral("ToolButton2"));
+    B_Sair = botaoSair(*this, ToolBar1);
+
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(8, 6, 8, 8);
+    conteudo->addLayout(corpo, 1);
+    corpo->addWidget(new QLabel(QStringLiteral("Lotes de custódia"), this));
+    DBGrid_Lotes = novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this);
+    novaColuna(DBGrid_Lotes, QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 60);
+    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criado em"), 85)
+        ->setDisplayKind(DisplayKind::Date);
+    novaColuna(DBGrid_Lotes, QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 75,
+               [](const QVariant& v) { return situacaoDoLote(v.toString()); });
+    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135)
+        ->setDisplayKind(DisplayKind::DateTime);
+    novaColuna(DBGrid_Lotes, QStringLiteral("USUARIO_ENVIO"), QStringLiteral("Por"), 100);
+    novaColuna(DBGrid_Lotes, QStringLiteral("CONTA_BANCARIA"), QStringLiteral("Conta"), 220);
+    novaColuna(DBGrid_Lotes, QStringLiteral("QTDE_CHEQUES"), QStringLiteral("Cheques"), 65)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    colunaDeCentavos(DBGrid_Lotes, QStringLiteral("TOTAL_CENTAVOS"), QStringLiteral("Total"), 115);
+    novaColuna(DBGrid_Lotes, QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 200);
+    novaColuna(DBGrid_Lotes, QStringLiteral("CONTA"), QStringLiteral("Nome da conta"), 160, {}, false);
+    corpo->addWidget(DBGrid_Lotes, 1);
+
+    L_Cheques = new QLabel(QStringLiteral("Cheques do lote"), this);
+    L_Cheques->setObjectName(QStringLiteral("L_Cheques"));
+    corpo->addWidget(L_Cheques);
+    DBGrid_Cheques = novaGrade(*chequesLote_, QStringLiteral("DBGrid_Cheques"), this);
+    novaColuna(DBGrid_Cheques, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 70, {}, false);
+    colunasDoCheque(DBGrid_Cheques);
+    corpo->addWidget(DBGrid_Cheques, 2);
+    L_TotalCheques = new QLabel(this);
+    L_TotalCheques->setObjectName(QStringLiteral("L_TotalCheques"));
+    L_TotalCheques->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont negrito = L_TotalCheques->font();
+    negrito.setBold(true);
+    L_TotalCheques->setFont(negrito);
+    corpo->addWidget(L_TotalCheques);
+    editArquivo_ = linhaDeArquivo(this, corpo, QStringLiteral("Arquivo de remessa:"), [this] { B_ArquivoClick(); });
+
+    // The grid moves the batch dataset; the cheques follow the batch.
+    connect(mainTable_, &Dataset::currentChanged, this, [this] { mostrarErros([this] { mostrarChequesDoLote(); }); });
+}
+
+void TF_RemessaCustodiaCheque::formShow() { mostrarChequesDoLote(); }
+
+void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
+{
+    // Only a screen that is seen shows them (the command line never does).
+    chequesLote_->close();
+    L_Cheques->setText(QStringLiteral("Cheques do lote"));
+    L_TotalCheques->clear();
+    if (!isVisible() || loteAtual() == 0)
+        return;
+    const qint64 lote = loteAtual();
+    chequesLote_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+    chequesLote_->open();
+    L_Cheques->setText(QStringLiteral("Cheques do lote %1").arg(lote));
+    const qint64 quantidade = mainTable_->fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
+    L_TotalCheques->setText(
+        QStringLiteral("%1 %2    Total: R$ %3")
+            .arg(quantidade)
+            .arg(quantidade == 1 ? QStringLiteral("cheque") : QStringLiteral("cheques"))
+            .arg(formatCents(mainTable_->fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
+    if (editArquivo_)
+        editArquivo_->setText(
+            QDir::home().filePath(QStringLiteral("CUSTODIA_%1.REM").arg(lote, 7, 10, QLatin1Char('0'))));
+}
+
+void TF_RemessaCustodiaCheque::B_GerarClick()
+{
+    if (loteAtual() == 0)
+        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+    if (loteEnviado()
+        && messageDlg(envioAnterior() + QStringLiteral(" Gerar novamente?"), MsgType::Confirmation, mbYesNo) != mrYes)
+        return;
+    const QList<ProblemaRemessa> problemas = conferirLote();
+    if (!problemas.isEmpty()) {
+        TF_ProblemasRemessa lista(problemas, loteAtual(), TF_ProblemasRemessa::Modo::AntesDeGerar, this);
+        if (lista.showModal() != mrYes)
+            return;
+    }
+    const QDateTime agora = QDateTime::currentDateTime();
+    gerarRemessa(editArquivo_->text().trimmed(), agora.addMSecs(-agora.time().msec()));
+    messageDlg(QStringLiteral("Arquivo de remessa gravado em %1.").arg(outputPath_), MsgType::Information, mbOK);
+}
+
+void TF_RemessaCustodiaCheque::B_ConferirClick()
+{
+    const QList<ProblemaRemessa> problemas = conferirLote();
+    if (problemas.isEmpty()) {
+        messageDlg(QStringLiteral("Nenhum problema encontrado no lote %1.").arg(loteAtual()), MsgType::Information, mbOK);
+        return;
+    }
+    TF_ProblemasRemessa lista(problemas, loteAtual(), TF_ProblemasRemessa::Modo::SoConferir, this);
+    lista.showModal();
+}
+
+void TF_RemessaCustodiaCheque::B_ColunasClick()
+{
+    menuDeColunas(DBGrid_Cheques)->popup(B_Colunas->mapToGlobal(QPoint(0, B_Colunas->height())));
+}
+
+void TF_RemessaCustodiaCheque::B_ArquivoClick()
+{
+    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo de remessa"), editArquivo_->text(),
+                                                         QStringLiteral("Remessa (*.REM *.rem *.txt);;Todos (*)"));
+    if (!caminho.isEmpty())
+        editArquivo_->setText(caminho);
+}
+
+} // namespace zelta::host

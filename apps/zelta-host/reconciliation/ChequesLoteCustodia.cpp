@@ -1,0 +1,180 @@
+#include "ChequesLoteCustodia.h"
+
+#include "GradeConciliacao.h"
+#include "zelta-host/custody/GradeCustodia.h"
+#include "zelta-host/custody/TelaCustodia.h"
+
+#include "framework/listing/U_Listagem.h"
+#include "platform/Errors.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Format.h"
+#include "platform/widgets/GridColumn.h"
+#include "platform/widgets/SpeedButton.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zelta::host {
+
+TF_ChequesLoteCustodia::TF_ChequesLoteCustodia(const QString& base, int empresa, qint64 lote, QWidget* parent)
+    : Form(parent), base_(base), empresa_(empresa), lote_(lote), cabecalho_(new Dataset(this)), cheques_(new Dataset(this))
+{
+    setObjectName(QStringLiteral("F_ChequesLoteCustodia"));
+    cabecalho_->setObjectName(QStringLiteral("Q_Lote"));
+    cheques_->setObjectName(QStringLiteral("Q_ChequesLote"));
+    setWindowTitle(QStringLiteral("Cheques do lote %1").arg(lote));
+    montarTela();
+    lerLote();
+}
+
+TF_ChequesLoteCustodia::~TF_ChequesLoteCustodia() = default;
+
+void TF_ChequesLoteCustodia::montarTela()
+{
+    resize(1010, 600);
+    QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
+    B_Print = botao(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
+                    QStringLiteral("Imprime a lista dos cheques do lote"), [this] { B_PrintClick(); });
+    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), QStringLiteral("C&olunas"),
+                      QStringLiteral("Escolhe as colunas dos cheques"), [this] {
+                          menuDeColunas(DBGrid_Cheques)->popup(B_Colunas->mapToGlobal(QPoint(0, B_Colunas->height())));
+                      });
+    ToolBar1->addDivider(QStringLiteral("ToolButton1"));
+    B_Sair = botaoSair(*this, ToolBar1);
+
+    auto* corpo = new QVBoxLayout;
+    corpo->setContentsMargins(10, 6, 10, 8);
+    conteudo->addLayout(corpo, 1);
+    L_Lote = new QLabel(this);
+    L_Lote->setObjectName(QStringLiteral("L_Lote"));
+    QFont negrito = L_Lote->font();
+    negrito.setBold(true);
+    negrito.setPointSizeF(negrito.pointSizeF() * 1.15);
+    L_Lote->setFont(negrito);
+    corpo->addWidget(L_Lote);
+    L_Situacao = new QLabel(this);
+    L_Situacao->setObjectName(QStringLiteral("L_Situacao"));
+    L_Situacao->setWordWrap(true);
+    corpo->addWidget(L_Situacao);
+
+    DBGrid_Cheques = new GradeConciliacao(*cheques_, QStringLiteral("DBGrid_Cheques"), this);
+    GradeConciliacao* g = DBGrid_Cheques;
+    // Their widths add up to what a landscape page holds: the listing
+    // prints every column shown.
+    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 60, TextoDaColuna{}, true)->setVisible(false);
+    g->coluna(QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 205);
+    g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135, DisplayKind::Document)->setVisible(false);
+    g->coluna(QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 50);
+    g->coluna(QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 62);
+    g->coluna(QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 85);
+    g->coluna(QStringLiteral("NUMERO_CMC7"), QStringLiteral("Número"), 60);
+    g->coluna(QStringLiteral("VALOR"), QStringLiteral("Valor"), 95, DisplayKind::Money);
+    g->coluna(QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 80, DisplayKind::Date);
+    g->coluna(QStringLiteral("SITUACAO_CHEQUE"), QStringLiteral("Situação"), 85);
+    g->coluna(QStringLiteral("RETORNO"), QStringLiteral("Retorno"), 60, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("DATA_RETORNO"), QStringLiteral("Retorno importado em"), 170, DisplayKind::DateTime);
+    g->coluna(QStringLiteral("ARQUIVO_RETORNO"), QStringLiteral("Arquivo do retorno"), 200)->setVisible(false);
+    // The cheques the bank has not confirmed, in a batch that calls for attention.
+    g->destacar = [this](int linha) {
+        const Field* f = atencao_ && cheques_->active() ? cheques_->findField(QStringLiteral("SITUACAO_CHEQUE")) : nullptr;
+        return f && cheques_->valueAt(linha, f->index()).toString() == CHEQUE_PENDENTE;
+    };
+    // The columns keep their widths, which the listing prints.
+    g->horizontalHeader()->setStretchLastSection(false);
+    g->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(g->horizontalHeader(), &QWidget::customContextMenuRequested, g,
+            [g](const QPoint& p) { menuDeColunas(g)->popup(g->horizontalHeader()->mapToGlobal(p)); });
+    corpo->addWidget(g, 1);
+
+    L_Totais = new QLabel(this);
+    L_Totais->setObjectName(QStringLiteral("L_Totais"));
+    L_Totais->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont totais = L_Totais->font();
+    totais.setBold(true);
+    L_Totais->setFont(totais);
+    corpo->addWidget(L_Totais);
+}
+
+void TF_ChequesLoteCustodia::lerLote()
+{
+    referencia_ = lerReferencia(base_);
+    prepararLotes(*cabecalho_, base_, empresa_, referencia_, lote_);
+    cabecalho_->open();
+    if (cabecalho_->isEmpty())
+        throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote_).arg(empresa_));
+    Dataset& l = *cabecalho_;
+    const bool enviado = l.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
+    atencao_ = l.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1;
+    L_Lote->setText(QStringLiteral("Lote %1 - %2 - %3")
+                        .arg(lote_)
+                        .arg(l.fieldByName(QStringLiteral("CONTA")).asString(),
+                             l.fieldByName(QStringLiteral("NOME_CONTA")).asString()));
+    QString situacao = l.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (enviado) {
+        const QDateTime envio = l.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
+        situacao += envio.isValid()
+                        ? QStringLiteral(" em %1, há %2").arg(formatTimestamp(envio), textoDias(referencia_.diasDesde(envio)))
+                        : QStringLiteral(" (data de envio não registrada)");
+        const QString usuario = l.fieldByName(QStringLiteral("USUARIO_ENVIO")).asString().trimmed();
+        if (!usuario.isEmpty())
+            situacao += QStringLiteral(", por ") + usuario;
+        situacao += QLatin1Char('.');
+    } else {
+        situacao += QStringLiteral(": a remessa ainda não foi gerada.");
+    }
+    if (atencao_)
+        situacao += QStringLiteral(" Atenção: enviado há mais de %1 e o banco ainda não confirmou todos os cheques.")
+                        .arg(textoDias(referencia_.diasAlerta));
+    L_Situacao->setText(QStringLiteral("Situação: ") + situacao);
+    L_Situacao->setStyleSheet(atencao_ ? QStringLiteral("color: #9a0000; font-weight: bold;") : QString());
+
+    QString totais = QStringLiteral("%1    Valor: R$ %2    Confirmados: %3")
+                         .arg(textoCheques(l.fieldByName(QStringLiteral("CHEQUES")).asInteger()),
+                              formatCents(l.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
+                              l.fieldByName(QStringLiteral("CONFIRMADOS")).asString());
+    if (enviado)
+        totais += QStringLiteral("    Pendentes: %1 (R$ %2)")
+                      .arg(l.fieldByName(QStringLiteral("PENDENTES")).asString(),
+                           formatCents(l.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()));
+    L_Totais->setText(totais);
+
+    prepararCheques(*cheques_, base_, empresa_, lote_);
+    cheques_->open();
+}
+
+QImage TF_ChequesLoteCustodia::logotipo()
+{
+    try {
+        Dataset q;
+        q.setDatabaseName(base_);
+        q.setSql({QStringLiteral("SELECT LOGOTIPO FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+        q.open();
+        QImage logo;
+        if (!q.isEmpty() && !q.field(0).isNull())
+            logo.loadFromData(q.field(0).asBytes());
+        return logo;
+    } catch (...) {
+        return {}; // the listing prints without a logo
+    }
+}
+
+std::unique_ptr<fin::TF_Listagem> TF_ChequesLoteCustodia::criarListagem()
+{
+    auto listagem = std::make_unique<fin::TF_Listagem>();
+    listagem->CriaRelatorio(DBGrid_Cheques);
+    listagem->QRLabel1->caption = QStringLiteral("Listagem ") + windowTitle();
+    // The logo of the session's company, loaded here once.
+    listagem->QRImage1->picture = logotipo();
+    listagem->QRImage1->tag = 1;
+    return listagem;
+}
+
+void TF_ChequesLoteCustodia::B_PrintClick()
+{
+    std::unique_ptr<fin::TF_Listagem> listagem = criarListagem();
+    listagem->preview();
+}
+
+} // namespace zelta::host

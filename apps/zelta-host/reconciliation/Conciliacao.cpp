@@ -1,0 +1,227 @@
+#include "Conciliacao.h"
+
+#include "zelta-host/custody/ConsultasCheque.h"
+
+#include "platform/dataset/Database.h"
+#include "platform/dataset/Dataset.h"
+#include "platform/ui/Format.h"
+
+#include <QFileInfo>
+
+namespace zelta::host {
+
+namespace {
+
+// Whether the batch CH was sent, and the amount of the cheque CP in cents.
+const QString ENVIADO = sqlLoteEnviado(QStringLiteral("CH"));
+const QString CENTAVOS = sqlCentavos(QStringLiteral("CP.VALOR"));
+
+} // namespace
+
+QDateTime ReferenciaConciliacao::limite() const
+{
+    return QDateTime(agora.date().addDays(-diasAlerta), QTime(0, 0));
+}
+
+int ReferenciaConciliacao::diasDesde(const QDateTime& envio) const
+{
+    if (!envio.isValid() || !agora.isValid())
+        return -1;
+    // A sending recorded by a clock ahead of the server's is of today.
+    return int(qMax<qint64>(0, envio.date().daysTo(agora.date())));
+}
+
+ReferenciaConciliacao lerReferencia(const QString& base)
+{
+    Dataset q;
+    q.setDatabaseName(base);
+    q.setSql({QStringLiteral("SELECT ") + Database::byName(base).dialect().serverClock() + QStringLiteral(" AGORA,"),
+              QStringLiteral("       (SELECT VALOR FROM zelta.CONFIGURACAO_SERVIDOR WHERE CHAVE = :CHAVE) DIAS_ALERTA"),
+              QStringLiteral("  FROM dual")});
+    q.paramByName(QStringLiteral("CHAVE")).setAsString(QString(CHAVE_DIAS_ALERTA));
+    q.open();
+    ReferenciaConciliacao r;
+    r.agora = q.fieldByName(QStringLiteral("AGORA")).asDateTime();
+    // A value that is not a whole number of days (0 or more) counts as absent.
+    bool ok = false;
+    const int dias = q.fieldByName(QStringLiteral("DIAS_ALERTA")).asString().trimmed().toInt(&ok);
+    if (ok && dias >= 0)
+        r.diasAlerta = dias;
+    return r;
+}
+
+QStringList sqlLotesConciliacao(bool umLote)
+{
+    QStringList sql{
+        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE,"),
+        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
+        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA,"),
+        QStringLiteral("       CC.NOME NOME_CONTA,"),
+        QStringLiteral("       CH.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END ENVIADO,").arg(ENVIADO),
+        QStringLiteral("       CASE WHEN %1 THEN 'Enviado' ELSE 'Aberto' END SITUACAO,").arg(ENVIADO),
+        QStringLiteral("       CH.DATA_ENVIO,"),
+        QStringLiteral("       CH.USUARIO_ENVIO,"),
+        QStringLiteral("       COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) CHEQUES,"),
+        QStringLiteral("       CAST(COALESCE(SUM(%1), 0) AS BIGINT) VALOR_CENTAVOS,").arg(CENTAVOS),
+        QStringLiteral("       COUNT(RI.ID_CUSTODIA_RETORNO_ITEM) CONFIRMADOS,"),
+        // Nothing is pending in a batch not sent: null, not zero.
+        QStringLiteral("       CASE WHEN %1 THEN COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) - COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)")
+            .arg(ENVIADO),
+        QStringLiteral("            END PENDENTES,"),
+        QStringLiteral("       CASE WHEN %1").arg(ENVIADO),
+        QStringLiteral("            THEN CAST(COALESCE(SUM(CASE WHEN RI.ID_CUSTODIA_RETORNO_ITEM IS NULL THEN %1 END), 0) AS BIGINT)")
+            .arg(CENTAVOS),
+        QStringLiteral("            END PENDENTE_CENTAVOS,"),
+        QStringLiteral("       CASE WHEN %1").arg(ENVIADO),
+        QStringLiteral("             AND COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) > COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)"),
+        QStringLiteral("             AND (CH.DATA_ENVIO IS NULL OR CH.DATA_ENVIO < :LIMITE) THEN 1 ELSE 0 END ATENCAO"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
+        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
+        QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
+        QStringLiteral("         ON RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM"),
+        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+    if (umLote)
+        sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
+    // The batch's key and those of its account and branch: every other
+    // column of theirs follows from them.
+    sql << QStringLiteral(" GROUP BY CH.ID_CUSTODIA_CHEQUE, CC.SEQUENCIAL_CONTA_CORRENTE, AG.SEQUENCIAL_AGENCIA");
+    return sql;
+}
+
+void prepararLotes(Dataset& lotes, const QString& base, int empresa, const ReferenciaConciliacao& referencia, qint64 lote)
+{
+    lotes.close();
+    lotes.setDatabaseName(base);
+    QStringList sql = sqlLotesConciliacao(lote > 0);
+    sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
+    lotes.setSql(sql);
+    lotes.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    lotes.paramByName(QStringLiteral("LIMITE")).setAsDateTime(referencia.limite());
+    if (lote > 0)
+        lotes.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+}
+
+QStringList sqlResumoConciliacao()
+{
+    QStringList sql{
+        QStringLiteral("SELECT S.LOTES_ABERTOS, S.LOTES_AGUARDANDO, S.LOTES_ATENCAO, S.CHEQUES_PENDENTES,"),
+        QStringLiteral("       S.PENDENTE_CENTAVOS, UR.ID_CUSTODIA_CHEQUE_RETORNO, UR.DATA_IMPORTACAO, UR.NOME_ARQUIVO,"),
+        QStringLiteral("       UR.USUARIO, UR.CONTA, UR.CHEQUES_RETORNO"),
+        QStringLiteral("  FROM (SELECT CAST(COALESCE(SUM(1 - L.ENVIADO), 0) AS BIGINT) LOTES_ABERTOS,"),
+        QStringLiteral("               CAST(COALESCE(SUM(CASE WHEN L.PENDENTES > 0 THEN 1 ELSE 0 END), 0) AS BIGINT) LOTES_AGUARDANDO,"),
+        QStringLiteral("               CAST(COALESCE(SUM(L.ATENCAO), 0) AS BIGINT) LOTES_ATENCAO,"),
+        QStringLiteral("               CAST(COALESCE(SUM(L.PENDENTES), 0) AS BIGINT) CHEQUES_PENDENTES,"),
+        QStringLiteral("               CAST(COALESCE(SUM(L.PENDENTE_CENTAVOS), 0) AS BIGINT) PENDENTE_CENTAVOS"),
+        QStringLiteral("          FROM ("),
+    };
+    sql << sqlLotesConciliacao();
+    sql << QStringLiteral("               ) L) S")
+        // The company's last return: the latest imported (one without a
+        // date counts as older than any other), then the highest key.
+        << QStringLiteral("  LEFT JOIN (SELECT R.ID_CUSTODIA_CHEQUE_RETORNO, R.DATA_IMPORTACAO, R.NOME_ARQUIVO, R.USUARIO,")
+        << QStringLiteral("                    CC.NOME CONTA,")
+        << QStringLiteral("                    (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI")
+        << QStringLiteral("                      WHERE RI.ID_CUSTODIA_CHEQUE_RETORNO = R.ID_CUSTODIA_CHEQUE_RETORNO) CHEQUES_RETORNO")
+        << QStringLiteral("               FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R")
+        << QStringLiteral("               JOIN ZELTA_FIN.CONTA_CORRENTE CC")
+        << QStringLiteral("                 ON CC.SEQUENCIAL_CONTA_CORRENTE = R.SEQUENCIAL_CONTA_CORRENTE")
+        << QStringLiteral("              WHERE CC.CODIGO_EMPRESA = :CODIGO_EMPRESA")
+        << QStringLiteral("              ORDER BY CASE WHEN R.DATA_IMPORTACAO IS NULL THEN 0 ELSE 1 END DESC,")
+        << QStringLiteral("                       R.DATA_IMPORTACAO DESC, R.ID_CUSTODIA_CHEQUE_RETORNO DESC")
+        << QStringLiteral("              LIMIT 1) UR ON 1 = 1");
+    return sql;
+}
+
+ResumoConciliacao lerResumo(const QString& base, int empresa)
+{
+    ResumoConciliacao r;
+    r.referencia = lerReferencia(base);
+    Dataset q;
+    q.setDatabaseName(base);
+    q.setSql(sqlResumoConciliacao());
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    q.paramByName(QStringLiteral("LIMITE")).setAsDateTime(r.referencia.limite());
+    q.open();
+    r.lotesAbertos = q.fieldByName(QStringLiteral("LOTES_ABERTOS")).asInteger();
+    r.lotesAguardando = q.fieldByName(QStringLiteral("LOTES_AGUARDANDO")).asInteger();
+    r.lotesAtencao = q.fieldByName(QStringLiteral("LOTES_ATENCAO")).asInteger();
+    r.chequesPendentes = q.fieldByName(QStringLiteral("CHEQUES_PENDENTES")).asInteger();
+    r.centavosPendentes = q.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger();
+    UltimoRetorno& u = r.ultimoRetorno;
+    u.id = q.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).asInteger();
+    u.importadoEm = q.fieldByName(QStringLiteral("DATA_IMPORTACAO")).asDateTime();
+    u.arquivo = q.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString();
+    u.usuario = q.fieldByName(QStringLiteral("USUARIO")).asString();
+    u.conta = q.fieldByName(QStringLiteral("CONTA")).asString();
+    u.cheques = q.fieldByName(QStringLiteral("CHEQUES_RETORNO")).asInteger();
+    return r;
+}
+
+QStringList sqlChequesConciliacao()
+{
+    QStringList sql{QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM,")};
+    sql << sqlColunasDoCheque();
+    sql.last() += QLatin1Char(',');
+    sql << QStringLiteral("       CP.VALOR,")
+        << QStringLiteral("       CASE WHEN RI.ID_CUSTODIA_RETORNO_ITEM IS NOT NULL THEN 'Confirmado'")
+        << QStringLiteral("            WHEN %1 THEN 'Pendente'").arg(ENVIADO)
+        << QStringLiteral("            ELSE 'Não enviado' END SITUACAO_CHEQUE,")
+        << QStringLiteral("       R.ID_CUSTODIA_CHEQUE_RETORNO RETORNO,")
+        << QStringLiteral("       R.DATA_IMPORTACAO DATA_RETORNO,")
+        << QStringLiteral("       R.NOME_ARQUIVO ARQUIVO_RETORNO")
+        << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
+        << QStringLiteral("  JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE")
+        << QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
+        << QStringLiteral("  LEFT JOIN ZELTA_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE")
+        << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI")
+        << QStringLiteral("         ON RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM")
+        << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R")
+        << QStringLiteral("         ON R.ID_CUSTODIA_CHEQUE_RETORNO = RI.ID_CUSTODIA_CHEQUE_RETORNO")
+        << QStringLiteral(" WHERE CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE")
+        << QStringLiteral("   AND CH.CODIGO_EMPRESA = :CODIGO_EMPRESA")
+        << QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM");
+    return sql;
+}
+
+void prepararCheques(Dataset& cheques, const QString& base, int empresa, qint64 lote)
+{
+    cheques.close();
+    cheques.setDatabaseName(base);
+    cheques.setSql(sqlChequesConciliacao());
+    cheques.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+    cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+}
+
+QString textoDias(int dias)
+{
+    if (dias < 0)
+        return {};
+    return dias == 1 ? QStringLiteral("1 dia") : QStringLiteral("%1 dias").arg(dias);
+}
+
+QString textoCheques(qint64 quantidade)
+{
+    return quantidade == 1 ? QStringLiteral("1 cheque") : QStringLiteral("%1 cheques").arg(quantidade);
+}
+
+QString textoUltimoRetorno(const UltimoRetorno& retorno)
+{
+    if (retorno.id <= 0)
+        return QStringLiteral("Nenhum retorno importado.");
+    QString texto = QStringLiteral("Retorno %1").arg(retorno.id);
+    if (retorno.importadoEm.isValid())
+        texto += QStringLiteral(" importado em ") + formatTimestamp(retorno.importadoEm);
+    QStringList detalhes;
+    const QString arquivo = QFileInfo(retorno.arquivo).fileName();
+    if (!arquivo.isEmpty())
+        detalhes << arquivo;
+    detalhes << textoCheques(retorno.cheques);
+    return texto + QStringLiteral(" (") + detalhes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+} // namespace zelta::host

@@ -1,0 +1,105 @@
+#pragma once
+// What the database says of each detail line of a Bradesco custody return:
+// the custody item the line answers (by the identifier the remittance sent
+// or by the cheque's code line), whether it belongs to the account of the
+// return, whether an earlier return or an earlier line of this file answered
+// it; and whether the whole file was imported before (its fingerprint kept
+// with the return). The import and its preview ask the same statements.
+#include "custody/files/ArquivoRetornoBradesco.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace zelta {
+class Dataset;
+class PreparedStatement;
+}
+
+namespace zelta::fin::custodia_bradesco {
+
+struct VereditoLinha {
+    enum Tipo {
+        Encontrado,            // the line answers item `item` of the account
+        IdentificadorInvalido, // positions 132-144 hold something that is not a number
+        ItemNaoEncontrado,     // no custody item with that identifier
+        ChequeNaoEncontrado,   // no custody item of a cheque with that code line
+        VariosCheques,         // the code line belongs to more than one cheque
+        OutraConta,            // the item is of a batch of another account
+        JaImportado,           // an earlier return answered the item
+        RepetidoNoArquivo,     // an earlier line of this file answered the item
+    };
+    Tipo tipo = Encontrado;
+    QString item;          // the identifier (as the file has it when it is not found)
+    QString texto;         // ChequeNaoEncontrado: the code line text of the file
+    QString codigoBarra;   // VariosCheques: the stored code line it stands for
+    int primeiraLinha = 0; // RepetidoNoArquivo: the line that answered it first
+};
+
+// Whether the import stops on this verdict with its own message (shown with
+// "Não foi possível importar os dados do arquivo selecionado! "); the other
+// failures are errors of the data that reach the host as they are.
+bool recusadoPelaImportacao(VereditoLinha::Tipo tipo);
+
+// The text the import stops with, for a verdict other than Encontrado.
+QString mensagemDoVeredito(const VereditoLinha& veredito, int linha, const ContaRetorno& conta);
+
+// A return stored earlier.
+struct RetornoAnterior {
+    qint64 id = 0;
+    QDateTime data;
+    QString usuario;
+};
+
+// "retorno 12 em 10/05/2024 14:30:05 por FINANCEIRO1".
+QString descreverRetorno(const RetornoAnterior& retorno);
+
+// The cheque of a custody item, as a person tells it.
+struct ChequeDoItem {
+    QString emitente;   // the issuing customer's name; empty when unknown
+    QString documento;  // CPF or CNPJ as stored
+    QString codigoBarra;
+    QVariant valor;     // the amount as stored
+};
+
+class ConsultasRetorno {
+public:
+    // Statements on the database component of that name, for the returns
+    // of the account (SEQUENCIAL_CONTA_CORRENTE).
+    ConsultasRetorno(const QString& databaseName, qint64 sequencialConta);
+    ~ConsultasRetorno();
+
+    // The verdict of a detail line (PorItem or PorLinhaDeCodigo); the lines
+    // of one file are asked in their order, so that a repeated item is told
+    // by the line that answered it first.
+    VereditoLinha verificar(const LinhaRetorno& linha, int numero);
+
+    // The return that stored a file of this fingerprint, if any.
+    std::optional<RetornoAnterior> retornoDoArquivo(const QByteArray& impressaoDigital);
+    // The return that answered an item, if any (the first one).
+    std::optional<RetornoAnterior> retornoDoItem(const QString& item);
+    ChequeDoItem chequeDoItem(const QString& item);
+
+private:
+    Dataset& consulta(std::unique_ptr<Dataset>& q, const QStringList& sql);
+    static void abrir(Dataset& q, const QString& param, const QVariant& valor);
+    // The statements asked for every line, prepared once for the file.
+    PreparedStatement& porLinha(std::unique_ptr<PreparedStatement>& q, const QStringList& sql);
+    static bool executar(PreparedStatement& q, const QString& param, const QVariant& valor);
+
+    QString databaseName_;
+    qint64 sequencialConta_;
+    std::unique_ptr<PreparedStatement> itemPorId_, itemPorLinhaDeCodigo_, chequesDaLinhaDeCodigo_, duplicados_;
+    std::unique_ptr<Dataset> retornoDoArquivo_, retornoDoItem_, chequeDoItem_;
+    QHash<qint64, int> linhasDoArquivo_; // item -> the line that answered it
+};
+
+// The statement that finds a custody item by the code line fields of a
+// return line (bound as CODIGO_BARRA_TXT). Its lines end in SQL line
+// comments, so they travel as separate lines.
+QStringList sqlItemPorLinhaDeCodigo();
+
+} // namespace zelta::fin::custodia_bradesco
