@@ -150,6 +150,12 @@ private Q_SLOTS:
                                        << "Lote de custódia 999 não encontrado";
         QTest::newRow("bad send date") << QStringList{"remessa", "--lote", "LOTE", "--saida", "X.REM", "--data-envio", "10/05/2024"}
                                        << 2 << "Data de envio inválida";
+        QTest::newRow("send date before 2000")
+            << QStringList{"remessa", "--lote", "LOTE", "--saida", "X.REM", "--data-envio", "0001-01-01 00:00:00"} << 2
+            << "Data de envio fora do aceito (de 2000-01-01 até um dia depois de agora): 0001-01-01 00:00:00";
+        QTest::newRow("send date years ahead")
+            << QStringList{"remessa", "--lote", "LOTE", "--saida", "X.REM", "--data-envio", "9999-12-31 23:59:59"} << 2
+            << "Data de envio fora do aceito (de 2000-01-01 até um dia depois de agora): 9999-12-31 23:59:59";
         QTest::newRow("no output") << QStringList{"remessa", "--lote", "LOTE"} << 2 << "Falta a opção --saida.";
         QTest::newRow("missing return file") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "NAO_EXISTE.RET"} << 2
                                              << "Não foi possível abrir o arquivo de retorno";

@@ -113,18 +113,33 @@ private Q_SLOTS:
         QVERIFY2(linhas[3].endsWith(QStringLiteral(";1.200,00;15/07/2024;Pendente;;")), qPrintable(linhas[3]));
     }
 
-    // A field holding the separator or a quote is quoted.
-    void aCsvFieldWithTheSeparatorIsQuoted()
+    // A field holding the separator or a quote is quoted; a customer's name
+    // that a spreadsheet would run as a formula is kept as text.
+    void aCsvFieldFromTheDataIsSafe_data()
     {
-        inst->exec(QStringLiteral("INSERT INTO zelta_fin.CLIENTE (CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA) "
-                                  "VALUES (9990, 'Silva; Souza \"Filhos\" Ltda', '12345678000195', 'J')"));
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("separator and quotes") << "Silva; Souza \"Filhos\" Ltda" << "\"Silva; Souza \"\"Filhos\"\" Ltda\"";
+        QTest::newRow("a formula") << "=HYPERLINK(\"http://x\",\"Ver\")" << "\"'=HYPERLINK(\"\"http://x\"\",\"\"Ver\"\")\"";
+        QTest::newRow("plus") << "+55 Comercio" << "'+55 Comercio";
+        QTest::newRow("minus") << "-1+1" << "'-1+1";
+        QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    }
+    void aCsvFieldFromTheDataIsSafe()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, campo);
+        if (inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CLIENTE WHERE CODIGO_CLIENTE = 9990")).toInt() == 0)
+            inst->exec(QStringLiteral("INSERT INTO zelta_fin.CLIENTE (CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA) "
+                                      "VALUES (9990, 'X', '12345678000195', 'J')"));
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CLIENTE SET NOME = ? WHERE CODIGO_CLIENTE = 9990"), {nome});
         inst->exec(QStringLiteral("UPDATE zelta_fin.CHEQUE_PRE SET CODIGO_CLIENTE_EMITENTE = 9990 WHERE SEQUENCIAL_CHEQUE_PRE = "
                                   "(SELECT SEQUENCIAL_CHEQUE_PRE FROM zelta_fin.CUSTODIA_CHEQUE_ITEM WHERE ID_CUSTODIA_CHEQUE_ITEM = ?)"),
                    {fx->itensAntigo[0]});
         const HostRun csv = conciliacao({QStringLiteral("--lote"), QString::number(ConciliacaoFixture::LOTE_ANTIGO),
                                          QStringLiteral("--csv")});
         QCOMPARE(csv.status, 0);
-        QVERIFY2(csv.out.contains(QStringLiteral(";\"Silva; Souza \"\"Filhos\"\" Ltda\";12.345.678/0001-95;")), qPrintable(csv.out));
+        QVERIFY2(csv.out.contains(QLatin1Char(';') + campo + QStringLiteral(";12.345.678/0001-95;")), qPrintable(csv.out));
     }
 
     void whatItRefuses_data()

@@ -9,6 +9,7 @@
 #include "platform/ui/Format.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <cstdio>
 
 namespace zelta::host {
@@ -23,8 +24,28 @@ void imprimir(const QString& texto)
         throw Error(QStringLiteral("Não foi possível escrever a conciliação na saída padrão."));
 }
 
-QString campoCsv(const QString& texto)
+// Whether a spreadsheet would take the cell as a formula: it begins with =,
+// +, -, @, a tab or a carriage return. Our own negative amounts ("-1.250,00")
+// stay numbers.
+bool pareceFormula(const QString& texto)
 {
+    if (texto.isEmpty())
+        return false;
+    const QChar c = texto.front();
+    if (c == QLatin1Char('-')) {
+        static const QRegularExpression numero(QStringLiteral("^-[0-9][0-9.]*(,[0-9]+)?$"));
+        return !numero.match(texto).hasMatch();
+    }
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('@') || c == QLatin1Char('\t')
+           || c == QLatin1Char('\r');
+}
+
+// A field of the CSV: text from the data that a spreadsheet would run as a
+// formula starts with an apostrophe; a field holding the separator, a quote
+// or a line break is quoted.
+QString campoCsv(const QString& campo)
+{
+    const QString texto = pareceFormula(campo) ? QLatin1Char('\'') + campo : campo;
     if (!texto.contains(QLatin1Char(';')) && !texto.contains(QLatin1Char('"')) && !texto.contains(QLatin1Char('\n'))
         && !texto.contains(QLatin1Char('\r')))
         return texto;

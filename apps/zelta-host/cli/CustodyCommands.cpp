@@ -81,6 +81,12 @@ int remessaCommand(const QStringList& args)
         if (!envio.isValid())
             throw Error(QStringLiteral("Data de envio inválida (use 'AAAA-MM-DD HH:MM:SS'): %1")
                             .arg(p.value(QStringLiteral("data-envio"))));
+        // A typing slip (year 0001, 9999) would stand in the file and in the
+        // batch's history as the day it went to the bank.
+        const QDateTime primeira(QDate(2000, 1, 1), QTime(0, 0));
+        if (envio < primeira || envio > QDateTime::currentDateTime().addDays(1))
+            throw Error(QStringLiteral("Data de envio fora do aceito (de 2000-01-01 até um dia depois de agora): %1")
+                            .arg(p.value(QStringLiteral("data-envio"))));
     }
 
     HostSession session(sessionRequest(p));
