@@ -196,6 +196,40 @@ private Q_SLOTS:
         QCOMPARE(run.out.count(QLatin1Char('\n')), 2);
         QVERIFY2(run.out.contains(QStringLiteral(";Aberto;;;3;18.729,47;0;;;\n")), qPrintable(run.out));
     }
+
+    // A customer's name or a return's file name with control characters
+    // reaches the terminal escaped: it can neither clear the screen nor
+    // forge a line.
+    void textFromTheDataCannotActOnTheTerminal()
+    {
+        const QString nomeAntes = inst->scalar(QStringLiteral("SELECT NOME_ARQUIVO FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO "
+                                                              "WHERE ID_CUSTODIA_CHEQUE_RETORNO = 9202")).toString();
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE_RETORNO SET NOME_ARQUIVO = ? "
+                                  "WHERE ID_CUSTODIA_CHEQUE_RETORNO = 9202"),
+                   {QStringLiteral("CONF\x1b[2J\x07.RET")});
+        if (inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CLIENTE WHERE CODIGO_CLIENTE = 9990")).toInt() == 0)
+            inst->exec(QStringLiteral("INSERT INTO zelta_fin.CLIENTE (CODIGO_CLIENTE, NOME, CGC, TIPO_PESSOA) "
+                                      "VALUES (9990, 'X', '12345678000195', 'J')"));
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CLIENTE SET NOME = ? WHERE CODIGO_CLIENTE = 9990"),
+                   {QStringLiteral("Silva\nLote 1 pago\x1b[0m")});
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CHEQUE_PRE SET CODIGO_CLIENTE_EMITENTE = 9990 WHERE SEQUENCIAL_CHEQUE_PRE = "
+                                  "(SELECT SEQUENCIAL_CHEQUE_PRE FROM zelta_fin.CUSTODIA_CHEQUE_ITEM WHERE ID_CUSTODIA_CHEQUE_ITEM = ?)"),
+                   {fx->itensAntigo[0]});
+        const HostRun resumo = conciliacao({});
+        const HostRun lote = conciliacao({QStringLiteral("--lote"), QString::number(ConciliacaoFixture::LOTE_ANTIGO)});
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE_RETORNO SET NOME_ARQUIVO = ? "
+                                  "WHERE ID_CUSTODIA_CHEQUE_RETORNO = 9202"),
+                   {nomeAntes});
+        QCOMPARE(resumo.status, 0);
+        QVERIFY2(resumo.out.contains(QStringLiteral("(CONF\\x1b[2J\\x07.RET, 1 cheque)")), qPrintable(resumo.out));
+        QCOMPARE(lote.status, 0);
+        QVERIFY2(lote.out.contains(QStringLiteral("Silva\\x0aLote 1 pago\\x1b[0m")), qPrintable(lote.out));
+        for (const QString& out : {resumo.out, lote.out}) {
+            QVERIFY(!out.contains(QChar(0x1b)));
+            QVERIFY(!out.contains(QChar(0x07)));
+            QVERIFY(!out.contains(QStringLiteral("\nLote 1 pago")));
+        }
+    }
 };
 
 QTEST_MAIN(TestConciliacaoCli)

@@ -114,7 +114,7 @@ int resumoDaEmpresa(HostSession& session, bool csv)
         return ExitOk;
     }
     QString texto = QStringLiteral("Conciliação da custódia de cheques - empresa %1\n")
-                        .arg(Company{session.company(), session.companyName()}.caption());
+                        .arg(visibleText(Company{session.company(), session.companyName()}.caption()));
     texto += QStringLiteral("Posição em %1 (relógio do servidor).\n\n").arg(formatTimestamp(ref.agora));
     if (tabela.linhas() == 0)
         texto += QStringLiteral("Nenhum lote de custódia nesta empresa.\n");
@@ -187,10 +187,10 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
     const bool enviado = lote.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
     QString texto = QStringLiteral("Lote %1 - %2 - %3\n")
                         .arg(idLote)
-                        .arg(lote.fieldByName(QStringLiteral("CONTA")).asString(),
-                             lote.fieldByName(QStringLiteral("NOME_CONTA")).asString());
+                        .arg(visibleText(lote.fieldByName(QStringLiteral("CONTA")).asString()),
+                             visibleText(lote.fieldByName(QStringLiteral("NOME_CONTA")).asString()));
     texto += QStringLiteral("Empresa %1; posição em %2 (relógio do servidor).\n")
-                 .arg(Company{session.company(), session.companyName()}.caption(), formatTimestamp(ref.agora));
+                 .arg(visibleText(Company{session.company(), session.companyName()}.caption()), formatTimestamp(ref.agora));
     QString situacao = lote.fieldByName(QStringLiteral("SITUACAO")).asString();
     if (enviado) {
         const QDateTime envio = lote.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
@@ -226,11 +226,11 @@ QString TabelaTexto::texto() const
         larguras << int(c.titulo.size());
     for (const QStringList& linha : linhas_)
         for (int i = 0; i < larguras.size() && i < linha.size(); ++i)
-            larguras[i] = qMax(larguras[i], int(linha[i].size()));
+            larguras[i] = qMax(larguras[i], int(visibleText(linha[i]).size()));
     auto formatar = [&](const QStringList& celulas) -> QString {
         QString linha;
         for (int i = 0; i < colunas_.size(); ++i) {
-            const QString celula = celulas.value(i);
+            const QString celula = visibleText(celulas.value(i)); // names and numbers from the data
             if (i > 0)
                 linha += QStringLiteral("  ");
             linha += colunas_[i].aDireita ? celula.rightJustified(larguras[i]) : celula.leftJustified(larguras[i]);

@@ -217,7 +217,7 @@ QString textoUltimoRetorno(const UltimoRetorno& retorno)
     if (retorno.importadoEm.isValid())
         texto += QStringLiteral(" importado em ") + formatTimestamp(retorno.importadoEm);
     QStringList detalhes;
-    const QString arquivo = QFileInfo(retorno.arquivo).fileName();
+    const QString arquivo = visibleText(QFileInfo(retorno.arquivo).fileName()); // a name from outside
     if (!arquivo.isEmpty())
         detalhes << arquivo;
     detalhes << textoCheques(retorno.cheques);

@@ -1,5 +1,7 @@
 #include "custody/files/RegistroFixo.h"
 
+#include "platform/ui/Format.h"
+
 #include <cstring>
 
 namespace zelta::fin {
@@ -119,19 +121,7 @@ CampoInvalido CampoInvalido::comAssunto(const QString& assunto) const
     return CampoInvalido(*campo_, linha_, motivo_, assunto);
 }
 
-QString textoVisivel(QStringView texto)
-{
-    QString visivel;
-    visivel.reserve(texto.size());
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
-            visivel += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
-        else
-            visivel += c;
-    }
-    return visivel;
-}
+QString textoVisivel(QStringView texto) { return visibleText(texto); }
 
 QStringList verificarLayout(const LayoutRegistro& layout)
 {

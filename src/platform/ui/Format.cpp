@@ -181,4 +181,18 @@ QString formatDocument(const QString& stored)
     return n == 14 ? formatCnpj(stored) : n == 11 ? formatCpf(stored) : stored;
 }
 
+QString visibleText(QStringView text)
+{
+    QString visible;
+    visible.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            visible += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else
+            visible += c;
+    }
+    return visible;
+}
+
 } // namespace zelta

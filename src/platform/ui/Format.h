@@ -38,4 +38,10 @@ QString formatCpf(const QString& stored);
 // The document by its length: 14 as a CNPJ, 11 as a CPF, else as it stands.
 QString formatDocument(const QString& stored);
 
+// Text read from a database or a file as a terminal or a message should show
+// it: control characters (NUL to US, DEL, the C1 controls) as visible escapes
+// such as \x1b and \x0a, so that nothing read can clear a screen, ring a
+// bell or forge a line.
+QString visibleText(QStringView text);
+
 } // namespace zelta
