@@ -221,16 +221,24 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
 
 QString TabelaTexto::texto() const
 {
+    // Names and numbers from the data, as a terminal may show them.
+    QList<QStringList> visiveis;
+    for (const QStringList& linha : linhas_) {
+        QStringList celulas;
+        for (const QString& celula : linha)
+            celulas << visibleText(celula);
+        visiveis << celulas;
+    }
     QList<int> larguras;
     for (const Coluna& c : colunas_)
         larguras << int(c.titulo.size());
-    for (const QStringList& linha : linhas_)
+    for (const QStringList& linha : visiveis)
         for (int i = 0; i < larguras.size() && i < linha.size(); ++i)
-            larguras[i] = qMax(larguras[i], int(visibleText(linha[i]).size()));
+            larguras[i] = qMax(larguras[i], int(linha[i].size()));
     auto formatar = [&](const QStringList& celulas) -> QString {
         QString linha;
         for (int i = 0; i < colunas_.size(); ++i) {
-            const QString celula = visibleText(celulas.value(i)); // names and numbers from the data
+            const QString celula = celulas.value(i);
             if (i > 0)
                 linha += QStringLiteral("  ");
             linha += colunas_[i].aDireita ? celula.rightJustified(larguras[i]) : celula.leftJustified(larguras[i]);
@@ -243,7 +251,7 @@ QString TabelaTexto::texto() const
     for (const Coluna& c : colunas_)
         titulos << c.titulo;
     QString texto = formatar(titulos);
-    for (const QStringList& linha : linhas_)
+    for (const QStringList& linha : visiveis)
         texto += formatar(linha);
     return texto;
 }
