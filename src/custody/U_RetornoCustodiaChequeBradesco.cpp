@@ -14,7 +14,7 @@ using namespace custodia_bradesco;
 namespace {
 
 const QString SQ_CUSTODIA_RETORNO_ITEM = QStringLiteral("ZELTA_FIN.SQ_CUSTODIA_RETORNO_ITEM");
-const QString PREFIXO = QStringLiteral("Não foi possível importar os dados do arquivo selecionado! ");
+const QString PREFIXO = prefixoDaRecusa();
 
 // A refusal of the importer itself: shown with its message.
 class ErroImportacao : public Error {

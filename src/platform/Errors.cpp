@@ -11,7 +11,10 @@ QString ownCopy(const QString& text) { return QString(text.constData(), text.siz
 Error::Error(QString text) : text_(ownCopy(text)), utf8_(text_.toUtf8()) {}
 Error::~Error() = default;
 
-DatabaseError::DatabaseError(QString text, QString sql) : Error(std::move(text)), sql_(ownCopy(sql)) {}
+DatabaseError::DatabaseError(QString text, QString sql, Kind kind)
+    : Error(std::move(text)), sql_(ownCopy(sql)), kind_(kind)
+{
+}
 DatabaseError::~DatabaseError() = default;
 
 SilentAbort::~SilentAbort() = default;

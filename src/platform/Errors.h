@@ -24,15 +24,24 @@ private:
 };
 
 // A failure reported by the database: text is the server's own message, sql
-// the statement that ran.
+// the statement that ran, kind what the failure means for the caller.
 class DatabaseError : public Error {
 public:
-    DatabaseError(QString text, QString sql);
+    enum class Kind {
+        Other,
+        Duplicate,    // a unique key or index refused the row
+        Busy,         // another connection holds the lock and did not let go in time
+        NoPermission, // the login may not do that
+    };
+
+    DatabaseError(QString text, QString sql, Kind kind = Kind::Other);
     ~DatabaseError() override;
     const QString& sql() const { return sql_; }
+    Kind kind() const { return kind_; }
 
 private:
     QString sql_;
+    Kind kind_;
 };
 
 // Ends an operation without any message; exception handlers never show it.

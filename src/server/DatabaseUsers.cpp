@@ -17,14 +17,23 @@ QString quoteIdentifier(const QString& name) { return QLatin1Char('"') + QString
 void setPostgresPassword(QSqlDatabase& db, const QString& user, const QString& password)
 {
     const QString role = user.toLower();
+    // Only a user of this installation: a login that holds one of its roles.
     const QVariant kind = scalarSql(
         db,
-        QStringLiteral("SELECT CASE WHEN rolname = CAST(current_user AS TEXT) THEN 'propria' "
+        QStringLiteral("SELECT CASE WHEN rolname = CAST(session_user AS TEXT) THEN 'propria' "
                        "WHEN NOT rolcanlogin OR rolsuper OR rolcreaterole OR rolcreatedb OR rolreplication OR rolbypassrls "
-                       "THEN 'administrativa' ELSE 'usuario' END FROM pg_catalog.pg_roles WHERE rolname = ?"),
-        {role});
+                       "THEN 'administrativa' "
+                       "WHEN NOT pg_catalog.pg_has_role(oid, ?, 'MEMBER') "
+                       " AND (pg_catalog.to_regrole(?) IS NULL OR NOT pg_catalog.pg_has_role(oid, ?, 'MEMBER')) "
+                       "THEN 'alheia' ELSE 'usuario' END FROM pg_catalog.pg_roles WHERE rolname = ?"),
+        {QString::fromLatin1(applicationRole).toLower(), QString::fromLatin1(auditorRole).toLower(),
+         QString::fromLatin1(auditorRole).toLower(), role});
     if (kind.isNull())
         throw Error(QStringLiteral("O usuário %1 não existe no servidor.").arg(user.toUpper()));
+    if (kind.toString() == QLatin1String("alheia"))
+        throw Error(QStringLiteral("O usuário %1 não é usuário desta instalação (não tem o papel %2 nem o papel %3): a "
+                                   "senha dele não é definida aqui.")
+                        .arg(user.toUpper(), QString::fromLatin1(applicationRole), QString::fromLatin1(auditorRole)));
     if (kind.toString() != QLatin1String("usuario"))
         throw Error(QStringLiteral("A senha do usuário %1 não é definida pelo ZELTA Financeiro: é uma conta %2 do servidor.")
                         .arg(user.toUpper(), kind.toString() == QLatin1String("propria") ? QStringLiteral("da própria instalação")

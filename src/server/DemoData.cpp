@@ -84,7 +84,9 @@ QStringList sqliteServerObjects()
 void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& password, bool holdsRole)
 {
     if (db.driverName() == QLatin1String("QPSQL"))
-        return addPostgresUser(db, name, holdsRole); // the server keeps its users and their passwords
+        // The server keeps its users and their passwords; one that does not
+        // hold the clerks' role is an auditor there.
+        return addPostgresUser(db, name, QString::fromLatin1(holdsRole ? applicationRole : auditorRole));
     const qint64 id = next(db, QStringLiteral("zelta.sq_usuario_banco"));
     const QByteArray salt = newSalt();
     execSql(db, QStringLiteral("INSERT INTO zelta.USUARIO_BANCO (USER_ID, NOME, SENHA_HASH, SAL) VALUES (?, ?, ?, ?)"),

@@ -2,6 +2,7 @@
 
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
+#include "platform/dataset/LockWait.h"
 #include "server/ClosingConnection.h"
 #include "server/DemoData.h"
 #include "server/Passwords.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
@@ -57,9 +59,12 @@ QSqlDatabase openSqliteFiles(const QString& dir)
         execSql(db, QStringLiteral("ATTACH DATABASE ? AS ") + schema, {schemaFile(dir, schema)});
     execSql(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     execSql(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
-    execSql(db, QStringLiteral("PRAGMA busy_timeout = 10000"));
+    // Several desks: one writes at a time and the others wait for it (and
+    // say so); readers are never held up by a writer (write-ahead log).
+    installLockWait(db);
     for (const QString& schema : schemaNames()) {
-        execSql(db, QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(schema));
+        if (scalarSql(db, QStringLiteral("PRAGMA %1.journal_mode").arg(schema)).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            execSql(db, QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
         execSql(db, QStringLiteral("PRAGMA %1.synchronous = FULL").arg(schema));
     }
     execSql(db, QStringLiteral("CREATE TABLE main.dual (DUMMY VARCHAR(1))"));
@@ -128,7 +133,7 @@ void requireSchema(QSqlDatabase& db, const QString& dir)
         QStringList marks;
         QVariantList names;
         for (const Table& t : schemaTables())
-            if (t.schema == schema) {
+            if (t.schema == schema && !t.addedByUpgrade) {
                 marks << QStringLiteral("?");
                 names << t.storageName().toUpper();
             }
@@ -140,6 +145,34 @@ void requireSchema(QSqlDatabase& db, const QString& dir)
                               .toInt();
         if (found < names.size())
             throwHalfInstallation(dir, QStringLiteral("faltam tabelas em %1.db").arg(schema));
+    }
+}
+
+// Creates the tables added since the installation was made. Any desk may:
+// the files are the installation's, and the first desk of a new version
+// that opens it brings it up to date.
+void addMissingTables(QSqlDatabase& db)
+{
+    auto missing = [&db](const Table& t) {
+        return scalarSql(db,
+                         QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table' AND UPPER(name) = ?")
+                             .arg(t.schema),
+                         {t.storageName().toUpper()})
+                   .toInt()
+               == 0;
+    };
+    for (const Table& t : schemaTables()) {
+        if (!t.addedByUpgrade || !missing(t))
+            continue;
+        execSql(db, QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            if (missing(t)) // another desk may have been first
+                execAll(db, sqliteTableDdl(t));
+            execSql(db, QStringLiteral("COMMIT"));
+        } catch (...) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
     }
 }
 
@@ -330,6 +363,15 @@ void checkLogin(QSqlDatabase& db, const QString& user, const QString& password)
         throw Error(QStringLiteral("Usuário ou senha inválidos para o banco de dados (usuário %1).").arg(user));
 }
 
+// A wait in whole seconds from a setting (0 to an hour); anything else keeps
+// the value before it.
+int waitSeconds(const QString& setting, int otherwise)
+{
+    bool ok = false;
+    const int seconds = setting.trimmed().toInt(&ok);
+    return ok && seconds >= 0 && seconds <= 3600 ? seconds : otherwise;
+}
+
 } // namespace
 
 bool isPostgresLocation(const QString& location)
@@ -356,6 +398,7 @@ InstallationSettings readSettings(const QString& location)
         s.user = ini.value(QStringLiteral("usuario")).toString();
         s.password = ini.value(QStringLiteral("senha")).toString();
         s.rolePassword = ini.value(QStringLiteral("senha_papel")).toString();
+        s.lockWaitSeconds = waitSeconds(ini.value(QStringLiteral("espera_segundos")).toString(), s.lockWaitSeconds);
         if (isPostgresLocation(location) && !parsePostgresLocation(location).user.isEmpty())
             s.user = parsePostgresLocation(location).user;
     }
@@ -366,6 +409,7 @@ InstallationSettings readSettings(const QString& location)
         s.password = env.value(QStringLiteral("ZELTA_DB_PASSWORD"));
     if (env.contains(QStringLiteral("ZELTA_ROLE_PASSWORD")))
         s.rolePassword = env.value(QStringLiteral("ZELTA_ROLE_PASSWORD"));
+    s.lockWaitSeconds = waitSeconds(env.value(QStringLiteral("ZELTA_ESPERA_SEGUNDOS")), s.lockWaitSeconds);
     return s;
 }
 
@@ -407,23 +451,41 @@ void createInstallation(const QString& location, bool demo)
 
 QSqlDatabase openInstallation(const InstallationSettings& settings)
 {
-    if (isPostgresLocation(settings.location))
-        return openPostgres(settings);
+    LockWaitSettings& wait = lockWaitSettings();
+    wait.limitMs = settings.lockWaitSeconds * 1000;
+    if (wait.desk.isEmpty())
+        wait.desk = deskName(settings.user);
+    if (isPostgresLocation(settings.location)) {
+        QSqlDatabase db = openPostgres(settings);
+        ClosingConnection connection(db);
+        if (postgresInstallationOutdated(db))
+            throw Error(QStringLiteral("A instalação %1 é de uma versão anterior do ZELTA Financeiro e precisa ser "
+                                       "atualizada: o administrador dela executa zelta-host atualizar --db %1.")
+                            .arg(parsePostgresLocation(settings.location).display()));
+        connection.keep();
+        return db;
+    }
     requireDirectoryInstallation(settings.location);
     QSqlDatabase db = openSqliteFiles(settings.location);
     ClosingConnection connection(db);
     requireSchema(db, settings.location);
     checkLogin(db, settings.user, settings.password);
+    addMissingTables(db);
     registerSqliteRoutines(db, settings.user);
     connection.keep();
     return db;
+}
+
+QString deskName(const QString& user)
+{
+    return QStringLiteral("%1 em %2").arg(user.trimmed().toUpper(), QSysInfo::machineHostName());
 }
 
 void enableApplicationRole(QSqlDatabase& db, const QString& rolePassword)
 {
     const SqlDialect& dialect = SqlDialect::forConnection(db);
     if (db.driverName() == QLatin1String("QPSQL"))
-        return enablePostgresRole(db, QString::fromLatin1(applicationRole), rolePassword);
+        return enablePostgresRole(db);
     QSqlQuery q(db);
     const QString sql = dialect.enableRoleSql();
     q.prepare(sql);
@@ -431,6 +493,40 @@ void enableApplicationRole(QSqlDatabase& db, const QString& rolePassword)
     q.addBindValue(rolePassword);
     if (!q.exec())
         throwDatabaseError(q.lastError(), sql);
+}
+
+QString upgradeInstallation(const InstallationSettings& settings)
+{
+    if (!isPostgresLocation(settings.location)) {
+        // Opening a folder installation brings it up to date.
+        QSqlDatabase db = openInstallation(settings);
+        closeConnection(db);
+        return QStringLiteral("Instalação em %1 atualizada.").arg(shown(QDir(settings.location).absolutePath()));
+    }
+    QSqlDatabase db = openPostgres(settings);
+    ClosingConnection connection(db);
+    const QString shownLocation = parsePostgresLocation(settings.location).display();
+    if (!postgresInstallationOutdated(db))
+        return QStringLiteral("A instalação %1 já está atualizada.").arg(shownLocation);
+    if (!scalarSql(db, QStringLiteral("SELECT pg_catalog.has_schema_privilege('zelta_fin', 'CREATE')")).toBool())
+        throw Error(QStringLiteral("Só o dono da instalação %1 pode atualizá-la (entre com o usuário que a criou).")
+                        .arg(shownLocation));
+    upgradePostgresInstallation(db);
+    // The role's password is gone from the server: it leaves the configuration too.
+    const QString file = configurationFile(settings.location);
+    if (QFileInfo::exists(file)) {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("banco"));
+        if (ini.contains(QStringLiteral("senha_papel"))) {
+            QList<QPair<QString, QString>> kept;
+            for (const QString& key : ini.childKeys())
+                if (key != QLatin1String("senha_papel"))
+                    kept.append({key, ini.value(key).toString()});
+            writeConfiguration(file, kept);
+        }
+    }
+    return QStringLiteral("Instalação %1 atualizada: papéis %2 (escriturários) e %3 (auditores), sem senha de papel.")
+        .arg(shownLocation, QString::fromLatin1(applicationRole), QString::fromLatin1(auditorRole));
 }
 
 void closeConnection(QSqlDatabase& db)

@@ -16,10 +16,17 @@ struct InstallationSettings {
     QString user;
     QString password;
     QString rolePassword;
+    // How long a desk waits for another desk's work before it gives up
+    // ("espera_segundos"; ZELTA_ESPERA_SEGUNDOS).
+    int lockWaitSeconds = 30;
 };
 
-// The application role every session of the product enables.
+// The application role every session of the product enables: the clerks'
+// role, which reads and writes the finance data.
 inline constexpr const char* applicationRole = "ZELTA_USER";
+// On a server, the auditors' role: it reads every table and writes none
+// (only the rows a session of the product keeps for itself).
+inline constexpr const char* auditorRole = "ZELTA_AUDITOR";
 
 bool isPostgresLocation(const QString& location);
 // Path of the configuration file of a directory installation.
@@ -43,8 +50,20 @@ void createInstallation(const QString& location, bool demo);
 // schemas attached, the server routines registered and the pragmas set.
 QSqlDatabase openInstallation(const InstallationSettings& settings);
 
-// Enables the application role on a connection, with its password.
+// How a desk is named to the others that wait for it: "FINANCEIRO1 em
+// estacao-3" (the user at this computer).
+QString deskName(const QString& user);
+
+// Enables the application role on a connection, with its password. On a
+// server the rights are the login's own (the clerks' or the auditors' role,
+// granted by the administrator): the session takes the role it holds and no
+// password is involved.
 void enableApplicationRole(QSqlDatabase& db, const QString& rolePassword);
+
+// Brings an installation made by an earlier version up to date (zelta-host
+// atualizar): tables added since; on a server, as its owner, the roles and
+// rights of this version. Returns what was done, for the person who asked.
+QString upgradeInstallation(const InstallationSettings& settings);
 
 // Closes a connection opened by openInstallation and forgets it.
 void closeConnection(QSqlDatabase& db);

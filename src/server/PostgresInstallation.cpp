@@ -7,6 +7,7 @@
 #include "server/DemoData.h"
 #include "server/Passwords.h"
 #include "server/PostgresSchema.h"
+#include "server/Schema.h"
 
 #include <QAtomicInt>
 #include <QCryptographicHash>
@@ -160,6 +161,8 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
     ClosingConnection connection(db);
     // Notices (an object already there, a role already held) are not the user's business.
     execSql(db, QStringLiteral("SET client_min_messages TO warning"));
+    // A desk waits for another desk's lock only so long, then says so.
+    execSql(db, QStringLiteral("SET lock_timeout = %1").arg(qint64(settings.lockWaitSeconds) * 1000));
     connection.keep();
     return db;
 }
@@ -169,17 +172,23 @@ QSqlDatabase openPostgres(const InstallationSettings& settings)
     return openPostgresDatabase(settings, parsePostgresLocation(settings.location).database);
 }
 
-void enablePostgresRole(QSqlDatabase& db, const QString& role, const QString& rolePassword)
+void enablePostgresRole(QSqlDatabase& db)
 {
-    const QString challenge =
-        scalarSql(db, QStringLiteral("SELECT zelta.desafio_papel(?)"), {role}).toString();
-    const int colon = challenge.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        throw Error(QStringLiteral("O servidor não respondeu ao pedido de habilitação do papel %1.").arg(role));
-    const QString key = hashPassword(rolePassword, QByteArray::fromHex(challenge.left(colon).toLatin1()));
-    const QByteArray proof =
-        QCryptographicHash::hash((key.toLower() + challenge.mid(colon + 1)).toUtf8(), QCryptographicHash::Sha256).toHex();
-    execSql(db, SqlDialect::forConnection(db).enableRoleSql(), {role, QString::fromLatin1(proof)});
+    const QString clerks = QString::fromLatin1(applicationRole).toLower();
+    const QString auditors = QString::fromLatin1(auditorRole).toLower();
+    const QString held =
+        scalarSql(db,
+                  QStringLiteral("SELECT CASE WHEN pg_catalog.pg_has_role(session_user, ?, 'MEMBER') THEN ? "
+                                 "WHEN pg_catalog.to_regrole(?) IS NOT NULL AND pg_catalog.pg_has_role(session_user, ?, 'MEMBER') "
+                                 "THEN ? END"),
+                  {clerks, clerks, auditors, auditors, auditors})
+            .toString();
+    if (held.isEmpty())
+        throw Error(QStringLiteral("o usuário %1 não possui o papel %2 nem o papel %3; peça ao administrador da instalação "
+                                   "que lhe conceda um deles")
+                        .arg(scalarSql(db, QStringLiteral("SELECT UPPER(CAST(session_user AS TEXT))")).toString(),
+                             QString::fromLatin1(applicationRole), QString::fromLatin1(auditorRole)));
+    execSql(db, SqlDialect::forConnection(db).enableRoleSql(), {held.toUpper(), QString()});
 }
 
 namespace {
@@ -219,14 +228,14 @@ END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), attributes));
 
 } // namespace
 
-void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole)
+void addPostgresUser(QSqlDatabase& db, const QString& name, const QString& role)
 {
-    createRoleIfMissing(db, name, QStringLiteral("LOGIN NOINHERIT"));
-    // Before its role is enabled a user reaches the role's challenge in the
-    // schema zelta, and nothing else there.
+    // A login has the rights of the roles it holds, in the product and in
+    // any other client alike.
+    createRoleIfMissing(db, name, QStringLiteral("LOGIN INHERIT"));
     execSql(db, QStringLiteral("DO $$ BEGIN EXECUTE format('GRANT USAGE ON SCHEMA zelta TO %I', %1); END $$")
                     .arg(SqlDialect::quoteLiteral(name.toLower())));
-    if (!holdsRole)
+    if (role.isEmpty())
         return;
     execSql(db, QStringLiteral(R"SQL(
 DO $$
@@ -239,17 +248,77 @@ BEGIN
   END IF;
 EXCEPTION WHEN duplicate_object OR unique_violation THEN
   NULL;
-END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()),
-                 SqlDialect::quoteLiteral(QString::fromLatin1(applicationRole).toLower())));
+END $$)SQL").arg(SqlDialect::quoteLiteral(name.toLower()), SqlDialect::quoteLiteral(role.toLower())));
+}
+
+namespace {
+
+QString clerksRole() { return QString::fromLatin1(applicationRole).toLower(); }
+QString auditorsRole() { return QString::fromLatin1(auditorRole).toLower(); }
+
+// The tables added since the first installations that this one lacks.
+std::vector<const Table*> missingTables(QSqlDatabase& db)
+{
+    std::vector<const Table*> missing;
+    for (const Table& t : schemaTables())
+        if (t.addedByUpgrade
+            && scalarSql(db, QStringLiteral("SELECT pg_catalog.to_regclass(?) IS NULL"), {t.qualifiedName().toLower()}).toBool())
+            missing.push_back(&t);
+    return missing;
+}
+
+} // namespace
+
+bool postgresInstallationOutdated(QSqlDatabase& db)
+{
+    return !missingTables(db).empty()
+           || scalarSql(db, QStringLiteral("SELECT pg_catalog.to_regrole(?) IS NULL"), {auditorsRole()}).toBool()
+           || scalarSql(db, QStringLiteral("SELECT pg_catalog.to_regclass('zelta.desafio_papel') IS NOT NULL")).toBool();
+}
+
+void upgradePostgresInstallation(QSqlDatabase& db)
+{
+    if (!db.transaction())
+        throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
+    try {
+        for (const Table* t : missingTables(db))
+            execAll(db, postgresTableDdl(*t));
+        createRoleIfMissing(db, auditorsRole(), QStringLiteral("NOLOGIN"));
+        // The role's password protected nothing (a login holding the role
+        // could take it without one): rights now come from holding a role.
+        execSql(db, QStringLiteral("DROP FUNCTION IF EXISTS zelta.desafio_papel(TEXT)"));
+        execSql(db, QStringLiteral("DROP FUNCTION IF EXISTS zelta.confere_prova_papel(TEXT, TEXT)"));
+        execSql(db, QStringLiteral("DROP TABLE IF EXISTS zelta.DESAFIO_PAPEL"));
+        execSql(db, QStringLiteral("UPDATE zelta.PAPEL_BANCO SET SENHA_HASH = NULL, SAL = NULL"));
+        execSql(db, QStringLiteral("DROP FUNCTION IF EXISTS zelta.set_role(TEXT, TEXT)"));
+        execAll(db, postgresRoleObjects());
+        // The logins of the installation have the rights of the role they hold.
+        execSql(db, QStringLiteral(R"SQL(
+DO $$
+DECLARE
+  u TEXT;
+BEGIN
+  FOR u IN SELECT DISTINCT m.rolname FROM pg_catalog.pg_auth_members a
+             JOIN pg_catalog.pg_roles r ON r.oid = a.roleid
+             JOIN pg_catalog.pg_roles m ON m.oid = a.member
+            WHERE r.rolname IN (%1, %2) AND m.rolcanlogin AND NOT m.rolinherit LOOP
+    EXECUTE format('ALTER ROLE %I INHERIT', u);
+  END LOOP;
+END $$)SQL").arg(SqlDialect::quoteLiteral(clerksRole()), SqlDialect::quoteLiteral(auditorsRole())));
+        execAll(db, postgresGrants(clerksRole()));
+        execAll(db, postgresAuditorGrants(auditorsRole()));
+        if (!db.commit())
+            throwDatabaseError(db.lastError(), QStringLiteral("COMMIT"));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
 }
 
 void createPostgresInstallation(const QString& uri, bool demo)
 {
     const PostgresLocation loc = parsePostgresLocation(uri);
     InstallationSettings settings = readSettings(uri);
-    const bool generatedRolePassword = settings.rolePassword.isEmpty();
-    if (generatedRolePassword)
-        settings.rolePassword = randomPassword(29);
 
     bool createdDatabase = false;
     QSqlDatabase db;
@@ -268,8 +337,6 @@ void createPostgresInstallation(const QString& uri, bool demo)
         db = openPostgres(settings);
     }
 
-    const QString configuration = postgresConfigurationFile(uri);
-    bool wroteConfiguration = false;
     try {
         if (scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname IN "
                                       "('zelta', 'zelta_fin', 'zelta_fis')")).toInt() > 0)
@@ -280,25 +347,22 @@ void createPostgresInstallation(const QString& uri, bool demo)
         try {
             execAll(db, postgresDdl());
             execAll(db, postgresServerObjects());
+            execAll(db, postgresRoleObjects());
             createRoleIfMissing(db, role, QStringLiteral("NOLOGIN"));
-            // The installing user is the installation's login user: it holds the role.
+            createRoleIfMissing(db, auditorsRole(), QStringLiteral("NOLOGIN"));
+            // The installing user is the installation's login user: it holds the clerks' role.
             addPostgresUser(db, db.userName().isEmpty() ? scalarSql(db, QStringLiteral("SELECT CAST(current_user AS TEXT)")).toString()
                                                         : db.userName(),
-                            true);
+                            role);
             execAll(db, postgresGrants(role));
-            const QByteArray salt = newSalt();
-            execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL, SENHA_HASH, SAL) VALUES (?, ?, ?)"),
-                 {QString::fromLatin1(applicationRole), hashPassword(settings.rolePassword, salt),
-                  QString::fromLatin1(salt.toHex())});
+            execAll(db, postgresAuditorGrants(auditorsRole()));
+            // The roles are named here for the product's lists; their
+            // rights are the server's, with no password of their own.
+            execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_BANCO (PAPEL) VALUES (?)"), {QString::fromLatin1(applicationRole)});
             execSql(db, QStringLiteral("INSERT INTO zelta.CONFIG_ZELTA (ID_CONFIG, UTILIZA_COOPERADO, NOME_INSTALACAO) "
                                     "VALUES (1, 0, 'ZELTA Financeiro')"));
             if (demo)
                 insertDemoData(db);
-            if (generatedRolePassword) {
-                writeConfiguration(configuration, {{QStringLiteral("usuario"), settings.user},
-                                                   {QStringLiteral("senha_papel"), settings.rolePassword}});
-                wroteConfiguration = true;
-            }
             if (!db.commit())
                 throwDatabaseError(db.lastError(), QStringLiteral("COMMIT"));
         } catch (...) {
@@ -310,8 +374,6 @@ void createPostgresInstallation(const QString& uri, bool demo)
         if (db.isValid())
             closeConnection(db);
         // Nothing half-written is left behind.
-        if (wroteConfiguration)
-            QFile::remove(configuration);
         if (createdDatabase) {
             try {
                 QSqlDatabase maintenance = openPostgresDatabase(settings, QStringLiteral("postgres"));

@@ -3,8 +3,9 @@
 // postgresql://USER@HOST:PORT/DATABASE[?option=value&...]. Passwords never
 // travel in the URI: the login password comes from the environment
 // (ZELTA_DB_PASSWORD, PGPASSWORD), the standard password file (~/.pgpass or
-// PGPASSFILE) or the installation's configuration; the role's password from
-// ZELTA_ROLE_PASSWORD or the configuration.
+// PGPASSFILE) or the installation's configuration. What a login may do is
+// what the server grants it: the clerks' role (zelta_user) or the auditors'
+// (zelta_auditor).
 #include "server/Installation.h"
 
 #include <QString>
@@ -42,11 +43,23 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
 
 void createPostgresInstallation(const QString& uri, bool demo);
 
-// Proves the role's password to the server and enables the role.
-void enablePostgresRole(QSqlDatabase& db, const QString& role, const QString& rolePassword);
+// Takes, for the session, the installation's role the login holds (the
+// clerks' before the auditors'); refuses a login that holds neither.
+void enablePostgresRole(QSqlDatabase& db);
 
-// Creates (when missing) a login role for a database user of the installation
-// and, when asked, lets it hold the application role.
-void addPostgresUser(QSqlDatabase& db, const QString& name, bool holdsRole);
+// Creates (when missing) a login role for a database user of the
+// installation, which has the rights of the roles it holds, and grants it
+// the given role (none when empty).
+void addPostgresUser(QSqlDatabase& db, const QString& name, const QString& role);
+
+// Brings a server installation made by an earlier version up to date, as its
+// owner: tables added since, the auditors' role and its rights, login roles
+// that have the rights of the roles they hold, no role password. Runs
+// again without harm.
+void upgradePostgresInstallation(QSqlDatabase& db);
+
+// Whether the installation on this connection lacks something of this
+// version (upgradePostgresInstallation adds it).
+bool postgresInstallationOutdated(QSqlDatabase& db);
 
 } // namespace zelta::server

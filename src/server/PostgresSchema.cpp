@@ -78,26 +78,28 @@ QString sequenceView(const QString& schema)
 
 } // namespace
 
+QStringList postgresTableDdl(const Table& t)
+{
+    QStringList ddl{tableDdl(t)};
+    for (const QStringList& ix : t.indexes)
+        ddl << QStringLiteral("CREATE INDEX IX_%2_%3 ON %1.%2 (%4)")
+                   .arg(t.schema, t.storageName(), ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+    if (t.rowsPerSession)
+        ddl << sessionView(t);
+    return ddl;
+}
+
 QStringList postgresDdl()
 {
     QStringList ddl;
     for (const QString& schema : schemaNames())
         ddl << QStringLiteral("CREATE SCHEMA ") + schema;
-    for (const Table& t : schemaTables()) {
-        ddl << tableDdl(t);
-        for (const QStringList& ix : t.indexes)
-            ddl << QStringLiteral("CREATE INDEX IX_%2_%3 ON %1.%2 (%4)")
-                       .arg(t.schema, t.storageName(), ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
-        if (t.rowsPerSession)
-            ddl << sessionView(t);
-    }
+    for (const Table& t : schemaTables())
+        ddl << postgresTableDdl(t);
     for (const Sequence& s : schemaSequences())
         ddl << QStringLiteral("CREATE SEQUENCE ") + s.qualifiedName();
     for (const QString& schema : schemaNames())
         ddl << sequenceView(schema);
-    // The challenges of the role check, one per server session.
-    ddl << QStringLiteral("CREATE TABLE zelta.DESAFIO_PAPEL (PID INTEGER NOT NULL PRIMARY KEY, "
-                          "CRIADO TIMESTAMP WITH TIME ZONE NOT NULL, DESAFIO VARCHAR(64) NOT NULL)");
     // The server's one-row table, reachable without a schema as everywhere.
     ddl << QStringLiteral("CREATE TABLE IF NOT EXISTS public.dual (DUMMY VARCHAR(1))");
     ddl << QStringLiteral("INSERT INTO public.dual (DUMMY) SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM public.dual)");
@@ -272,54 +274,6 @@ BEGIN
   RETURN CAST(date_trunc('second', CAST(clock_timestamp() AS TIMESTAMP)) AS TIMESTAMP(0))
          + make_interval(secs => COALESCE(deslocamento, 0));
 END $$)SQL"),
-        // ---------------------------------------------------------- role
-        // The role's password never travels: the session asks for a
-        // challenge and answers with SHA-256(key || challenge), where the key
-        // is the salted hash of the password kept in PAPEL_BANCO.
-        QStringLiteral(R"SQL(
-CREATE FUNCTION zelta.desafio_papel(p_papel TEXT) RETURNS TEXT LANGUAGE plpgsql VOLATILE SECURITY DEFINER
-SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  sal TEXT;
-  desafio TEXT := replace(CAST(gen_random_uuid() AS TEXT), '-', '') || replace(CAST(gen_random_uuid() AS TEXT), '-', '');
-BEGIN
-  SELECT p.SAL INTO sal FROM zelta.PAPEL_BANCO p WHERE p.PAPEL = UPPER(p_papel);
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'papel inexistente: %', UPPER(p_papel) USING ERRCODE = '42704';
-  END IF;
-  INSERT INTO zelta.DESAFIO_PAPEL (PID, CRIADO, DESAFIO) VALUES (pg_backend_pid(), clock_timestamp(), desafio)
-  ON CONFLICT (PID) DO UPDATE SET CRIADO = EXCLUDED.CRIADO, DESAFIO = EXCLUDED.DESAFIO;
-  RETURN sal || ':' || desafio;
-END $$)SQL"),
-        QStringLiteral(R"SQL(
-CREATE FUNCTION zelta.confere_prova_papel(p_papel TEXT, p_prova TEXT) RETURNS BOOLEAN LANGUAGE plpgsql VOLATILE
-SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-DECLARE
-  desafio TEXT;
-  criado TIMESTAMP WITH TIME ZONE;
-  chave TEXT;
-BEGIN
-  DELETE FROM zelta.DESAFIO_PAPEL d WHERE d.PID = pg_backend_pid() RETURNING d.DESAFIO, d.CRIADO INTO desafio, criado;
-  IF desafio IS NULL OR criado < clock_timestamp() - INTERVAL '5 minutes' THEN
-    RETURN false;
-  END IF;
-  SELECT p.SENHA_HASH INTO chave FROM zelta.PAPEL_BANCO p WHERE p.PAPEL = UPPER(p_papel);
-  IF chave IS NULL THEN
-    RETURN false;
-  END IF;
-  RETURN encode(sha256(convert_to(LOWER(chave) || desafio, 'UTF8')), 'hex') = LOWER(COALESCE(p_prova, ''));
-END $$)SQL"),
-        QStringLiteral(R"SQL(
-CREATE FUNCTION zelta.set_role(p_papel TEXT, p_prova TEXT) RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  IF NOT zelta.confere_prova_papel(p_papel, p_prova) THEN
-    RAISE EXCEPTION 'senha inválida para o papel %', UPPER(p_papel) USING ERRCODE = '28P01';
-  END IF;
-  IF NOT pg_has_role(session_user, LOWER(p_papel), 'MEMBER') THEN
-    RAISE EXCEPTION 'o usuário % não possui o papel %', UPPER(session_user), UPPER(p_papel) USING ERRCODE = '42501';
-  END IF;
-  PERFORM set_config('role', LOWER(p_papel), false);
-END $$)SQL"),
         QStringLiteral(R"SQL(
 CREATE FUNCTION zelta.sessao(p_item TEXT) RETURNS TEXT LANGUAGE sql STABLE AS $$
   SELECT CASE UPPER(p_item)
@@ -332,6 +286,34 @@ $$)SQL"),
     };
 }
 
+QStringList postgresRoleObjects()
+{
+    // A session takes a role the login holds; the login has its rights
+    // anyway, so no password guards it. The second argument is the role's
+    // password where a database keeps one, and is not used here.
+    return {QStringLiteral(R"SQL(
+CREATE OR REPLACE FUNCTION zelta.set_role(p_papel TEXT, p_senha TEXT) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF pg_catalog.to_regrole(LOWER(p_papel)) IS NULL OR NOT pg_has_role(session_user, LOWER(p_papel), 'MEMBER') THEN
+    RAISE EXCEPTION 'o usuário % não possui o papel %', UPPER(session_user), UPPER(p_papel) USING ERRCODE = '42501';
+  END IF;
+  PERFORM set_config('role', LOWER(p_papel), false);
+END $$)SQL")};
+}
+
+QStringList postgresAuditorGrants(const QString& role)
+{
+    QStringList grants;
+    const QString schemas = schemaNames().join(QStringLiteral(", "));
+    grants << QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2").arg(schemas, role);
+    grants << QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA %1 TO %2").arg(schemas, role);
+    grants << QStringLiteral("REVOKE ALL ON zelta.PAPEL_BANCO FROM %1").arg(role);
+    // What a session of the product keeps for itself while it starts.
+    grants << QStringLiteral("GRANT INSERT, DELETE ON zelta.ZELTA_SESSION TO %1").arg(role);
+    grants << QStringLiteral("GRANT SELECT ON public.dual TO %1").arg(role);
+    return grants;
+}
+
 QStringList postgresGrants(const QString& role)
 {
     QStringList grants;
@@ -341,10 +323,10 @@ QStringList postgresGrants(const QString& role)
     grants << QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2").arg(schemas, role);
     // The role's key and the challenges are for the role check alone; the
     // sequence views only show.
-    grants << QStringLiteral("REVOKE ALL ON zelta.PAPEL_BANCO, zelta.DESAFIO_PAPEL FROM %1").arg(role);
+    grants << QStringLiteral("REVOKE ALL ON zelta.PAPEL_BANCO FROM %1").arg(role);
     for (const QString& schema : schemaNames())
         grants << QStringLiteral("REVOKE INSERT, UPDATE, DELETE ON %1.ZZ_SEQUENCIA FROM %2").arg(schema, role);
-    grants << QStringLiteral("REVOKE ALL ON zelta.PAPEL_BANCO, zelta.DESAFIO_PAPEL FROM PUBLIC");
+    grants << QStringLiteral("REVOKE ALL ON zelta.PAPEL_BANCO FROM PUBLIC");
     grants << QStringLiteral("GRANT SELECT, UPDATE ON public.dual TO %1").arg(role);
     grants << QStringLiteral("GRANT SELECT ON public.dual TO PUBLIC");
     return grants;

@@ -137,6 +137,15 @@ std::vector<Table> buildTables()
                   date("DATA_CRIACAO"), dateTime("DATA_ENVIO"), text("USUARIO_ENVIO", 30), text("SITUACAO", 1),
                   text("OBSERVACAO", 200)},
                  {"ID_CUSTODIA_CHEQUE"}, {fk("SEQUENCIAL_CONTA_CORRENTE", "CONTA_CORRENTE")}});
+    // The batch a desk is sending at this moment: the row is its claim, taken
+    // before the file is written and given up with the batch recorded as
+    // sent, so that no other desk sends the batch meanwhile and whoever
+    // tries is told who is sending it.
+    t.push_back({FIN, "CUSTODIA_CHEQUE_ENVIO",
+                 {key("ID_CUSTODIA_CHEQUE"), text("USUARIO", 30, true), text("ESTACAO", 100), integer("PROCESSO"),
+                  dateTime("INICIO")},
+                 {"ID_CUSTODIA_CHEQUE"}, {fk("ID_CUSTODIA_CHEQUE", "CUSTODIA_CHEQUE")}});
+    t.back().addedByUpgrade = true;
     t.push_back({FIN, "CUSTODIA_CHEQUE_ITEM",
                  {key("ID_CUSTODIA_CHEQUE_ITEM"), key("ID_CUSTODIA_CHEQUE"), key("SEQUENCIAL_CHEQUE_PRE")},
                  {"ID_CUSTODIA_CHEQUE_ITEM"},
@@ -251,7 +260,18 @@ QStringList sqliteDdl()
         ddl << QStringLiteral("CREATE TABLE %1.ZZ_SEQUENCIA (NOME VARCHAR(100) NOT NULL PRIMARY KEY, "
                               "VALOR INTEGER NOT NULL DEFAULT 0, INCREMENTO INTEGER NOT NULL DEFAULT 1)")
                    .arg(schema);
-    for (const Table& t : schemaTables()) {
+    for (const Table& t : schemaTables())
+        ddl << sqliteTableDdl(t);
+    for (const Sequence& s : schemaSequences())
+        ddl << QStringLiteral("INSERT INTO %1.ZZ_SEQUENCIA (NOME, VALOR) VALUES ('%2', 0)")
+                   .arg(s.schema, s.qualifiedName().toLower());
+    return ddl;
+}
+
+QStringList sqliteTableDdl(const Table& t)
+{
+    QStringList ddl;
+    {
         QStringList parts;
         for (const Column& c : t.columns) {
             QString def = c.name + QLatin1Char(' ') + sqliteType(c);
@@ -282,9 +302,6 @@ QStringList sqliteDdl()
         if (t.rowsPerSession)
             ddl << sqliteSessionView(t);
     }
-    for (const Sequence& s : schemaSequences())
-        ddl << QStringLiteral("INSERT INTO %1.ZZ_SEQUENCIA (NOME, VALOR) VALUES ('%2', 0)")
-                   .arg(s.schema, s.qualifiedName().toLower());
     return ddl;
 }
 

@@ -48,6 +48,9 @@ struct Table {
     // of the current session's own rows, through which they are read,
     // written and deleted.
     bool rowsPerSession = false;
+    // A table that came after the first installations: one without it is
+    // brought up to date (created when missing), not refused as incomplete.
+    bool addedByUpgrade = false;
 
     QString qualifiedName() const { return schema + QLatin1Char('.') + name; }
     QString storageName() const { return rowsPerSession ? name + QStringLiteral("_SESSOES") : name; }
@@ -69,5 +72,7 @@ const QStringList& schemaNames(); // zelta, zelta_fin, zelta_fis
 // DDL for SQLite: tables (with keys and references), indexes, the sequence
 // table of each schema and its rows.
 QStringList sqliteDdl();
+// The DDL of one table for SQLite: the table, its indexes and views.
+QStringList sqliteTableDdl(const Table& t);
 
 } // namespace zelta::server

@@ -10,7 +10,9 @@
 #include "library/Library.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/LockWait.h"
 #include "platform/ui/Dialogs.h"
+#include "server/DatabaseUsers.h"
 #include "server/Installation.h"
 #include "server/Passwords.h"
 #include "server/PostgresInstallation.h"
@@ -207,6 +209,40 @@ class TestMesas : public QObject {
         return p;
     }
     static QString output(QProcess* p) { return QString::fromUtf8(p->readAllStandardOutput()); }
+
+    // The real host program as a desk runs it, with extra environment.
+    QProcess* startHost(const QStringList& args, const QStringList& environment = {})
+    {
+        auto* p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString& pair : environment)
+            env.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        p->setProcessEnvironment(env);
+        p->start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"), args);
+        if (!p->waitForStarted())
+            qFatal("zelta-host did not start");
+        return p;
+    }
+    QProcess* startRemessa(const QString& lote, const QString& saida, const QStringList& environment = {})
+    {
+        return startHost({QStringLiteral("remessa"), QStringLiteral("--db"), inst->location(), QStringLiteral("--lote"), lote,
+                          QStringLiteral("--saida"), saida},
+                         environment);
+    }
+    QString firstBatch() { return inst->scalar(QStringLiteral("SELECT MIN(ID_CUSTODIA_CHEQUE) FROM zelta_fin.CUSTODIA_CHEQUE")).toString(); }
+    void markUnsent(const QString& lote)
+    {
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET DATA_ENVIO = NULL, USUARIO_ENVIO = NULL, "
+                                  "SITUACAO = 'A' WHERE ID_CUSTODIA_CHEQUE = ?"),
+                   {lote});
+    }
+    // Another desk's claim on a batch, as a desk leaves it while it sends.
+    void claimAsAnotherDesk(const QString& lote, const QDateTime& since)
+    {
+        inst->exec(QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ENVIO (ID_CUSTODIA_CHEQUE, USUARIO, ESTACAO, "
+                                  "PROCESSO, INICIO) VALUES (?, 'FINANCEIRO2', 'estacao-9', 4242, ?)"),
+                   {lote, since});
+    }
     static void finish(QProcess* p)
     {
         if (!p->waitForFinished(120000))
@@ -295,15 +331,133 @@ private Q_SLOTS:
             finish(p);
         const int stored = int(std::count_if(hosts.begin(), hosts.end(), [](QProcess* p) { return p->exitCode() == 0; }));
         QCOMPARE(stored, 1);
+        // The other is told as for a file imported before, never in the
+        // database's words.
         for (QProcess* p : hosts)
-            if (p->exitCode() != 0)
-                QVERIFY(!p->readAllStandardError().trimmed().isEmpty());
+            if (p->exitCode() != 0) {
+                const QString err = QString::fromUtf8(p->readAllStandardError());
+                QCOMPARE(p->exitCode(), 1);
+                QVERIFY2(err.contains(QStringLiteral("Este arquivo de retorno já foi importado: retorno ")), qPrintable(err));
+            }
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO_ITEM")).toInt(), 5);
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 1);
     }
 
+    // Two desks send the same batch at the same moment, again and again:
+    // each time one file is written and the batch recorded once; the other
+    // desk is refused with a message and writes nothing.
+    void twoDesksSendTheSameBatchOnce()
+    {
+        const QString lote = firstBatch();
+        for (int round = 0; round < 6; ++round) {
+            markUnsent(lote);
+            const QStringList saidas{files.filePath(QStringLiteral("A%1.REM").arg(round)),
+                                     files.filePath(QStringLiteral("B%1.REM").arg(round))};
+            QList<QProcess*> desks;
+            for (const QString& saida : saidas)
+                desks << startRemessa(lote, saida);
+            for (QProcess* p : desks)
+                finish(p);
+            int sent = 0;
+            for (int i = 0; i < 2; ++i) {
+                const QString err = QString::fromUtf8(desks[i]->readAllStandardError());
+                if (desks[i]->exitCode() == 0) {
+                    ++sent;
+                    QVERIFY(QFile::exists(saidas[i]));
+                } else {
+                    QVERIFY2(desks[i]->exitCode() == 1, qPrintable(err));
+                    QVERIFY2(err.contains(QStringLiteral("Lote %1 está sendo enviado por ").arg(lote))
+                                 || err.contains(QStringLiteral("Lote já enviado em ")),
+                             qPrintable(err));
+                    QVERIFY2(!QFile::exists(saidas[i]), qPrintable(saidas[i]));
+                }
+            }
+            QCOMPARE(sent, 1);
+            QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ENVIO")).toInt(), 0);
+        }
+    }
+
+    // A batch another desk is sending is refused with who, where and since
+    // when, before anything is written; a claim left by a desk that stopped
+    // long ago is taken over.
+    void aBatchBeingSentElsewhereIsRefusedByName()
+    {
+        const QString lote = firstBatch();
+        const QDateTime since = QDateTime::currentDateTime().addSecs(-60);
+        claimAsAnotherDesk(lote, QDateTime(since.date(), QTime(since.time().hour(), since.time().minute())));
+        const QString saida = files.filePath(QStringLiteral("OCUPADO.REM"));
+        QProcess* desk = startRemessa(lote, saida);
+        finish(desk);
+        const QString err = QString::fromUtf8(desk->readAllStandardError());
+        QCOMPARE(desk->exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("Lote %1 está sendo enviado por FINANCEIRO2 em estacao-9 desde %2.")
+                                  .arg(lote, since.toString(QStringLiteral("HH:mm")))),
+                 qPrintable(err));
+        QVERIFY(!QFile::exists(saida));
+        QVERIFY(!QFileInfo::exists(files.filePath(QStringLiteral(".OCUPADO.REM.pendente"))));
+        QVERIFY(inst->scalar(QStringLiteral("SELECT DATA_ENVIO FROM zelta_fin.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = ?"), {lote})
+                    .isNull());
+
+        inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE_ENVIO SET INICIO = ?"),
+                   {QDateTime::currentDateTime().addSecs(-3600)});
+        desk = startRemessa(lote, saida);
+        finish(desk);
+        QVERIFY2(desk->exitCode() == 0, desk->readAllStandardError().constData());
+        QVERIFY(QFile::exists(saida));
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ENVIO")).toInt(), 0);
+    }
+
+    // One writer at a time on a folder installation: a desk that finds
+    // another writing waits, says so and for whom, and goes on when it is
+    // done; past the wait it gives up naming the holder; a reader never waits.
+    void aDeskWaitsForAnotherAndReadersNeverDo()
+    {
+        if (test::onPostgres())
+            QSKIP("the installation's write lock: folder installations only");
+        const QString lote = firstBatch();
+        lockWaitSettings().desk = QStringLiteral("FINANCEIRO2 em estacao-9");
+        QSqlDatabase db = server::openInstallation(server::readSettings(inst->location()));
+        Database holder(QStringLiteral("OutraMesa"));
+        holder.adopt(db);
+        holder.startTransaction();
+
+        // A reader while the other desk writes: at once.
+        QProcess* reader = startHost({QStringLiteral("conciliacao"), QStringLiteral("--db"), inst->location()},
+                                     {QStringLiteral("ZELTA_ESPERA_SEGUNDOS=60")});
+        QVERIFY(reader->waitForFinished(20000));
+        QVERIFY2(reader->exitCode() == 0, reader->readAllStandardError().constData());
+
+        // A writer past its wait: refused, naming the holder.
+        QProcess* impatient = startRemessa(lote, files.filePath(QStringLiteral("PRESSA.REM")), {QStringLiteral("ZELTA_ESPERA_SEGUNDOS=1")});
+        finish(impatient);
+        QString err = QString::fromUtf8(impatient->readAllStandardError());
+        QCOMPARE(impatient->exitCode(), 2);
+        QVERIFY2(err.contains(QStringLiteral("Outra mesa está gravando nesta instalação (FINANCEIRO2 em estacao-9 desde ")),
+                 qPrintable(err));
+        QVERIFY(!QFile::exists(files.filePath(QStringLiteral("PRESSA.REM"))));
+
+        // A writer within its wait: says it waits, then sends when the other is done.
+        QProcess* patient = startRemessa(lote, files.filePath(QStringLiteral("CALMA.REM")), {QStringLiteral("ZELTA_ESPERA_SEGUNDOS=60")});
+        patient->setReadChannel(QProcess::StandardError);
+        err.clear();
+        while (!err.contains(QLatin1String("Aguardando")) && patient->state() == QProcess::Running)
+            if (patient->waitForReadyRead(20000))
+                err += QString::fromUtf8(patient->readAllStandardError());
+        QVERIFY2(err.contains(QLatin1String("Aguardando outra mesa terminar de gravar (FINANCEIRO2 em estacao-9 desde ")),
+                 qPrintable(err));
+        holder.commit();
+        finish(patient);
+        QVERIFY2(patient->exitCode() == 0, patient->readAllStandardError().constData());
+        QVERIFY(QFile::exists(files.filePath(QStringLiteral("CALMA.REM"))));
+        holder.disconnect();
+        server::closeConnection(db);
+        lockWaitSettings().desk.clear();
+    }
+
     void aWrongRolePasswordIsRefusedWithoutShowingIt()
     {
+        if (test::onPostgres())
+            QSKIP("a role password is kept by folder installations only");
         server::InstallationSettings s = server::readSettings(inst->location());
         QSqlDatabase db = server::openInstallation(s);
         try {
@@ -319,38 +473,92 @@ private Q_SLOTS:
         server::closeConnection(db);
     }
 
-    void theRoleIsRealAndItsProofServesOnce()
+    // On a server, what a login may do in any client is what the product
+    // lets it do: a clerk writes, an auditor only reads, a login without
+    // the installation's roles does neither, and no role password exists.
+    void theServerGrantsExactlyTheRolesRights()
     {
         if (!test::onPostgres())
             QSKIP("the server's own roles: PostgreSQL only");
         const server::InstallationSettings s = server::readSettings(inst->location());
-        QSqlDatabase db = server::openInstallation(s);
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT CAST(current_user AS TEXT), CAST(session_user AS TEXT)")) && q.next());
-        QCOMPARE(q.value(0).toString(), q.value(1).toString());
-        // Without the role the installation's tables are out of reach of a plain user.
-        QVERIFY(q.exec(QStringLiteral("SET ROLE financeiro1")));
-        QVERIFY(!q.exec(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA")));
-        QVERIFY(q.exec(QStringLiteral("RESET ROLE")));
-        // A proof answers one challenge: seen again it is refused.
-        QVERIFY(q.exec(QStringLiteral("SELECT zelta.desafio_papel('ZELTA_USER')")) && q.next());
-        const QString challenge = q.value(0).toString();
-        const QString key = server::hashPassword(s.rolePassword, QByteArray::fromHex(challenge.section(QLatin1Char(':'), 0, 0).toLatin1()));
-        const QString proof = QString::fromLatin1(
-            QCryptographicHash::hash((key + challenge.section(QLatin1Char(':'), 1)).toUtf8(), QCryptographicHash::Sha256).toHex());
-        QVERIFY(q.prepare(QStringLiteral("SELECT zelta.set_role(?, ?)")));
-        q.addBindValue(QStringLiteral("ZELTA_USER"));
-        q.addBindValue(proof);
-        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        QVERIFY(q.exec(QStringLiteral("SELECT CAST(current_user AS TEXT)")) && q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("zelta_user"));
-        QVERIFY(q.exec(QStringLiteral("RESET ROLE")));
-        QVERIFY(q.prepare(QStringLiteral("SELECT zelta.set_role(?, ?)")));
-        q.addBindValue(QStringLiteral("ZELTA_USER"));
-        q.addBindValue(proof);
-        QVERIFY(!q.exec());
-        q = QSqlQuery();
-        server::closeConnection(db);
+        QVERIFY(s.rolePassword.isEmpty());
+        const QString stranger = QStringLiteral("estranho_%1").arg(QCoreApplication::applicationPid());
+        QSqlDatabase owner = server::openInstallation(s);
+        server::setUserPassword(owner, QStringLiteral("AUDITOR"), QStringLiteral("Auditoria-2026"));
+        server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(stranger));
+        server::execSql(owner, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Estranho-2026'").arg(stranger));
+        try {
+            server::setUserPassword(owner, stranger, QStringLiteral("Outra-2026"));
+            QFAIL("the password of a login outside the installation was set");
+        } catch (const Error& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("não é usuário desta instalação")), qPrintable(e.text()));
+        }
+
+        auto loginAs = [&](const QString& user, const QString& password) {
+            server::InstallationSettings as = s;
+            as.user = user;
+            as.password = password;
+            return server::openPostgres(as);
+        };
+        auto can = [](QSqlDatabase& db, const QString& sql) { return QSqlQuery(db).exec(sql); };
+        const QString read = QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA");
+        const QString write = QStringLiteral("UPDATE zelta_fin.TIPO_BAIXA SET DESCRICAO = DESCRICAO");
+
+        QSqlDatabase auditor = loginAs(QStringLiteral("auditor"), QStringLiteral("Auditoria-2026"));
+        QVERIFY(can(auditor, read));
+        QVERIFY(!can(auditor, write));
+        QVERIFY(!can(auditor, QStringLiteral("SET ROLE zelta_user")));
+        // In the product the auditor signs in and reads, without a role password.
+        server::enableApplicationRole(auditor, QString());
+        QVERIFY(can(auditor, read));
+        QVERIFY(!can(auditor, write));
+        server::closeConnection(auditor);
+
+        QSqlDatabase nobody = loginAs(stranger, QStringLiteral("Estranho-2026"));
+        QVERIFY(!can(nobody, read));
+        QVERIFY(!can(nobody, write));
+        QVERIFY(!can(nobody, QStringLiteral("SET ROLE zelta_user")));
+        try {
+            server::enableApplicationRole(nobody, QString());
+            QFAIL("a login without the installation's roles was let in");
+        } catch (const Error& e) {
+            QVERIFY2(e.text().contains(QStringLiteral("não possui o papel ZELTA_USER nem o papel ZELTA_AUDITOR")), qPrintable(e.text()));
+        }
+        server::closeConnection(nobody);
+        server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(stranger));
+        server::closeConnection(owner);
+    }
+
+    // An installation of the earlier version (a role password, logins
+    // without their role's rights, no batch claims) is refused with what to
+    // do, and works after zelta-host atualizar.
+    void anEarlierInstallationIsUpgraded()
+    {
+        if (test::onPostgres()) {
+            // As the owner, without a role: how the earlier version left it.
+            QSqlDatabase owner = server::openPostgres(server::readSettings(inst->location()));
+            server::execAll(owner, {QStringLiteral("DROP TABLE zelta_fin.CUSTODIA_CHEQUE_ENVIO"),
+                                    QStringLiteral("CREATE TABLE zelta.DESAFIO_PAPEL (PID INTEGER NOT NULL PRIMARY KEY)"),
+                                    QStringLiteral("ALTER ROLE financeiro1 NOINHERIT")});
+            server::closeConnection(owner);
+            QProcess* before = startHost({QStringLiteral("conciliacao"), QStringLiteral("--db"), inst->location()});
+            finish(before);
+            QCOMPARE(before->exitCode(), 2);
+            QVERIFY2(QString::fromUtf8(before->readAllStandardError()).contains(QLatin1String("zelta-host atualizar")),
+                     "no advice to upgrade");
+            QProcess* upgrade = startHost({QStringLiteral("atualizar"), QStringLiteral("--db"), inst->location()});
+            finish(upgrade);
+            QVERIFY2(upgrade->exitCode() == 0, upgrade->readAllStandardError().constData());
+            QVERIFY(inst->scalar(QStringLiteral("SELECT rolinherit FROM pg_catalog.pg_roles WHERE rolname = 'financeiro1'")).toBool());
+            QVERIFY(inst->scalar(QStringLiteral("SELECT pg_catalog.to_regclass('zelta.desafio_papel') IS NULL")).toBool());
+        } else {
+            // A folder installation is brought up to date by the first desk that opens it.
+            inst->exec(QStringLiteral("DROP TABLE zelta_fin.CUSTODIA_CHEQUE_ENVIO"));
+        }
+        QProcess* desk = startRemessa(firstBatch(), files.filePath(QStringLiteral("ATUALIZADA.REM")));
+        finish(desk);
+        QVERIFY2(desk->exitCode() == 0, desk->readAllStandardError().constData());
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ENVIO")).toInt(), 0);
     }
 
     void usersHoldingTheRoleAreTheSameOnEveryBackend()

@@ -8,6 +8,7 @@
 #include "zelta-host/window/MainWindow.h"
 
 #include "platform/Errors.h"
+#include "platform/dataset/LockWait.h"
 #include "platform/ui/Dialogs.h"
 #include "server/ClosingConnection.h"
 #include "server/DatabaseUsers.h"
@@ -231,6 +232,19 @@ int init(const QStringList& args)
     return ExitOk;
 }
 
+// ---------------------------------------------------------------- atualizar
+
+int atualizar(const QStringList& args)
+{
+    QCommandLineParser p;
+    parseOptions(p, QStringLiteral("atualizar"), args,
+                 {{"db", "Instalação a atualizar: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta "
+                         "de dados do usuário).",
+                   false, "DIR|URI"}});
+    printOut(server::upgradeInstallation(server::readSettings(installationLocation(p))));
+    return ExitOk;
+}
+
 // ---------------------------------------------------------------- gui
 
 bool displayAvailable_ = true;
@@ -336,6 +350,8 @@ const QList<Subcommand>& subcommands()
                         "pelo banco e os pendentes (ou os cheques de um lote).",
          true, conciliacaoCommand},
         {"senha", "Define a senha de um usuário da instalação (feito pelo usuário da instalação).", false, senha},
+        {"atualizar", "Atualiza uma instalação feita por uma versão anterior (feito pelo dono da instalação).", false,
+         atualizar},
     };
     return list;
 }
@@ -510,6 +526,12 @@ int runCommand(const QStringList& args, bool displayAvailable)
     const Subcommand* command = findSubcommand(name);
     if (!command)
         return usageError(QStringLiteral("Subcomando desconhecido: %1").arg(name));
+    // A command that waits for another desk says so once, on standard
+    // error (the window shows it in its status line instead).
+    lockWaitSettings().show = [](const QString& text) {
+        if (!text.isEmpty())
+            writeLine(stderr, text);
+    };
     return runSubcommand(*command, rest);
 }
 

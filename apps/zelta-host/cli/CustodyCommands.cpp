@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "zelta-host/custody/ConferenciaRetorno.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
+#include "zelta-host/custody/ReservaEnvio.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 #include "zelta-host/session/HostSession.h"
 
@@ -119,8 +120,16 @@ int remessaCommand(const QStringList& args)
                 avisar(QStringLiteral("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
                 status = ExitRefused;
             } else {
-                tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
-                imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+                try {
+                    tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
+                    imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.")
+                                 .arg(lote)
+                                 .arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+                } catch (const EnvioRecusado& e) {
+                    // Another desk sends it, or sent it meanwhile: nothing was written.
+                    avisar(e.text());
+                    status = ExitRefused;
+                }
             }
         }
     }

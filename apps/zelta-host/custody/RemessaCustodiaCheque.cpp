@@ -3,6 +3,7 @@
 #include "ConsultasCheque.h"
 #include "GradeCustodia.h"
 #include "ProblemasRemessa.h"
+#include "ReservaEnvio.h"
 #include "TelaCustodia.h"
 
 #include "custody/files/RemessaPendente.h"
@@ -123,11 +124,8 @@ bool TF_RemessaCustodiaCheque::loteEnviado() const
 
 QString TF_RemessaCustodiaCheque::envioAnterior() const
 {
-    const QDateTime quando = mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
-    const QString quem = mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).asString().trimmed();
-    return QStringLiteral("Lote já enviado em %1 por %2.")
-        .arg(quando.isValid() ? formatTimestamp(quando) : QStringLiteral("data não registrada"),
-             quem.isEmpty() ? QStringLiteral("usuário não registrado") : quem);
+    return ReservaEnvio::textoEnviado(mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime(),
+                                      mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).asString());
 }
 
 QList<ProblemaRemessa> TF_RemessaCustodiaCheque::conferirLote()
@@ -146,6 +144,11 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
     outputPath_ = caminho;
     const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
 
+    // Only one desk sends a batch: the claim is taken before anything is
+    // touched, against what this screen shows (a batch shown as not sent
+    // and sent meanwhile by another desk is refused).
+    ReservaEnvio reserva(hostBase_, lote, usuario_, loteEnviado());
+
     // The file and the batch's record as sent go together: either the new
     // file is in place and the batch is recorded, or the earlier file is back
     // and the batch unchanged. A run cut short before is settled here first.
@@ -154,16 +157,18 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         [](const QString& aviso) { messageDlg(aviso, MsgType::Warning, mbOK); });
 
     cheques_->close();
-    cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
-    cheques_->open();
     hostBase_.startTransaction();
     try {
+        // Read inside the transaction: what is written is what is recorded.
+        cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+        cheques_->open();
         mainTable_->edit();
         mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(dataEnvio);
         mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).setAsString(usuario_);
         mainTable_->fieldByName(QStringLiteral("SITUACAO")).setAsString(QString::fromLatin1(SITUACAO_ENVIADO));
         mainTable_->post();
         mainTable_->applyUpdates();
+        reserva.concluir();
         RemessaCustodiaScreen* tela = this;
         exportar_(&tela);
         hostBase_.commit();
@@ -178,6 +183,7 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         cheques_->close();
         throw;
     }
+    reserva.encerrada();
     pendente.confirmar();
     mainTable_->commitUpdates();
     cheques_->close();

@@ -5,6 +5,7 @@
 #include "TelaConferenciaRetorno.h"
 
 #include "custody/files/ArquivoRetornoBradesco.h"
+#include "custody/files/ConsultasRetornoBradesco.h"
 #include "platform/Errors.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/dataset/Database.h"
@@ -193,13 +194,15 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
         impressao.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(id);
         impressao.execSql();
         hostBase_.commit();
+    } catch (const DatabaseError& e) {
+        desfazerImportacao();
+        // Another desk stored the same file while this one read it: told as
+        // a file imported before, as when the desks come one after another.
+        if (e.kind() == DatabaseError::Kind::Duplicate)
+            recusarSeJaImportado();
+        throw;
     } catch (...) {
-        try {
-            hostBase_.rollback();
-        } catch (...) {
-            // The first failure is the one to report.
-        }
-        itens_->cancelUpdates();
+        desfazerImportacao();
         throw;
     }
     mainTable_->commitUpdates();
@@ -210,6 +213,29 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
     mainTable_->open();
     abrirItens(id);
     return id;
+}
+
+void TF_RetornoCustodiaChequeDetalhe::desfazerImportacao()
+{
+    try {
+        hostBase_.rollback();
+    } catch (...) {
+        // The first failure is the one to report.
+    }
+    itens_->cancelUpdates();
+}
+
+void TF_RetornoCustodiaChequeDetalhe::recusarSeJaImportado()
+{
+    const QByteArray impressao = mainTable_->fieldByName(QStringLiteral("HASH_ARQUIVO")).asString().toLatin1();
+    const qint64 conta = mainTable_->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger();
+    if (impressao.isEmpty())
+        return;
+    const auto anterior = fin::custodia_bradesco::ConsultasRetorno(hostBase_.databaseName(), conta).retornoDoArquivo(impressao);
+    if (!anterior)
+        return;
+    messageDlg(fin::custodia_bradesco::recusaJaImportado(*anterior), MsgType::Error, mbOK);
+    abortSilently();
 }
 
 void TF_RetornoCustodiaChequeDetalhe::montarTela()

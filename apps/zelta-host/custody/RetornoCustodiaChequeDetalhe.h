@@ -59,6 +59,11 @@ public:
 private:
     void montarTela();
     void abrirItens(const QVariant& idRetorno);
+    // Rolls the import back: nothing of it stays.
+    void desfazerImportacao();
+    // When the file in view was stored by another desk meanwhile: says so,
+    // as for a file imported before, and ends the import silently.
+    void recusarSeJaImportado();
     qint64 proximoSequencial(const QString& sequence);
     void B_ConferirClick();
     void B_ProcessarClick();

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/dataset/LockWait.h"
+#include "server/Installation.h"
 
 #include <QProcessEnvironment>
 
@@ -59,6 +61,8 @@ void HostSession::open(const SessionRequest& request)
     location_ = request.location;
     const server::InstallationSettings settings = settingsFor(request.location, request.login);
     user_ = settings.user.toUpper();
+    // How this desk is named to another that waits for it.
+    lockWaitSettings().desk = server::deskName(user_);
     try {
         connection_ = server::openInstallation(settings);
     } catch (const Error& e) {

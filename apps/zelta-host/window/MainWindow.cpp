@@ -6,6 +6,7 @@
 #include "zelta-host/session/Empresa.h"
 #include "zelta-host/session/HostSession.h"
 
+#include "platform/dataset/LockWait.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 
@@ -35,6 +36,8 @@ QLabel* statusLabel(QStatusBar* bar, const char* name)
 
 } // namespace
 
+MainWindow::~MainWindow() { lockWaitSettings().show = {}; }
+
 MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("MainWindow"));
@@ -42,6 +45,16 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(pare
     // Room for the home's figures and batches, within the screen.
     const QScreen* tela = QGuiApplication::primaryScreen();
     resize(tela ? QSize(1240, 700).boundedTo(tela->availableGeometry().size() - QSize(40, 60)) : QSize(1240, 700));
+
+    // Waiting for another desk's work shows in the status line, painted at
+    // once: the wait happens inside a database call, away from the event loop.
+    lockWaitSettings().show = [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+        statusBar()->repaint();
+    };
 
     QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
     QAction* sair = arquivo->addAction(QStringLiteral("&Sair"));

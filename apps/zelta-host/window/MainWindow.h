@@ -22,6 +22,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(HostSession& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QMenu* financeiroMenu() const { return financeiro_; }
     QMenu* sessaoMenu() const { return sessao_; }

@@ -66,6 +66,13 @@ QString mensagemDoVeredito(const VereditoLinha& v, int linha, const ContaRetorno
     return {};
 }
 
+QString prefixoDaRecusa() { return QStringLiteral("Não foi possível importar os dados do arquivo selecionado! "); }
+
+QString recusaJaImportado(const RetornoAnterior& retorno)
+{
+    return prefixoDaRecusa() + QStringLiteral("Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(retorno));
+}
+
 QString descreverRetorno(const RetornoAnterior& r)
 {
     QString texto = QStringLiteral("retorno %1").arg(r.id);

@@ -57,6 +57,12 @@ struct RetornoAnterior {
 // "retorno 12 em 10/05/2024 14:30:05 por FINANCEIRO1".
 QString descreverRetorno(const RetornoAnterior& retorno);
 
+// What a return import starts its refusals with.
+QString prefixoDaRecusa();
+// The refusal of a file stored before: "Não foi possível importar os dados do
+// arquivo selecionado! Este arquivo de retorno já foi importado: retorno 12 …".
+QString recusaJaImportado(const RetornoAnterior& retorno);
+
 // The cheque of a custody item, as a person tells it.
 struct ChequeDoItem {
     QString emitente;   // the issuing customer's name; empty when unknown

@@ -2,6 +2,8 @@
 
 #include "platform/dataset/PreparedStatement.h"
 
+#include "platform/dataset/LockWait.h"
+
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/PostgresDialect.h"
@@ -12,6 +14,7 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace zelta {
 
@@ -32,16 +35,53 @@ QSet<QString>& openTransactions()
 
 } // namespace
 
+namespace {
+
+// What a failure means for the caller, from the database's own code: the
+// state of a server (SQLSTATE), the result code of SQLite.
+DatabaseError::Kind kindOf(const QSqlError& error, bool server, const QString& text)
+{
+    using Kind = DatabaseError::Kind;
+    const QString code = error.nativeErrorCode();
+    if (server) {
+        if (code == QLatin1String("23505"))
+            return Kind::Duplicate;
+        if (code == QLatin1String("42501"))
+            return Kind::NoPermission;
+        if (code == QLatin1String("55P03")) // lock_timeout ran out
+            return Kind::Busy;
+        return Kind::Other;
+    }
+    const int result = code.toInt() & 0xff;
+    if (result == SQLITE_BUSY || result == SQLITE_LOCKED)
+        return Kind::Busy;
+    if (result == SQLITE_CONSTRAINT && text.contains(QLatin1String("UNIQUE constraint failed")))
+        return Kind::Duplicate;
+    return Kind::Other;
+}
+
+} // namespace
+
 void throwDatabaseError(const QSqlError& error, const QString& sql)
 {
+    const bool server = error.driverText().startsWith(QLatin1String("QPSQL"));
     QString text = error.databaseText().trimmed();
-    if (error.driverText().startsWith(QLatin1String("QPSQL")))
+    if (server)
         text = PostgresDialect::serverMessage(text);
     if (text.isEmpty())
         text = error.driverText().trimmed();
     if (text.isEmpty())
         text = error.text().trimmed();
-    throw DatabaseError(text, sql);
+    const DatabaseError::Kind kind = kindOf(error, server, text);
+    if (kind == DatabaseError::Kind::Busy) {
+        // The desk waited for another as long as it may: the person at it
+        // needs to know who holds the work up, not the database's words.
+        const QString holder = server ? QString() : lastLockHolder();
+        text = QStringLiteral("Outra mesa está gravando nesta instalação%1 e não terminou a tempo; nada foi gravado. "
+                              "Tente de novo em instantes.")
+                   .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
+    }
+    throw DatabaseError(text, sql, kind);
 }
 
 Database::Database(const QString& databaseName, QObject* parent) : QObject(parent), name_(databaseName)
@@ -137,8 +177,16 @@ void Database::startTransaction()
     QSqlDatabase db = connection();
     if (inTransaction())
         throw Error(QStringLiteral("Já existe uma transação ativa no banco de dados %1.").arg(name_));
-    if (!db.transaction())
-        throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
+    const QString begin = dialect().beginTransactionSql();
+    if (begin.isEmpty()) {
+        if (!db.transaction())
+            throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
+    } else {
+        QSqlQuery q(db);
+        if (!q.exec(begin))
+            throwDatabaseError(q.lastError(), begin);
+        lockTaken(db);
+    }
     openTransactions().insert(db.connectionName());
 }
 

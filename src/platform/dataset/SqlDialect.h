@@ -76,6 +76,12 @@ public:
     // some do after an error (a full disk): nothing is left to roll back.
     virtual bool transactionEnded(const QSqlDatabase& db) const { return false; }
 
+    // The statement that starts a transaction, empty for the driver's own. A
+    // database with one writer at a time takes the write lock at the start,
+    // so that a connection waits for another's work there and never fails
+    // halfway through its own.
+    virtual QString beginTransactionSql() const { return {}; }
+
     // Quotes a text as an SQL literal.
     static QString quoteLiteral(const QString& text);
 
@@ -95,6 +101,7 @@ public:
     QVector<ResultColumn> resultColumns(const QSqlQuery& query) const override;
     QVariant toDatabase(const QVariant& value) const override;
     bool transactionEnded(const QSqlDatabase& db) const override;
+    QString beginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
 
     // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
     static FieldType typeFromDeclaration(const QString& declared);
