@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
+#include <QThread>
 
 namespace zelta::server {
 
@@ -38,8 +39,21 @@ void setPostgresPassword(QSqlDatabase& db, const QString& user, const QString& p
         throw Error(QStringLiteral("A senha do usuário %1 não é definida pelo ZELTA Financeiro: é uma conta %2 do servidor.")
                         .arg(user.toUpper(), kind.toString() == QLatin1String("propria") ? QStringLiteral("da própria instalação")
                                                                                           : QStringLiteral("administrativa")));
-    execSql(db, QStringLiteral("ALTER ROLE %1 PASSWORD %2")
-                    .arg(quoteIdentifier(role), SqlDialect::quoteLiteral(scramVerifier(password, newSalt()))));
+    // A login belongs to the whole server: another administrator (another
+    // installation) changing it at the same moment makes the server refuse
+    // one of the two; that one is tried again.
+    const QString sql = QStringLiteral("ALTER ROLE %1 PASSWORD %2")
+                            .arg(quoteIdentifier(role), SqlDialect::quoteLiteral(scramVerifier(password, newSalt())));
+    for (int attempt = 1;; ++attempt) {
+        try {
+            execSql(db, sql);
+            return;
+        } catch (const DatabaseError& e) {
+            if (attempt == 5 || !e.text().contains(QLatin1String("tuple concurrently updated")))
+                throw;
+        }
+        QThread::msleep(50 * attempt);
+    }
 }
 
 void setSqlitePassword(QSqlDatabase& db, const QString& user, const QString& password)

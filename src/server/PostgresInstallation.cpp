@@ -256,13 +256,24 @@ namespace {
 QString clerksRole() { return QString::fromLatin1(applicationRole).toLower(); }
 QString auditorsRole() { return QString::fromLatin1(auditorRole).toLower(); }
 
+// Whether the schema holds a table or view of that name, as the catalogue
+// says (readable by any login, whatever its rights on the schema).
+bool relationExists(QSqlDatabase& db, const QString& schema, const QString& name)
+{
+    return scalarSql(db,
+                     QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n "
+                                    "ON n.oid = c.relnamespace WHERE n.nspname = ? AND c.relname = ?"),
+                     {schema.toLower(), name.toLower()})
+               .toInt()
+           > 0;
+}
+
 // The tables added since the first installations that this one lacks.
 std::vector<const Table*> missingTables(QSqlDatabase& db)
 {
     std::vector<const Table*> missing;
     for (const Table& t : schemaTables())
-        if (t.addedByUpgrade
-            && scalarSql(db, QStringLiteral("SELECT pg_catalog.to_regclass(?) IS NULL"), {t.qualifiedName().toLower()}).toBool())
+        if (t.addedByUpgrade && !relationExists(db, t.schema, t.storageName()))
             missing.push_back(&t);
     return missing;
 }
@@ -273,7 +284,7 @@ bool postgresInstallationOutdated(QSqlDatabase& db)
 {
     return !missingTables(db).empty()
            || scalarSql(db, QStringLiteral("SELECT pg_catalog.to_regrole(?) IS NULL"), {auditorsRole()}).toBool()
-           || scalarSql(db, QStringLiteral("SELECT pg_catalog.to_regclass('zelta.desafio_papel') IS NOT NULL")).toBool();
+           || relationExists(db, QStringLiteral("zelta"), QStringLiteral("desafio_papel"));
 }
 
 void upgradePostgresInstallation(QSqlDatabase& db)

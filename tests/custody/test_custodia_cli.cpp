@@ -13,6 +13,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 using namespace zelta::test;
@@ -204,33 +207,45 @@ private Q_SLOTS:
         }
         const QString loteAntes = situacaoDoLote();
 
-        // A reader keeps the host's commit waiting while its file is in place.
-        QSqlDatabase leitor = inst->connect();
-        QSqlQuery ler(leitor);
-        QVERIFY(ler.exec(QStringLiteral("BEGIN")));
-        QVERIFY(ler.exec(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE")) && ler.next());
-        QProcess host;
-        host.start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"),
-                   {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-01 10:00:00",
-                    "--reenviar"});
-        QVERIFY(host.waitForStarted());
-        QDeadlineTimer prazo(60000);
-        auto novoNoLugar = [&] {
-            QFile f(saida);
-            return f.open(QIODevice::ReadOnly) && f.read(9) == "020240601";
-        };
-        while (!novoNoLugar() && host.state() == QProcess::Running && !prazo.hasExpired())
-            QTest::qWait(20);
-        QVERIFY2(novoNoLugar(), qPrintable(QString::fromLocal8Bit(host.readAllStandardError())));
-        QCOMPARE(host.state(), QProcess::Running);
-        ::kill(pid_t(host.processId()), SIGKILL);
-        QVERIFY(host.waitForFinished());
-        QVERIFY(ler.exec(QStringLiteral("ROLLBACK")));
-        ler = QSqlQuery();
-        const QString nomeLeitor = leitor.connectionName();
-        leitor.close();
-        leitor = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nomeLeitor);
+        // The run is killed the moment its file takes its name, before it
+        // records the batch: the folder is watched for the name, and the
+        // kill follows at once. A run that recorded its batch first (the
+        // commit won the race) is put back as it was and tried again.
+        bool interrompida = false;
+        for (int tentativa = 0; tentativa < 8 && !interrompida; ++tentativa) {
+            const int aviso = ::inotify_init1(IN_CLOEXEC);
+            QVERIFY(aviso >= 0);
+            QVERIFY(::inotify_add_watch(aviso, QFile::encodeName(pasta.path()).constData(), IN_MOVED_TO) >= 0);
+            QProcess host;
+            host.start(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"),
+                       {"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-01 10:00:00",
+                        "--reenviar"});
+            QVERIFY(host.waitForStarted());
+            bool noLugar = false;
+            alignas(inotify_event) char eventos[4096];
+            pollfd espera{aviso, POLLIN, 0};
+            while (!noLugar && ::poll(&espera, 1, 60000) > 0) {
+                const ssize_t lidos = ::read(aviso, eventos, sizeof eventos);
+                for (ssize_t i = 0; i < lidos;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(eventos + i);
+                    noLugar = noLugar || (e->len > 0 && qstrcmp(e->name, "MORTA.REM") == 0);
+                    i += ssize_t(sizeof(inotify_event) + e->len);
+                }
+            }
+            ::kill(pid_t(host.processId()), SIGKILL);
+            ::close(aviso);
+            QVERIFY(host.waitForFinished());
+            QVERIFY2(noLugar, qPrintable(QString::fromLocal8Bit(host.readAllStandardError())));
+            interrompida = situacaoDoLote() == loteAntes;
+            if (!interrompida) {
+                inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET DATA_ENVIO = ? WHERE ID_CUSTODIA_CHEQUE = ?"),
+                           {QDateTime(QDate(2024, 5, 10), QTime(14, 30, 5)), lote});
+                QFile anterior(saida);
+                QVERIFY(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                anterior.write("remessa anterior\r\n");
+            }
+        }
+        QVERIFY2(interrompida, "the run always recorded its batch before it could be killed");
 
         // What the killed run left: its file in place, the batch unrecorded.
         QCOMPARE(situacaoDoLote(), loteAntes);

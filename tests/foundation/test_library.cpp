@@ -132,6 +132,8 @@ private Q_SLOTS:
 
     void aWrongRolePasswordFailsTheOwnConnection()
     {
+        if (test::onPostgres())
+            QSKIP("a role password is kept by folder installations only");
         qputenv("ZELTA_DB", inst->location().toLocal8Bit());
         qputenv("ZELTA_ROLE_PASSWORD", "ERRADA");
         libraryStartup();

@@ -114,8 +114,8 @@ private Q_SLOTS:
                                                << "Instalação do banco de dados não encontrada";
         QTest::newRow("wrong password") << QStringList{"--empresa", "2", "--usuario", "FINANCEIRO1", "--lote", "LOTE2"}
                                         << "senha-errada" << "FINANCEIRO1";
-        QTest::newRow("a user without the role") << QStringList{"--empresa", "2", "--usuario", "AUDITOR", "--lote", "LOTE2"}
-                                                 << SENHA << "O usuário AUDITOR não tem acesso ao ZELTA Financeiro";
+        QTest::newRow("a user without the role") << QStringList{"--empresa", "2", "--usuario", "SEM_PAPEL", "--lote", "LOTE2"}
+                                                 << SENHA << "O usuário SEM_PAPEL não tem acesso ao ZELTA Financeiro";
     }
     void refusedSessions()
     {
@@ -126,6 +126,11 @@ private Q_SLOTS:
         reabre(lote2);
         args.replaceInStrings(QStringLiteral("LOTE2"), QString::number(lote2));
         args.replaceInStrings(QStringLiteral("NAO_EXISTE"), caminho(QStringLiteral("nao-existe")));
+        if (args.contains(QStringLiteral("SEM_PAPEL"))) {
+            const QString semPapel = inst->userWithoutRole(SENHA);
+            args.replaceInStrings(QStringLiteral("SEM_PAPEL"), semPapel);
+            mensagem.replace(QStringLiteral("SEM_PAPEL"), semPapel);
+        }
         const QString arquivo = caminho(QStringLiteral("RECUSADA.REM"));
         QFile::remove(arquivo);
         const HostRun run = runHost(QStringList{"remessa", "--db", inst->location(), "--saida", arquivo} + args,

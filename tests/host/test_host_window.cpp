@@ -125,7 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("wrong password") << "FINANCEIRO1" << "senha-errada" << "Não foi possível entrar como FINANCEIRO1";
         QTest::newRow("unknown user") << "NINGUEM" << SENHA << "Não foi possível entrar como NINGUEM";
-        QTest::newRow("user without the role") << "AUDITOR" << SENHA << "O usuário AUDITOR não tem acesso ao ZELTA Financeiro";
+        QTest::newRow("user without the role") << "SEM_PAPEL" << SENHA << "O usuário SEM_PAPEL não tem acesso ao ZELTA Financeiro";
         QTest::newRow("another user with no password")
             << "financeiro1" << ""
             << (test::onPostgres() ? "Não foi possível entrar como FINANCEIRO1" : "Falta a senha do usuário FINANCEIRO1");
@@ -138,6 +138,10 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         test::TestInstallation inst(true);
         defineSenhas(inst, {QStringLiteral("FINANCEIRO1"), QStringLiteral("AUDITOR")});
+        if (usuario == QLatin1String("SEM_PAPEL")) {
+            usuario = inst.userWithoutRole(SENHA);
+            mensagem.replace(QStringLiteral("SEM_PAPEL"), usuario);
+        }
         ScopedScriptedDialogs dialogs;
         TF_Login login(SessionRequest{inst.location(), {}, 0});
         login.show();

@@ -210,42 +210,21 @@ private Q_SLOTS:
         QCOMPARE(openingError(target), QString());
     }
 
-    // A server installation's configuration is its owner's only, in a folder
-    // init makes (its owner's only too) or in one that exists, open to all:
-    // nothing but a private folder is created there, the file arrives whole.
-    void aServerConfigurationIsItsOwnersOnly_data()
-    {
-        QTest::addColumn<bool>("folderExists");
-        QTest::newRow("new folder") << false;
-        QTest::newRow("existing folder open to all") << true;
-    }
-    void aServerConfigurationIsItsOwnersOnly()
+    // A server keeps its logins' passwords and grants the rights itself:
+    // creating an installation there leaves no secret in a file.
+    void aServerInstallationLeavesNoSecretInAFile()
     {
         if (!test::onPostgres())
             QSKIP("a server installation: PostgreSQL only");
-        QFETCH(bool, folderExists);
-        Umask open(0);
         const QByteArray before = qgetenv("ZELTA_CONFIG_DIR");
         const QString folder = path(QStringLiteral("zelta"));
-        if (folderExists)
-            QVERIFY(QDir().mkdir(folder));
-        Watch watch(folderExists ? folder : base.path());
-        QVERIFY(watch.valid());
         qputenv("ZELTA_CONFIG_DIR", QFile::encodeName(folder));
         {
             test::TestInstallation inst(false);
-            watch.read();
-            const QStringList files = entries(folder);
-            QCOMPARE(files.size(), 1);
-            QCOMPARE(modeOf(QDir(folder).filePath(files.first())), mode_t(0600));
-            if (folderExists) {
-                QCOMPARE(watch.movedIn, files);
-                for (const QString& name : watch.created)
-                    QVERIFY2(name.startsWith(QLatin1String(".zelta-conf-")), qPrintable(name));
-            }
+            QVERIFY(!QFileInfo::exists(folder) || entries(folder).isEmpty());
+            QVERIFY(server::readSettings(inst.location()).rolePassword.isEmpty());
         }
         qputenv("ZELTA_CONFIG_DIR", before);
-        QCOMPARE(modeOf(folder), mode_t(folderExists ? 0777 : 0700));
     }
 
     // An init killed at any write to the database leaves nothing at the
@@ -423,10 +402,18 @@ private Q_SLOTS:
             q.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("PRIMEIRO"));
             q.post();
 
-            if (callersTransaction)
+            // In a transaction of the caller's the pages reach the disk at
+            // its commit (write-ahead log), and the commit fails there.
+            QString error;
+            if (callersTransaction) {
                 db.startTransaction();
-            disk.fill();
-            const QString error = errorOf([&] { q.applyUpdates(); });
+                disk.fill();
+                q.applyUpdates();
+                error = errorOf([&] { db.commit(); });
+            } else {
+                disk.fill();
+                error = errorOf([&] { q.applyUpdates(); });
+            }
             QVERIFY2(error.contains(QLatin1String("database or disk is full")), qPrintable(error));
             if (callersTransaction)
                 QCOMPARE(errorOf([&] { db.rollback(); }), QString());

@@ -482,11 +482,17 @@ private Q_SLOTS:
             QSKIP("the server's own roles: PostgreSQL only");
         const server::InstallationSettings s = server::readSettings(inst->location());
         QVERIFY(s.rolePassword.isEmpty());
+        // Logins belong to the whole server: this program's own.
         const QString stranger = QStringLiteral("estranho_%1").arg(QCoreApplication::applicationPid());
+        const QString auditorLogin = QStringLiteral("auditor_%1").arg(QCoreApplication::applicationPid());
         QSqlDatabase owner = server::openInstallation(s);
-        server::setUserPassword(owner, QStringLiteral("AUDITOR"), QStringLiteral("Auditoria-2026"));
-        server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(stranger));
-        server::execSql(owner, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Estranho-2026'").arg(stranger));
+        for (const QString& login : {stranger, auditorLogin}) {
+            server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(login));
+            server::execSql(owner, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'Estranho-2026'").arg(login));
+        }
+        server::execSql(owner, QStringLiteral("GRANT zelta_auditor TO %1").arg(auditorLogin));
+        // An auditor is a user of the installation: its password is set here.
+        server::setUserPassword(owner, auditorLogin, QStringLiteral("Auditoria-2026"));
         try {
             server::setUserPassword(owner, stranger, QStringLiteral("Outra-2026"));
             QFAIL("the password of a login outside the installation was set");
@@ -504,7 +510,7 @@ private Q_SLOTS:
         const QString read = QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA");
         const QString write = QStringLiteral("UPDATE zelta_fin.TIPO_BAIXA SET DESCRICAO = DESCRICAO");
 
-        QSqlDatabase auditor = loginAs(QStringLiteral("auditor"), QStringLiteral("Auditoria-2026"));
+        QSqlDatabase auditor = loginAs(auditorLogin, QStringLiteral("Auditoria-2026"));
         QVERIFY(can(auditor, read));
         QVERIFY(!can(auditor, write));
         QVERIFY(!can(auditor, QStringLiteral("SET ROLE zelta_user")));
@@ -525,7 +531,8 @@ private Q_SLOTS:
             QVERIFY2(e.text().contains(QStringLiteral("não possui o papel ZELTA_USER nem o papel ZELTA_AUDITOR")), qPrintable(e.text()));
         }
         server::closeConnection(nobody);
-        server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(stranger));
+        for (const QString& login : {stranger, auditorLogin})
+            server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(login));
         server::closeConnection(owner);
     }
 

@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "platform/Errors.h"
+#include "platform/dataset/SqlDialect.h"
 #include "server/Installation.h"
 #include "server/PostgresInstallation.h"
 
@@ -118,6 +119,19 @@ void TestInstallation::exec(const QString& sql, const QVariantList& values)
     if (!own_.isValid())
         own_ = connect();
     server::execSql(own_, sql, values);
+}
+
+QString TestInstallation::userWithoutRole(const QString& password)
+{
+    if (!onPostgres())
+        return QStringLiteral("AUDITOR");
+    // Logins belong to the whole server: one per test program.
+    const QString name = QStringLiteral("sempapel_%1").arg(QCoreApplication::applicationPid());
+    QSqlDatabase owner = server::openPostgres(server::readSettings(location_));
+    server::execSql(owner, QStringLiteral("DROP ROLE IF EXISTS %1").arg(name));
+    server::execSql(owner, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2").arg(name, SqlDialect::quoteLiteral(password)));
+    server::closeConnection(owner);
+    return name.toUpper();
 }
 
 QVariant TestInstallation::scalar(const QString& sql, const QVariantList& values)

@@ -37,6 +37,12 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& values = {});
     void exec(const QString& sql, const QVariantList& values = {});
 
+    // A user of the installation's database that holds none of its roles,
+    // with that password: on a folder the demonstration's AUDITOR; on a
+    // server a login of this test's own (the demonstration's auditor holds
+    // the auditors' role there).
+    QString userWithoutRole(const QString& password);
+
 private:
     QTemporaryDir dir_;
     QString location_;

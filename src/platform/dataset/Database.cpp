@@ -81,6 +81,10 @@ void throwDatabaseError(const QSqlError& error, const QString& sql)
                               "Tente de novo em instantes.")
                    .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
     }
+    if (kind == DatabaseError::Kind::NoPermission)
+        text = QStringLiteral("O seu usuário não tem permissão para isto no banco de dados (%1). Quem só consulta a "
+                              "instalação não grava nela; se for preciso, peça ao administrador da instalação.")
+                   .arg(text);
     throw DatabaseError(text, sql, kind);
 }
 
