@@ -171,7 +171,7 @@ public:
         if (!init.waitForFinished(300000) || init.exitCode() != 0)
             throw Error(QStringLiteral("init falhou: ") + QString::fromUtf8(init.readAllStandardError()));
         // Enough batches that the desks never run out in the time given.
-        lotes_ = criarLotes(location_, std::max(40, mesas_ * segundos_), conta_);
+        lotes_ = criarLotes(location_, std::max(40, 2 * mesas_ * segundos_), conta_);
         for (int i = 0; i < lotes_.size(); ++i) {
             QFile f(arquivoDeRetorno(i));
             if (!f.open(QIODevice::WriteOnly) || f.write(arquivoRetorno(lotes_[i].itens)) < 0)
