@@ -72,10 +72,19 @@ void tabAte(const QString& nome, bool voltando = false)
     QCOMPARE(foco(), nome);
 }
 
+// The window opened is the one the keys go to (a window that closed hands
+// the activation on a moment later: wait for that to settle).
 void ativa(QWidget* janela)
 {
-    janela->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(janela));
+    for (int tentativa = 0; tentativa < 20; ++tentativa) {
+        QTest::qWait(10);
+        QWidget* f = QApplication::focusWidget();
+        if (QApplication::activeWindow() == janela && f && f->window() == janela)
+            return;
+        janela->activateWindow();
+        QTest::qWaitForWindowActive(janela, 200);
+    }
+    QFAIL(qPrintable(QStringLiteral("a janela %1 não ficou ativa").arg(janela->objectName())));
 }
 
 } // namespace
@@ -157,6 +166,7 @@ private Q_SLOTS:
             tecla(Qt::Key_Tab);
             QCOMPARE(foco(), QStringLiteral("DBEDT_Especie"));
             tecla(Qt::Key_F3);
+            ativa(&tipo);
             // The account restriction on the tab "Banco": from the tab bar
             // with the arrows, ticked by Space, an account added by Ins in
             // its grid.
@@ -168,10 +178,12 @@ private Q_SLOTS:
             tecla(Qt::Key_Tab);
             QCOMPARE(foco(), QStringLiteral("DBGrid2"));
             tecla(Qt::Key_Insert);
+            ativa(&tipo);
             // Tab leaves the grid for the default accounts, where Ins adds one.
             tecla(Qt::Key_Tab);
             QCOMPARE(foco(), QStringLiteral("DBGrid3"));
             tecla(Qt::Key_Insert);
+            ativa(&tipo);
             confere(&tipo);
             tecla(Qt::Key_S, Qt::ControlModifier);
         });
@@ -194,6 +206,7 @@ private Q_SLOTS:
             tecla(Qt::Key_Tab);
             QCOMPARE(foco(), QStringLiteral("DBEdit9"));
             tecla(Qt::Key_F3);
+            ativa(&conta);
             tecla(Qt::Key_S, Qt::ControlModifier);
         });
         dialogs->modalScripts.push_back(escolheOPrimeiro);

@@ -349,6 +349,7 @@ private Q_SLOTS:
             QCOMPARE(nomeDoFoco(), QStringLiteral("DBCHK_GerarDebitoConta"));
             tecla(Qt::Key_Space);
             QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBEDT_Especie"));
+            test::typeText(QApplication::focusWidget(), QStringLiteral("10"));
             QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBCheckBox8"));
             QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBCheckBox4"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -358,6 +359,7 @@ private Q_SLOTS:
         QCOMPARE(t->gravado(codigo, QStringLiteral("TIPO")).toString(), QStringLiteral("B"));
         QCOMPARE(t->gravado(codigo, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("DEPOSITO"));
         QCOMPARE(t->gravado(codigo, QStringLiteral("GERA_CONTA_CORRENTE_ENTIDADE")).toInt(), 1);
+        QVERIFY(!t->gravado(codigo, QStringLiteral("ESPECIE_COMISSAO_DEBITO")).isNull());
     }
 
     void theCommissionChoiceOfAConversionIsExclusive()
