@@ -123,6 +123,8 @@ private Q_SLOTS:
         MainWindow janela(*session);
         janela.show();
         ativa(&janela);
+        const QRect area = janela.screen()->availableGeometry();
+        qInfo("tela de %dx%d (escala %s)", area.width(), area.height(), qgetenv("QT_SCALE_FACTOR").constData());
         confere(&janela);
         // The grid of the batches keeps the pending value and the attention
         // in view on a screen 1024 wide.
@@ -137,8 +139,15 @@ private Q_SLOTS:
                 QVERIFY(coluna >= 0);
                 const int fim = grade->horizontalHeader()->sectionViewportPosition(coluna)
                                 + grade->horizontalHeader()->sectionSize(coluna);
+                QStringList larguras;
+                for (int i = 0; i < grade->columnCount(); ++i)
+                    larguras << QString::number(grade->columnWidth(i));
                 QVERIFY2(fim <= grade->viewport()->width() && grade->horizontalHeader()->sectionSize(coluna) > 40,
-                         qPrintable(titulo));
+                         qPrintable(QStringLiteral("%1 termina em %2 numa grade de %3 (colunas %4)")
+                                        .arg(titulo)
+                                        .arg(fim)
+                                        .arg(grade->viewport()->width())
+                                        .arg(larguras.join(QLatin1Char(' ')))));
             }
         }
 
@@ -150,6 +159,7 @@ private Q_SLOTS:
             ativa(&lista);
             confere(&lista);
             tecla(Qt::Key_Insert);
+            ativa(&lista);
             tecla(Qt::Key_Escape);
         });
         // The type: description, kind Banco by Tab and the arrows, the entity

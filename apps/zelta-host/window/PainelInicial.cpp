@@ -195,7 +195,7 @@ void PainelInicial::montar()
     };
     g->abrir = [this] { abrirLote(); };
     // On a narrow screen the account's name gives way to the amounts.
-    g->cedeEspaco(conta, 90);
+    g->cedeEspaco(conta, 60);
     camadas->addWidget(g, 1);
 
     auto* rodape = new QHBoxLayout;
