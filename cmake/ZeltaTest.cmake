@@ -44,3 +44,25 @@ function(zelta_label_test test target)
     add_dependencies(tests_${label} ${target})
   endforeach()
 endfunction()
+
+# zelta_add_screen_runs(NAME)
+# Runs the test program NAME of zelta_add_test again (on SQLite) on the
+# screens a clerk may have: 1366x768 at 125 % and at 150 % scale, and an
+# older 1024x768 at 100 %. The windows it opens must fit each of them.
+function(zelta_add_screen_runs name)
+  set(screens "1366x768@1.25;1366x768@1.5;1024x768@1")
+  set(names "tela1366_125;tela1366_150;tela1024")
+  foreach(i RANGE 2)
+    list(GET screens ${i} screen)
+    list(GET names ${i} suffix)
+    string(REGEX MATCH "^([0-9]+)x([0-9]+)@(.+)$" _ "${screen}")
+    set(config ${CMAKE_BINARY_DIR}/tests/screens/${CMAKE_MATCH_1}x${CMAKE_MATCH_2}.json)
+    file(WRITE ${config}
+      "{ \"screens\": [ { \"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": ${CMAKE_MATCH_1}, \"height\": ${CMAKE_MATCH_2}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
+    add_test(NAME ${name}_${suffix} COMMAND ${name})
+    set_tests_properties(${name}_${suffix} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};QT_SCALE_FACTOR=${CMAKE_MATCH_3};ZELTA_BUILD_DIR=${CMAKE_BINARY_DIR};ZELTA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZELTA_TEST_BACKEND=sqlite"
+      TIMEOUT 600)
+    zelta_label_test(${name}_${suffix} ${name} ${ZELTA_TEST_LABELS})
+  endforeach()
+endfunction()

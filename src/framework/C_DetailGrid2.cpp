@@ -10,6 +10,8 @@
 #include "platform/widgets/DBEdit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBMemo.h"
+#include "platform/widgets/DBCheckBox.h"
+#include "platform/widgets/DBRadioGroup.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -397,6 +399,23 @@ void TF_DetailGrid2::lockControlsOf(QObject* owner)
             saved.ReadOnly = g->readOnly();
             g->setReadOnly(true);
             SavedObjects.push_back(saved);
+        } else if (auto* e = qobject_cast<DBEdit*>(child)) {
+            // The fields read, and take no typing.
+            saved.ReadOnly = e->readOnly();
+            e->setReadOnly(true);
+            SavedObjects.push_back(saved);
+        } else if (auto* m = qobject_cast<DBMemo*>(child)) {
+            saved.ReadOnly = m->readOnly();
+            m->setReadOnly(true);
+            SavedObjects.push_back(saved);
+        } else if (auto* c = qobject_cast<DBCheckBox*>(child)) {
+            saved.ReadOnly = c->readOnly();
+            c->setReadOnly(true);
+            SavedObjects.push_back(saved);
+        } else if (auto* r = qobject_cast<DBRadioGroup*>(child)) {
+            saved.ReadOnly = r->readOnly();
+            r->setReadOnly(true);
+            SavedObjects.push_back(saved);
         }
         lockControlsOf(child);
     }
@@ -420,6 +439,14 @@ void TF_DetailGrid2::restauraObjetosSalvos()
             a->setEnabled(s.Enabled);
         else if (auto* g = qobject_cast<DBGrid*>(s.SavedObject))
             g->setReadOnly(s.ReadOnly);
+        else if (auto* e = qobject_cast<DBEdit*>(s.SavedObject))
+            e->setReadOnly(s.ReadOnly);
+        else if (auto* m = qobject_cast<DBMemo*>(s.SavedObject))
+            m->setReadOnly(s.ReadOnly);
+        else if (auto* c = qobject_cast<DBCheckBox*>(s.SavedObject))
+            c->setReadOnly(s.ReadOnly);
+        else if (auto* r = qobject_cast<DBRadioGroup*>(s.SavedObject))
+            r->setReadOnly(s.ReadOnly);
     }
     SavedObjects.clear();
 }

@@ -121,8 +121,21 @@ void TF_EntryGrid2::FormShow()
     StatusRegistros->setFilterText(filtroEmVigor());
     if (MainTable) {
         fechaAoDestruir_ = MainTable;
+        for (auto sinal : {&Dataset::dataReset, &Dataset::stateChanged})
+            connect(MainTable, sinal, this, &TF_EntryGrid2::habilitaExclui, Qt::UniqueConnection);
+        connect(MainTable, &Dataset::rowsFetched, this, &TF_EntryGrid2::habilitaExclui, Qt::UniqueConnection);
+        connect(MainTable, &Dataset::rowInserted, this, &TF_EntryGrid2::habilitaExclui, Qt::UniqueConnection);
+        connect(MainTable, &Dataset::rowRemoved, this, &TF_EntryGrid2::habilitaExclui, Qt::UniqueConnection);
         MainTable->open();
     }
+    habilitaExclui();
+}
+
+void TF_EntryGrid2::habilitaExclui()
+{
+    const bool linhas = MainTable && MainTable->active() && !MainTable->isEmpty();
+    B_Exclui->setEnabled(!NO_Delete && linhas);
+    Exclui1->setEnabled(B_Exclui->isEnabled());
 }
 
 QString TF_EntryGrid2::filtroEmVigor() const

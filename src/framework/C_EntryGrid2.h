@@ -127,6 +127,8 @@ private:
     void filtra(const QString& condicaoExtra, bool oculto);
     // The filter in force, as the line under the grid shows it.
     QString filtroEmVigor() const;
+    // "Exclui" only while there is a row to delete and the user may.
+    void habilitaExclui();
 
     QVBoxLayout* content_;
     QPointer<Dataset> fechaAoDestruir_;

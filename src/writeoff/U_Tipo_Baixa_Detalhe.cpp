@@ -12,6 +12,7 @@
 #include "platform/widgets/DBRadioGroup.h"
 #include "platform/widgets/DBText.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/ScrollPage.h"
 #include "search/C_PesquisaGlobal.h"
 #include "search/C_PesquisaGlobal5.h"
 #include "writeoff/U_Tipo_Baixa_Detalhe_Conta_Default.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -96,6 +98,8 @@ DBGrid* grade(QWidget* parent, const char* nome, DataSource* fonte,
     return g;
 }
 
+QWidget* conteudoDa(QWidget* aba) { return static_cast<ScrollPage*>(aba)->content(); }
+
 bool estaEditando(const Dataset& d) { return d.state() == Dataset::State::Insert || d.state() == Dataset::State::Edit; }
 
 } // namespace
@@ -142,8 +146,9 @@ void TF_Tipo_Baixa_Detalhe::montaCabecalho()
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    // Each tab scrolls its content when the screen is too small for it.
     auto aba = [this](const char* nome, const QString& titulo) {
-        auto* w = new QWidget(PageControl1);
+        auto* w = new ScrollPage(PageControl1);
         w->setObjectName(QLatin1String(nome));
         PageControl1->addTab(w, titulo);
         return w;
@@ -164,14 +169,15 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
         c->setDataField(QLatin1String(campo));
         return c;
     };
-    auto* aba = new QVBoxLayout(TabSheet1);
+    QWidget* const folha = conteudoDa(TabSheet1);
+    auto* aba = new QVBoxLayout(folha);
 
     // The kind of write-off, with the commission options of N and V beside
     // their items.
     auto* linhaTipo = new QHBoxLayout;
-    auto* rotuloTipo = new QLabel(QStringLiteral("Tipo"), TabSheet1);
+    auto* rotuloTipo = new QLabel(QStringLiteral("Tipo"), folha);
     linhaTipo->addWidget(rotuloTipo, 0, Qt::AlignTop);
-    AdrockDBRadioGroup1 = new DBRadioGroup(TabSheet1);
+    AdrockDBRadioGroup1 = new DBRadioGroup(folha);
     AdrockDBRadioGroup1->setObjectName(QStringLiteral("AdrockDBRadioGroup1"));
     AdrockDBRadioGroup1->setFlat(true);
     AdrockDBRadioGroup1->setItems(
@@ -185,7 +191,6 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
          QStringLiteral("CD")});
     AdrockDBRadioGroup1->setDataSource(DS_Tipo_Baixa_);
     AdrockDBRadioGroup1->setDataField(QStringLiteral("TIPO"));
-    AdrockDBRadioGroup1->setTabStop(false);
     AdrockDBRadioGroup1->installEventFilter(this);
     linhaTipo->addWidget(AdrockDBRadioGroup1, 1);
     aba->addLayout(linhaTipo);
@@ -224,16 +229,16 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
 
     // Operations.
     auto* linhaOperacao = new QHBoxLayout;
-    linhaOperacao->addWidget(new QLabel(QStringLiteral("Operação"), TabSheet1));
-    DBCheckBox6 = caixa(TabSheet1, "DBCheckBox6", QStringLiteral("Contas a Pagar"), "PAGAR");
-    DBCheckBox7 = caixa(TabSheet1, "DBCheckBox7", QStringLiteral("Contas a Receber"), "RECEBER");
+    linhaOperacao->addWidget(new QLabel(QStringLiteral("Operação"), folha));
+    DBCheckBox6 = caixa(folha, "DBCheckBox6", QStringLiteral("Contas a Pagar"), "PAGAR");
+    DBCheckBox7 = caixa(folha, "DBCheckBox7", QStringLiteral("Contas a Receber"), "RECEBER");
     linhaOperacao->addWidget(DBCheckBox6);
     linhaOperacao->addWidget(DBCheckBox7);
     linhaOperacao->addStretch(1);
     aba->addLayout(linhaOperacao);
 
     auto* colunas = new QHBoxLayout;
-    GroupPagar = new QGroupBox(QStringLiteral("Títulos a Pagar"), TabSheet1);
+    GroupPagar = new QGroupBox(QStringLiteral("Títulos a Pagar"), folha);
     GroupPagar->setObjectName(QStringLiteral("GroupPagar"));
     auto* pagar = new QGridLayout(GroupPagar);
     DBCheckBox1 = caixa(GroupPagar, "DBCheckBox1", QStringLiteral("Imprime Cheque Avulso"), "IMPRIME_CHEQUE_AVULSO");
@@ -269,7 +274,7 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     colunas->addWidget(GroupPagar, 1);
 
     auto* direita = new QVBoxLayout;
-    GroupBox2 = new QGroupBox(QStringLiteral("Liquidação Cheques"), TabSheet1);
+    GroupBox2 = new QGroupBox(QStringLiteral("Liquidação Cheques"), folha);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* cheques = new QVBoxLayout(GroupBox2);
     DBCheckBox8 = caixa(GroupBox2, "DBCheckBox8", QStringLiteral("Calcular Juros"), "CALCULAR_JURO");
@@ -278,11 +283,11 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     for (DBCheckBox* c : {DBCheckBox8, DBCheckBox4, DBCheckBox12})
         cheques->addWidget(c);
     direita->addWidget(GroupBox2);
-    DBCheckBox5 = caixa(TabSheet1, "DBCheckBox5", QStringLiteral("Exibir Alerta Adiantamento"),
+    DBCheckBox5 = caixa(folha, "DBCheckBox5", QStringLiteral("Exibir Alerta Adiantamento"),
                         "EXIBIR_ALERTA_ADIANTAMENTO");
-    DBCheckBox9 = caixa(TabSheet1, "DBCheckBox9", QStringLiteral("Atualizar Conta Corrente Cooperado"),
+    DBCheckBox9 = caixa(folha, "DBCheckBox9", QStringLiteral("Atualizar Conta Corrente Cooperado"),
                         "GERAR_CONTA_CORRENTE_COOPERADO");
-    cb_RecebimentoGraos = caixa(TabSheet1, "cb_RecebimentoGraos", QStringLiteral("Recebimento de Grãos"),
+    cb_RecebimentoGraos = caixa(folha, "cb_RecebimentoGraos", QStringLiteral("Recebimento de Grãos"),
                                 "RECEBIMENTO_GRAOS");
     for (DBCheckBox* c : {DBCheckBox5, DBCheckBox9, cb_RecebimentoGraos})
         direita->addWidget(c);
@@ -297,19 +302,21 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     DBCHK_GerarDebitoConta->onClick = [this](QObject* s) { DBCHK_GerarDebitoContaClick(s); };
     BTN_Especie->onClick = [this](QObject* s) { BTN_EspecieClick(s); };
     DBEDT_Especie->onExit = [this](QObject* s) { DBEDT_EspecieExit(s); };
+    DBEDT_Especie->installEventFilter(this);
     DBCHK_GerarDebitoContaClick(this);
 }
 
 void TF_Tipo_Baixa_Detalhe::montaUsuarios()
 {
-    auto* aba = new QVBoxLayout(TabSheet2);
+    QWidget* const folha = conteudoDa(TabSheet2);
+    auto* aba = new QVBoxLayout(folha);
     auto* faixa = new QHBoxLayout;
-    DBCheckBox2 = new DBCheckBox(QStringLiteral("Utiliza Permissão Usuário"), TabSheet2);
+    DBCheckBox2 = new DBCheckBox(QStringLiteral("Utiliza Permissão Usuário"), folha);
     DBCheckBox2->setObjectName(QStringLiteral("DBCheckBox2"));
     DBCheckBox2->setDataSource(DS_Tipo_Baixa_);
     DBCheckBox2->setDataField(QStringLiteral("UTILIZA_PERMISSAO_USUARIO"));
-    b_adiciona = botao(TabSheet2, "b_adiciona", QStringLiteral("Adiciona"));
-    b_exclui = botao(TabSheet2, "b_exclui", QStringLiteral("Exclui"));
+    b_adiciona = botao(folha, "b_adiciona", QStringLiteral("Adiciona"));
+    b_exclui = botao(folha, "b_exclui", QStringLiteral("Exclui"));
     faixa->addWidget(DBCheckBox2);
     faixa->addStretch(1);
     faixa->addWidget(b_adiciona);
@@ -323,7 +330,7 @@ void TF_Tipo_Baixa_Detalhe::montaUsuarios()
     DataSource1 = new DataSource(Q_Tipo_Baixa_Usuario, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DataSource1->setAutoEdit(false);
-    DBGrid1 = grade(TabSheet2, "DBGrid1", DataSource1, {{"USUARIO", "Usuário", 562}});
+    DBGrid1 = grade(folha, "DBGrid1", DataSource1, {{"USUARIO", "Usuário", 562}});
     aba->addWidget(DBGrid1, 1);
 
     // The base's menu for an inner grid serves the users list.
@@ -339,16 +346,17 @@ void TF_Tipo_Baixa_Detalhe::montaUsuarios()
 
 void TF_Tipo_Baixa_Detalhe::montaBanco()
 {
-    auto* aba = new QVBoxLayout(TabSheet3);
+    QWidget* const folha = conteudoDa(TabSheet3);
+    auto* aba = new QVBoxLayout(folha);
 
     // Account restriction.
     auto* faixa = new QHBoxLayout;
-    DBCheckBox3 = new DBCheckBox(QStringLiteral("Utiliza restrição de conta corrente"), TabSheet3);
+    DBCheckBox3 = new DBCheckBox(QStringLiteral("Utiliza restrição de conta corrente"), folha);
     DBCheckBox3->setObjectName(QStringLiteral("DBCheckBox3"));
     DBCheckBox3->setDataSource(DS_Tipo_Baixa_);
     DBCheckBox3->setDataField(QStringLiteral("UTILIZA_RESTRICAO_CONTA"));
-    b_adiciona1 = botao(TabSheet3, "b_adiciona1", QStringLiteral("Adiciona"));
-    b_exclui1 = botao(TabSheet3, "b_exclui1", QStringLiteral("Exclui"));
+    b_adiciona1 = botao(folha, "b_adiciona1", QStringLiteral("Adiciona"));
+    b_exclui1 = botao(folha, "b_exclui1", QStringLiteral("Exclui"));
     faixa->addWidget(DBCheckBox3);
     faixa->addStretch(1);
     faixa->addWidget(b_adiciona1);
@@ -361,7 +369,7 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     DataSource2 = new DataSource(Q_Tipo_Baixa_Conta_Corrente, this);
     DataSource2->setObjectName(QStringLiteral("DataSource2"));
     DataSource2->setAutoEdit(false);
-    DBGrid2 = grade(TabSheet3, "DBGrid2", DataSource2,
+    DBGrid2 = grade(folha, "DBGrid2", DataSource2,
                     {{"NUMERO_CONTA", "Conta", 47}, {"NOME_CONTA", "Descrição", 155},
                      {"AGENCIA", "Descrição Agência", 167}, {"BANCO", "Nome Banco", 188}});
     aba->addWidget(DBGrid2, 1);
@@ -377,7 +385,7 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     DBCheckBox3->onClick = [this](QObject* s) { DBCheckBox3Click(s); };
 
     // Default accounts per company.
-    GroupContaDefault = new QGroupBox(QStringLiteral("Conta Corrente Default por Empresa"), TabSheet3);
+    GroupContaDefault = new QGroupBox(QStringLiteral("Conta Corrente Default por Empresa"), folha);
     GroupContaDefault->setObjectName(QStringLiteral("GroupContaDefault"));
     auto* grupo = new QVBoxLayout(GroupContaDefault);
     auto* botoes = new QHBoxLayout;
@@ -426,8 +434,9 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
 
 void TF_Tipo_Baixa_Detalhe::montaEspecies()
 {
-    auto* aba = new QVBoxLayout(tbEspecieCobranca);
-    auto* grupo = new QGroupBox(QStringLiteral(" Não Permitidas "), tbEspecieCobranca);
+    QWidget* const folha = conteudoDa(tbEspecieCobranca);
+    auto* aba = new QVBoxLayout(folha);
+    auto* grupo = new QGroupBox(QStringLiteral(" Não Permitidas "), folha);
     grupo->setObjectName(QStringLiteral("GroupBox1"));
     auto* conteudo = new QVBoxLayout(grupo);
     auto* botoes = new QHBoxLayout;
@@ -597,6 +606,12 @@ bool TF_Tipo_Baixa_Detalhe::eventFilter(QObject* watched, QEvent* event)
                                            || event->type() == QEvent::Show)) {
         poeAoLadoDoItem(DBCheckBox11, pCancelamento);
         poeAoLadoDoItem(GBxTipoConversao, pConversao);
+    }
+    // F3 in the debit species code opens its search, as its button does.
+    if (watched == DBEDT_Especie && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3 && BTN_Especie->isEnabled()) {
+        BTN_Especie->performClick();
+        return true;
     }
     return TF_DetailGrid2::eventFilter(watched, event);
 }

@@ -109,10 +109,11 @@ TF_Tipo_Baixa_Detalhe_Conta_Default::TF_Tipo_Baixa_Detalhe_Conta_Default(DataSou
     g->addWidget(DBCheckBox5, 4, 4);
     g->setColumnStretch(3, 1);
 
+    // Reading order: each line's code, then its box.
     setTabOrder(DBEdit1, DBEdit9);
-    setTabOrder(DBEdit9, DBEdit12);
-    setTabOrder(DBEdit12, DBCheckBox4);
-    setTabOrder(DBCheckBox4, DBCheckBox5);
+    setTabOrder(DBEdit9, DBCheckBox4);
+    setTabOrder(DBCheckBox4, DBEdit12);
+    setTabOrder(DBEdit12, DBCheckBox5);
 
     SpeedButton1->onClick = [this](QObject* s) { SpeedButton1Click(s); };
     b_conta_corrente->onClick = [this](QObject* s) { b_conta_correnteClick(s); };

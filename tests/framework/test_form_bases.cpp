@@ -484,10 +484,14 @@ private Q_SLOTS:
             QVERIFY(s.DBGrid1->readOnly());
             QVERIFY(!s.cxView->readOnly()); // only the classic grid kind is locked
             QVERIFY(!s.OnShow);
-            QCOMPARE(s.SavedObjectsCount(), 1 + 3 + 6 + 1); // screen, buttons, menu entries and separator, grid
+            // screen, buttons, menu entries and separator, grid, edit and memo
+            QCOMPARE(s.SavedObjectsCount(), 1 + 3 + 6 + 1 + 2);
             titulo = f.windowTitle();
-            // The edits stay editable, but nothing can be saved and nothing is asked.
+            // The fields take no typing, nothing can be saved and nothing is asked.
+            QVERIFY(s.DBEdit2->readOnly());
+            QVERIFY(s.DBMemo1->readOnly());
             s.type(QStringLiteral("outro"));
+            QCOMPARE(s.DBEdit2->text(), QStringLiteral("ALFA"));
             QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
             QTest::keyClick(&f, Qt::Key_Escape);
         });
@@ -509,10 +513,11 @@ private Q_SLOTS:
         QVERIFY(F->Grava1->isEnabled());
         QVERIFY(F->Adiciona1->isEnabled());
         QVERIFY(!F->DBGrid1->readOnly());
+        QVERIFY(!F->DBEdit2->readOnly());
 
         // A second locked opening locks the same set and undoes it again.
         dialogs->modalScripts.push_back([&](Form& f) {
-            QCOMPARE(screen(f).SavedObjectsCount(), 1 + 3 + 6 + 1);
+            QCOMPARE(screen(f).SavedObjectsCount(), 1 + 3 + 6 + 1 + 2);
             QVERIFY(!screen(f).B_Grava->isEnabled());
             test::press(screen(f).B_Sair);
         });

@@ -284,7 +284,8 @@ private Q_SLOTS:
         QCOMPARE(dialogos->messages.first().text,
                  QStringLiteral("Lote já enviado em 10/05/2024 14:30:05 por FINANCEIRO2. Gerar novamente?"));
         QCOMPARE(dialogos->messages.first().type, MsgType::Confirmation);
-        QCOMPARE(dialogos->messages.first().buttons, int(mbYesNo));
+        // Enter answers No: a batch is sent again only by choice.
+        QCOMPARE(dialogos->messages.first().buttons, int(mbYesNo | mbDefaultNo));
         const bool gravado = resposta == mrYes;
         QCOMPARE(QFile::exists(caminho(QStringLiteral("CUSTODIA.REM"))), gravado);
         QCOMPARE(colunaDoLote(QStringLiteral("USUARIO_ENVIO"), lote).toString(),

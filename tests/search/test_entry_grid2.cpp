@@ -149,6 +149,28 @@ private Q_SLOTS:
         QCOMPARE(t.novos, noInsert ? 0 : 1);
     }
 
+    // "Exclui" and its Ctrl+Del are off while the list is empty, and back
+    // once it shows a row.
+    void exclusionWaitsForARow()
+    {
+        TF_ListaTeste& t = mostra();
+        int exclusoes = 0;
+        t.B_Exclui->onClick = [&](QObject*) { ++exclusoes; };
+        t.Q_Lista->close();
+        t.Q_Lista->paramByName(QStringLiteral("MINIMO")).setAsInteger(99);
+        t.Q_Lista->open();
+        QVERIFY(!t.B_Exclui->isEnabled());
+        QVERIFY(!t.Exclui1->isEnabled());
+        QTest::keyClick(t.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(exclusoes, 0);
+        t.Q_Lista->close();
+        t.Q_Lista->paramByName(QStringLiteral("MINIMO")).setAsInteger(1);
+        t.Q_Lista->open();
+        QVERIFY(t.B_Exclui->isEnabled());
+        QTest::keyClick(t.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(exclusoes, 1);
+    }
+
     // The menu writes its shortcuts as the system names them.
     void menuEntriesShowTheirKeysAsTheSystemWritesThem()
     {

@@ -15,7 +15,10 @@
 #include "platform/widgets/RecordCount.h"
 #include "server/Installation.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -251,6 +254,58 @@ private Q_SLOTS:
 
         grid.setColor(QColor(255, 255, 200));
         QCOMPARE(grid.color(), QColor(255, 255, 200));
+    }
+
+    // The keyboard in a list: Tab leaves the grid for the next control, the
+    // letters typed find the row by its name while the cursor stands on the
+    // code, and the column a title click ordered shows its arrow.
+    void theKeyboardLeavesSearchesAndSeesTheOrder()
+    {
+        auto q = open(QStringLiteral("SELECT ID, NOME FROM zelta_fin.T_G\n/* Clausula ORDER BY */\nORDER BY ID"));
+        DataSource source(q.get());
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* grid = new DBGrid(&window);
+        grid->setDataSource(&source);
+        grid->setReadOnly(true);
+        grid->addColumn(QStringLiteral("ID"), QStringLiteral("Código"), 50);
+        grid->addColumn(QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
+        auto* next = new QLineEdit(&window);
+        layout->addWidget(grid);
+        layout->addWidget(next);
+        showAndWait(window);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->hasFocus());
+        QCOMPARE(grid->currentIndex().column(), 0);
+
+        QTest::keyClicks(grid, QStringLiteral("ga"));
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("GAMA"));
+        QCOMPARE(grid->currentIndex().column(), 0);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClick(grid, Qt::Key_B);
+        QCOMPARE(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BETA"));
+
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
+
+        // The title click orders the statement as the search dialogs do.
+        grid->onTitleClick = [&](GridColumn* c) {
+            const bool desc = q->sql().join(QLatin1Char('\n')).contains(QStringLiteral("/* ORDER ASC */"));
+            q->close();
+            q->setSqlText(QStringLiteral("SELECT ID, NOME FROM zelta_fin.T_G\n/* Clausula ORDER BY */\nORDER BY ")
+                          + c->fieldName() + (desc ? QStringLiteral(" DESC /* ORDER DESC */") : QStringLiteral(" ASC /* ORDER ASC */")));
+            q->open();
+        };
+        QHeaderView* titles = grid->horizontalHeader();
+        test::clickTitle(grid, 1);
+        QVERIFY(titles->isSortIndicatorShown());
+        QCOMPARE(titles->sortIndicatorSection(), 1);
+        QCOMPARE(titles->sortIndicatorOrder(), Qt::AscendingOrder);
+        test::clickTitle(grid, 1);
+        QCOMPARE(titles->sortIndicatorSection(), 1);
+        QCOMPARE(titles->sortIndicatorOrder(), Qt::DescendingOrder);
     }
 
     void selectedColumnMovesRightAndWrapsOverHiddenColumns()

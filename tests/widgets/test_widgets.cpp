@@ -6,6 +6,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Form.h"
 #include "platform/widgets/DBCheckBox.h"
@@ -20,6 +21,10 @@
 #include "server/Installation.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
@@ -331,6 +336,46 @@ private Q_SLOTS:
         toggle();
         QVERIFY(box->isChecked());
         QCOMPARE(seen.size(), 2);
+    }
+
+    // A box and an item of a radio group show the focus they took by a
+    // click, not only the focus Tab gave them.
+    void theFocusShowsAfterAClick()
+    {
+        auto* box = place(new DBCheckBox(QStringLiteral("Ativo")));
+        box->setDataSource(ds.get());
+        box->setDataField(QStringLiteral("ATIVO"));
+        auto* group = place(new DBRadioGroup);
+        group->setItems({QStringLiteral("Sim"), QStringLiteral("Não")}, {QStringLiteral("1"), QStringLiteral("0")});
+        group->setDataSource(ds.get());
+        group->setDataField(QStringLiteral("ATIVO"));
+        showWindow();
+        for (QAbstractButton* control : {static_cast<QAbstractButton*>(box), static_cast<QAbstractButton*>(group->button(1))}) {
+            test::press(control);
+            QTRY_VERIFY(control->hasFocus());
+            const QImage withFocus = control->grab().toImage();
+            other->setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(other->hasFocus());
+            QVERIFY2(control->grab().toImage() != withFocus, qPrintable(control->text()));
+        }
+    }
+
+    // Enter in a question whose default is No answers No.
+    void enterAnswersNoToAQuestionWhoseDefaultIsNo()
+    {
+        std::unique_ptr<Dialogs> before = setDialogs(std::make_unique<WidgetDialogs>());
+        QString shownDefault;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shownDefault = box->defaultButton() ? box->defaultButton()->text() : QString();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        const int got = messageDlg(QStringLiteral("Gerar novamente?"), MsgType::Confirmation, mbYesNo | mbDefaultNo);
+        setDialogs(std::move(before));
+        QCOMPARE(shownDefault, QStringLiteral("&Não"));
+        QCOMPARE(got, int(mrNo));
     }
 
     void radioGroupShowsTheItemOfTheValueAndStoresTheClickedOne()

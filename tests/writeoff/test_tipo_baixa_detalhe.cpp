@@ -17,6 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace zelta;
@@ -40,6 +42,25 @@ bool aoLadoDoItem(Form& f, const char* opcao, int item)
     const QRect linha = tipo->button(item)->geometry();
     const QRect o = componente<QWidget>(&f, opcao)->geometry();
     return o.center().y() >= linha.top() && o.center().y() <= linha.bottom() && o.left() > linha.left();
+}
+
+// The control that has the focus, by name: an item of a radio group by its
+// group, the tab bar by its tab control.
+QString nomeDoFoco()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QStringLiteral("(nenhum)");
+    if ((qobject_cast<QRadioButton*>(w) && qobject_cast<DBRadioGroup*>(w->parentWidget())) || qobject_cast<QTabBar*>(w))
+        return w->parentWidget()->objectName();
+    return w->objectName();
+}
+
+// Presses a key where the focus is and names where the focus went.
+QString tecla(int key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modificadores);
+    return nomeDoFoco();
 }
 
 bool habilitada(Form& f, const char* nome) { return componente<QWidget>(&f, nome)->isEnabled(); }
@@ -279,6 +300,66 @@ private Q_SLOTS:
         QVERIFY(dialogs->messages.isEmpty());
         QCOMPARE(t->gravado(codigo, QStringLiteral("GERA_CONTA_CORRENTE_ENTIDADE")).toInt(), 1);
         QCOMPARE(t->gravado(codigo, QStringLiteral("ESPECIE_COMISSAO_DEBITO")).toInt(), 4);
+    }
+
+    // Tab walks the screen in reading order, the kind of write-off included,
+    // Shift+Tab walks it back, and the arrows choose the kind.
+    void theKeyboardReachesEveryControlAndChoosesTheKind()
+    {
+        t = std::make_unique<test::TelaTipoBaixa>();
+        ScopedScriptedDialogs dialogs;
+        const qint64 codigo = t->proximoCodigo();
+        dialogs->modalScripts.push_back([&](Form& f) {
+            test::ativa(&f);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("DBEdit2"));
+            QStringList ida;
+            for (QString n = tecla(Qt::Key_Tab); n != QLatin1String("DBEdit2") && ida.size() < 40; n = tecla(Qt::Key_Tab))
+                ida << n;
+            // "Altera Empresa Cheque" is off for a pre-dated cheque, the
+            // species code until the entity debit is ticked.
+            const QStringList leitura{QStringLiteral("PageControl1"), QStringLiteral("AdrockDBRadioGroup1"),
+                                      QStringLiteral("DBCheckBox6"), QStringLiteral("DBCheckBox7"),
+                                      QStringLiteral("DBCheckBox1"), QStringLiteral("DBCheckBox10"),
+                                      QStringLiteral("DBCHK_GerarDebitoConta"), QStringLiteral("DBCheckBox8"),
+                                      QStringLiteral("DBCheckBox12"), QStringLiteral("DBCheckBox5"),
+                                      QStringLiteral("DBCheckBox9")};
+            QCOMPARE(ida.join(QLatin1Char(' ')), leitura.join(QLatin1Char(' ')));
+            QStringList volta;
+            for (QString n = tecla(Qt::Key_Tab, Qt::ShiftModifier); n != QLatin1String("DBEdit2") && volta.size() < 40;
+                 n = tecla(Qt::Key_Tab, Qt::ShiftModifier))
+                volta.prepend(n);
+            QCOMPARE(volta.join(QLatin1Char(' ')), leitura.join(QLatin1Char(' ')));
+
+            test::typeText(QApplication::focusWidget(), QStringLiteral("deposito"));
+            tecla(Qt::Key_Tab);
+            QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("AdrockDBRadioGroup1"));
+            tecla(Qt::Key_Down);
+            QCOMPARE(tipo().fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("B"));
+            QVERIFY(abaBancoVisivel(f));
+            QVERIFY(habilitada(f, "DBCheckBox4"));
+            tecla(Qt::Key_Down);
+            QCOMPARE(tipo().fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("N"));
+            QVERIFY(!abaBancoVisivel(f));
+            tecla(Qt::Key_Up);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("AdrockDBRadioGroup1"));
+            // On to the options: "Altera Empresa Cheque" is reached now, and
+            // Space ticks the entity debit, whose species code takes the next Tab.
+            for (int i = 0; i < 5; ++i)
+                tecla(Qt::Key_Tab);
+            QCOMPARE(nomeDoFoco(), QStringLiteral("DBCHK_GerarDebitoConta"));
+            tecla(Qt::Key_Space);
+            QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBEDT_Especie"));
+            test::typeText(QApplication::focusWidget(), QStringLiteral("10"));
+            QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBCheckBox8"));
+            QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBCheckBox4"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        });
+        test::clica(t->lista, "B_Novo");
+        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->lastMessage()));
+        QCOMPARE(t->gravado(codigo, QStringLiteral("TIPO")).toString(), QStringLiteral("B"));
+        QCOMPARE(t->gravado(codigo, QStringLiteral("DESCRICAO")).toString(), QStringLiteral("DEPOSITO"));
+        QCOMPARE(t->gravado(codigo, QStringLiteral("GERA_CONTA_CORRENTE_ENTIDADE")).toInt(), 1);
+        QVERIFY(!t->gravado(codigo, QStringLiteral("ESPECIE_COMISSAO_DEBITO")).isNull());
     }
 
     void theCommissionChoiceOfAConversionIsExclusive()

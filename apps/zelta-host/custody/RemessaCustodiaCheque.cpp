@@ -285,7 +285,9 @@ void TF_RemessaCustodiaCheque::B_GerarClick()
     if (loteAtual() == 0)
         throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
     if (loteEnviado()
-        && messageDlg(envioAnterior() + QStringLiteral(" Gerar novamente?"), MsgType::Confirmation, mbYesNo) != mrYes)
+        && messageDlg(envioAnterior() + QStringLiteral(" Gerar novamente?"), MsgType::Confirmation,
+                      mbYesNo | mbDefaultNo)
+               != mrYes)
         return;
     const QList<ProblemaRemessa> problemas = conferirLote();
     if (!problemas.isEmpty()) {

@@ -8,7 +8,10 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QResizeEvent>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace zelta::host {
 
@@ -31,6 +34,20 @@ protected:
         opcao->state &= ~QStyle::State_Selected;
         opcao->backgroundBrush = QColor::fromRgba(selecionada ? COR_ATENCAO_TEXTO : COR_ATENCAO_FUNDO);
         opcao->palette.setColor(QPalette::Text, selecionada ? QColor(Qt::white) : QColor::fromRgba(COR_ATENCAO_TEXTO));
+    }
+
+    // A text cut short by a narrow column shows whole in the cell's tip.
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcao,
+                   const QModelIndex& indice) override
+    {
+        if (evento->type() == QEvent::ToolTip) {
+            const QString texto = grade_->texto(indice.row(), indice.column());
+            if (opcao.fontMetrics.horizontalAdvance(texto) > opcao.rect.width() - 8) {
+                QToolTip::showText(evento->globalPos(), texto, vista);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(evento, vista, opcao, indice);
     }
 
 private:
@@ -98,6 +115,34 @@ QString GradeConciliacao::texto(int linha, const QString& campo) const
         if (column(i)->fieldName().compare(campo, Qt::CaseInsensitive) == 0)
             return texto(linha, i);
     return {};
+}
+
+void GradeConciliacao::cedeEspaco(GridColumn* coluna, int minimo)
+{
+    cede_ = coluna;
+    cedeMinimo_ = minimo;
+    cedeMaximo_ = coluna->width();
+    ajustaColunaQueCede();
+}
+
+void GradeConciliacao::resizeEvent(QResizeEvent* event)
+{
+    DBGrid::resizeEvent(event);
+    ajustaColunaQueCede();
+}
+
+void GradeConciliacao::ajustaColunaQueCede()
+{
+    const int indice = cede_ ? int(columns().indexOf(cede_)) : -1;
+    if (indice < 0)
+        return;
+    // The others as they were given (the last one stretches to the edge).
+    int outras = 0;
+    for (int i = 0; i < columnCount(); ++i)
+        if (i != indice && !isColumnHidden(i))
+            outras += i == columnCount() - 1 ? column(i)->width() : columnWidth(i);
+    const int largura = qBound(cedeMinimo_, viewport()->width() - outras, qMax(cedeMinimo_, cedeMaximo_));
+    cede_->setWidth(largura);
 }
 
 void GradeConciliacao::keyPressEvent(QKeyEvent* event)

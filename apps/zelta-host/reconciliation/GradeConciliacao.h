@@ -34,6 +34,12 @@ public:
     QString texto(int linha, int coluna) const;
     QString texto(int linha, const QString& campo) const;
 
+    // The column that gives way on a narrow screen: it takes the room the
+    // other columns leave, from its least width up to the width it was
+    // given, so that the columns after it stay in view (its text is cut
+    // short, and whole in the cell's tip).
+    void cedeEspaco(GridColumn* coluna, int minimo);
+
     // Whether a row (of the dataset's fetched rows) calls for attention.
     std::function<bool(int linha)> destacar;
     // Opens the current row (Enter, a double click).
@@ -41,8 +47,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ajustaColunaQueCede();
+
+    GridColumn* cede_ = nullptr;
+    int cedeMinimo_ = 0;
+    int cedeMaximo_ = 0;
     QHash<const GridColumn*, TextoDaColuna> textos_;
 };
 

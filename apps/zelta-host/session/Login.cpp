@@ -77,7 +77,7 @@ TF_Login::TF_Login(const SessionRequest& request, QWidget* parent) : Form(parent
     layout->addLayout(campos);
 
     auto* botoes = new QDialogButtonBox(this);
-    B_Entrar = botoes->addButton(QStringLiteral("&Entrar"), QDialogButtonBox::AcceptRole);
+    B_Entrar = botoes->addButton(QStringLiteral("E&ntrar"), QDialogButtonBox::AcceptRole);
     B_Entrar->setObjectName(QStringLiteral("B_Entrar"));
     B_Entrar->setDefault(true);
     B_Cancelar = botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);

@@ -147,7 +147,7 @@ void PainelInicial::montar()
     cabecalho->addWidget(L_Posicao, 1);
     B_Atualizar = new QToolButton(this);
     B_Atualizar->setObjectName(QStringLiteral("B_Atualizar"));
-    B_Atualizar->setText(QStringLiteral("&Atualizar"));
+    B_Atualizar->setText(QStringLiteral("Atuali&zar"));
     B_Atualizar->setToolTip(QStringLiteral("Lê de novo a posição da custódia"));
     B_Atualizar->setIcon(icone(this, "view-refresh", QStyle::SP_BrowserReload));
     B_Atualizar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -173,7 +173,7 @@ void PainelInicial::montar()
     DBGrid_Lotes = new GradeConciliacao(*lotes_, QStringLiteral("DBGrid_Lotes"), this);
     GradeConciliacao* g = DBGrid_Lotes;
     g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 55, TextoDaColuna{}, true);
-    g->coluna(QStringLiteral("CONTA"), QStringLiteral("Conta"), 215);
+    GridColumn* conta = g->coluna(QStringLiteral("CONTA"), QStringLiteral("Conta"), 215);
     g->coluna(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 70);
     g->coluna(QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135, DisplayKind::DateTime);
     g->coluna(
@@ -194,6 +194,8 @@ void PainelInicial::montar()
         return f && lotes_->valueAt(linha, f->index()).toInt() == 1;
     };
     g->abrir = [this] { abrirLote(); };
+    // On a narrow screen the account's name gives way to the amounts.
+    g->cedeEspaco(conta, 60);
     camadas->addWidget(g, 1);
 
     auto* rodape = new QHBoxLayout;

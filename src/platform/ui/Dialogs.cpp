@@ -73,6 +73,8 @@ int WidgetDialogs::message(const QString& text, MsgType type, int buttons)
         made.append({b, c.result});
         if (c.flag == mbCancel)
             box.setEscapeButton(b);
+        if (c.flag == mbNo && (buttons & mbDefaultNo))
+            box.setDefaultButton(b);
     }
     if (made.isEmpty())
         made.append({box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole), mrOk});
@@ -120,7 +122,7 @@ int ConsoleDialogs::showModal(Form& form)
 int ScriptedDialogs::message(const QString& text, MsgType type, int buttons)
 {
     messages.append(Message{text, type, buttons});
-    if (buttons == mbOK)
+    if ((buttons & ~mbDefaultNo) == mbOK)
         return mrOk;
     if (answers.empty()) {
         unexpected << QStringLiteral("pergunta sem resposta: ") + text;

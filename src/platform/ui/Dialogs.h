@@ -20,7 +20,9 @@ class Form;
 enum class MsgType { Warning, Error, Information, Confirmation };
 
 // Buttons of a message, combined with |.
-enum MsgButton : int { mbOK = 1, mbYes = 2, mbNo = 4, mbCancel = 8 };
+// mbDefaultNo makes No the button that Enter presses (a question whose Yes
+// does what cannot be undone).
+enum MsgButton : int { mbOK = 1, mbYes = 2, mbNo = 4, mbCancel = 8, mbDefaultNo = 16 };
 constexpr int mbYesNo = mbYes | mbNo;
 constexpr int mbYesNoCancel = mbYes | mbNo | mbCancel;
 

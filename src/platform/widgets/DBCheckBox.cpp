@@ -2,6 +2,9 @@
 
 #include "platform/ui/ExceptionGuard.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 namespace zelta {
 
 DBCheckBox::DBCheckBox(QWidget* parent) : DBCheckBox(QString(), parent) {}
@@ -15,6 +18,16 @@ DBCheckBox::DBCheckBox(const QString& caption, QWidget* parent) : QCheckBox(capt
             guard(this, [&] { handler(this); });
         }
     });
+}
+
+void DBCheckBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (hasFocus())
+        option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 void DBCheckBox::setValueChecked(const QString& v)

@@ -36,6 +36,9 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The box shows where the focus is however it came there (a click, Space
+    // or Tab), not only after the keyboard moved it.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace zelta {
 
@@ -19,6 +21,17 @@ public:
 
 protected:
     void nextCheckState() override { group_->itemClicked(index_); }
+
+    // The item shows the focus however it came there, a click included.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (hasFocus())
+            option.state |= QStyle::State_KeyboardFocusChange;
+        painter.drawControl(QStyle::CE_RadioButton, option);
+    }
 
     // The arrow keys choose the item before or after, as a click on it would.
     void keyPressEvent(QKeyEvent* event) override

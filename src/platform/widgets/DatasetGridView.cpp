@@ -2,6 +2,7 @@
 
 #include "platform/ui/ExceptionGuard.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScreen>
@@ -55,6 +56,8 @@ DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent), model_(n
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                     | QAbstractItemView::SelectedClicked);
+    // Tab moves on to the next control of the window; the arrows walk the grid.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -76,6 +79,7 @@ DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent), model_(n
         if (c && onTitleClick) {
             auto handler = onTitleClick;
             guard(this, [&] { handler(c); });
+            showOrderOf(section);
         }
     });
     // Only the user's own resizing changes a column's width: the header also
@@ -95,6 +99,52 @@ DatasetGridView::DatasetGridView(QWidget* parent) : QTableView(parent), model_(n
 }
 
 void DatasetGridView::setDataSource(DataSource* source) { model_->setDataSource(source); }
+
+void DatasetGridView::showOrderOf(int section)
+{
+    // The ordering a title click wrote into the statement, with its direction.
+    const Dataset* ds = dataset();
+    const QString sql = ds ? ds->sql().join(QLatin1Char('\n')) : QString();
+    const int asc = int(sql.lastIndexOf(QLatin1String("/* ORDER ASC */")));
+    const int desc = int(sql.lastIndexOf(QLatin1String("/* ORDER DESC */")));
+    QHeaderView* titles = horizontalHeader();
+    if (asc < 0 && desc < 0) {
+        titles->setSortIndicatorShown(false);
+        return;
+    }
+    titles->setSortIndicatorShown(true);
+    titles->setSortIndicator(section, desc > asc ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void DatasetGridView::keyboardSearch(const QString& search)
+{
+    if (search.isEmpty() || model_->rowCount() == 0)
+        return;
+    // Keys typed in quick succession make one text.
+    if (!typedAt_.isValid() || typedAt_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    typedAt_.start();
+    const bool fresh = typed_.isEmpty();
+    typed_ += search;
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : qMax(0, selectedColumn_);
+    // A new text looks from the row after the cursor, a longer one from the
+    // cursor's own row; the current column first, then the others shown
+    // (the description when the cursor stands on the code).
+    const int row = current.isValid() ? (fresh ? current.row() + 1 : current.row()) % model_->rowCount() : 0;
+    QList<int> order{column};
+    for (int i = 0; i < model_->columnCount(); ++i)
+        if (i != column && !isColumnHidden(i))
+            order << i;
+    for (const int c : order) {
+        const QModelIndexList found = model_->match(model_->index(row, c), Qt::DisplayRole, typed_, 1,
+                                                    Qt::MatchStartsWith | Qt::MatchWrap);
+        if (!found.isEmpty()) {
+            setCurrentIndex(model_->index(found.first().row(), column));
+            return;
+        }
+    }
+}
 
 bool DatasetGridView::eventFilter(QObject* watched, QEvent* event)
 {

@@ -8,6 +8,7 @@
 #include "platform/widgets/GridColumn.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -79,6 +80,9 @@ protected:
     std::function<void(int row, GridColumn* column, bool selected, CellStyle& style)> cellStyle;
 
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Type-ahead: the row whose text in the current column, else in another
+    // column shown, starts with the letters typed.
+    void keyboardSearch(const QString& search) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void applyColumns();
@@ -90,6 +94,8 @@ private:
     int estimatedWidth(const QString& title, int fieldIndex) const;
     int titleWidth(const GridColumn* column) const;
     int lastShownColumn() const;
+    // Shows the arrow of the ordering a title click gave the column.
+    void showOrderOf(int section);
 
     DatasetModel* model_;
     QList<GridColumn*> columns_;
@@ -102,6 +108,8 @@ private:
     // the dataset reads the same fields.
     QHash<QString, int> autoWidths_;
     QStringList autoWidthsOf_;
+    QString typed_;
+    QElapsedTimer typedAt_;
 };
 
 } // namespace zelta

@@ -1,0 +1,110 @@
+#include "Teclado.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace zelta::test {
+
+namespace {
+
+// The letter after the first single '&' of a caption (none for "&&").
+QChar letraDe(const QString& texto)
+{
+    for (int i = 0; i + 1 < texto.size(); ++i) {
+        if (texto.at(i) != QLatin1Char('&'))
+            continue;
+        if (texto.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return texto.at(i + 1).toUpper();
+    }
+    return {};
+}
+
+// Shown, or hidden only because its tab page is not in front.
+bool aoAlcance(QWidget* w, QWidget* janela)
+{
+    for (QWidget* p = w; p && p != janela; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget()))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QStringList mnemonicosRepetidos(QWidget* janela)
+{
+    QMap<QChar, QStringList> donos;
+    auto anota = [&](const QString& texto) {
+        const QChar letra = letraDe(texto);
+        if (!letra.isNull())
+            donos[letra] << texto.trimmed();
+    };
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (w->window() != janela || !aoAlcance(w, janela))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            anota(b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            anota(l->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable())
+            anota(g->title());
+        else if (auto* abas = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < abas->count(); ++i)
+                if (abas->isTabVisible(i))
+                    anota(abas->tabText(i));
+        } else if (auto* barra = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : barra->actions())
+                if (a->isVisible())
+                    anota(a->text());
+        }
+    }
+    QStringList repetidos;
+    for (auto it = donos.cbegin(); it != donos.cend(); ++it)
+        if (it.value().size() > 1)
+            repetidos << QStringLiteral("%1: %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    return repetidos;
+}
+
+QString foraDaTela(QWidget* janela)
+{
+    const QScreen* tela = janela->screen();
+    if (!tela)
+        return QStringLiteral("%1 sem tela").arg(janela->objectName());
+    const QRect area = tela->availableGeometry();
+    const QRect janelaToda = janela->frameGeometry();
+    const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
+    if (area.contains(janelaToda) && minimo.width() <= area.width() && minimo.height() <= area.height())
+        return {};
+    return QStringLiteral("%1 (%2): %3x%4 em %5,%6, no mínimo %7x%8, numa tela de %9x%10")
+        .arg(janela->objectName(), janela->windowTitle())
+        .arg(janelaToda.width())
+        .arg(janelaToda.height())
+        .arg(janelaToda.x())
+        .arg(janelaToda.y())
+        .arg(minimo.width())
+        .arg(minimo.height())
+        .arg(area.width())
+        .arg(area.height());
+}
+
+QStringList janelasForaDaTela()
+{
+    QStringList fora;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w) && !(w->windowFlags() & Qt::ToolTip))
+            if (const QString f = foraDaTela(w); !f.isEmpty())
+                fora << f;
+    return fora;
+}
+
+} // namespace zelta::test
