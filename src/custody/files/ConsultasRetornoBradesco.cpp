@@ -33,11 +33,6 @@ RetornoAnterior retornoDe(Dataset& q)
 
 } // namespace
 
-bool recusadoPelaImportacao(VereditoLinha::Tipo tipo)
-{
-    return tipo != VereditoLinha::IdentificadorInvalido && tipo != VereditoLinha::VariosCheques;
-}
-
 QString mensagemDoVeredito(const VereditoLinha& v, int linha, const ContaRetorno& conta)
 {
     switch (v.tipo) {
