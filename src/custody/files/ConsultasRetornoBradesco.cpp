@@ -135,14 +135,9 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
             v.texto = linha.texto;
             return v;
         }
-        PreparedStatement& porCodigo = porLinha(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
-        if (!executar(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto) || porCodigo.value(0).isNull()) {
-            v.tipo = VereditoLinha::ChequeNaoEncontrado;
-            v.texto = linha.texto;
-            return v;
-        }
-        const QVariant encontrado = porCodigo.value(0);
-        // A code line shared by two cheques does not name one cheque.
+        // A code line shared by two cheques does not name one cheque; asked
+        // first, as the item's statement expects one cheque (a server
+        // refuses a subquery of two rows).
         v.codigoBarra = codigoBarraDoRetorno(linha.texto);
         PreparedStatement& cheques = porLinha(chequesDaLinhaDeCodigo_, {QStringLiteral(
             "SELECT /*PRG #8804*/ COUNT(1) QUANTIDADE FROM ZELTA_FIN.CHEQUE_PRE CP WHERE CP.CODIGO_BARRA = :CODIGO_BARRA")});
@@ -151,6 +146,14 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
             v.tipo = VereditoLinha::VariosCheques;
             return v;
         }
+        PreparedStatement& porCodigo = porLinha(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
+        if (!executar(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto) || porCodigo.value(0).isNull()) {
+            v.tipo = VereditoLinha::ChequeNaoEncontrado;
+            v.texto = linha.texto;
+            v.codigoBarra.clear();
+            return v;
+        }
+        const QVariant encontrado = porCodigo.value(0);
         v.item = QString::number(inteiro(encontrado));
         achou = executar(porId, QStringLiteral("ID"), v.item);
     }
