@@ -7,6 +7,8 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 
+#include <memory>
+
 namespace zelta::fin {
 
 using namespace custodia_bradesco;
@@ -14,7 +16,6 @@ using namespace custodia_bradesco;
 namespace {
 
 const QString SQ_CUSTODIA_RETORNO_ITEM = QStringLiteral("ZELTA_FIN.SQ_CUSTODIA_RETORNO_ITEM");
-const QString PREFIXO = prefixoDaRecusa();
 
 // A refusal of the importer itself: shown with its message.
 class ErroImportacao : public Error {
@@ -56,11 +57,8 @@ void importar(ArquivoRetorno& arquivo, const ContaRetorno& conta, Dataset& cabec
     while (proximoCheque(arquivo, linha)) {
         const int numero = arquivo.linha();
         const VereditoLinha veredito = consultas.verificar(linha, numero);
-        if (veredito.tipo != VereditoLinha::Encontrado) {
-            if (recusadoPelaImportacao(veredito.tipo))
-                throw ErroImportacao(mensagemDoVeredito(veredito, numero, conta));
-            throw Error(mensagemDoVeredito(veredito, numero, conta));
-        }
+        if (veredito.tipo != VereditoLinha::Encontrado)
+            throw ErroImportacao(mensagemDoVeredito(veredito, numero, conta));
         itens.append();
         idRetornoItem.setAsFloat(sequencia.proximo());
         idRetorno.setValue(retorno);
@@ -79,8 +77,8 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
 {
     Dataset& cabecalho = tela.MainTable();
     Dataset& itens = tela.Q_RetornoCustodia();
-    ArquivoRetorno arquivo(cabecalho.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
     const ContaRetorno conta = contaDoCabecalho(cabecalho);
+    std::unique_ptr<ArquivoRetorno> aberto;
 
     auto recusar = [&](const QString& mensagem, MsgType tipo) {
         messageDlg(mensagem, tipo, mbOK);
@@ -88,10 +86,11 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
         abortSilently();
     };
     // The first reading refuses the file as a whole before any line is
-    // acted on: another account, a line too long or cut, no trailer, or the
-    // same file imported before.
+    // acted on: not a regular readable file, another account, a line too
+    // long or cut, no trailer, or the same file imported before.
     try {
-        const QByteArray impressao = verificarArquivo(arquivo, conta);
+        aberto = std::make_unique<ArquivoRetorno>(cabecalho.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
+        const QByteArray impressao = verificarArquivo(*aberto, conta);
         if (const auto anterior = ConsultasRetorno(DATA_BASE, conta.sequencial).retornoDoArquivo(impressao))
             throw RecusaRetorno(
                 QStringLiteral("Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(*anterior)));
@@ -100,14 +99,14 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
     } catch (const RecusaCabecalho& e) {
         recusar(e.text(), MsgType::Warning);
     } catch (const RecusaRetorno& e) {
-        recusar(PREFIXO + e.text(), MsgType::Error);
+        recusar(mensagemDeRecusa(e.text()), MsgType::Error);
     }
 
     ControlesDesligados semAvisos(itens);
     try {
-        importar(arquivo, conta, cabecalho, itens);
+        importar(*aberto, conta, cabecalho, itens);
     } catch (const ErroImportacao& e) {
-        messageDlg(PREFIXO + e.text(), MsgType::Error, mbOK);
+        messageDlg(mensagemDeRecusa(e.text()), MsgType::Error, mbOK);
         itens.cancelUpdates();
         cabecalho.edit();
         abortSilently();

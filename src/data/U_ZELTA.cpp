@@ -1,6 +1,7 @@
 #include "data/U_ZELTA.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
@@ -87,7 +88,12 @@ double Sequencia::proximo()
         if (!query_->run() || query_->value(0).isNull())
             throw Error(QString());
         return query_->value(0).toDouble();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A sequence that is there but cannot be advanced (the database
+        // read-only, damaged, full, out of reach) is that failure, not a
+        // missing sequence.
+        if (isDatabaseFailure(errorText(e)))
+            throw;
         throw Error(QStringLiteral("Sequence ") + name_ + QStringLiteral(" não existe!"));
     }
 }

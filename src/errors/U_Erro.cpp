@@ -2,6 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
+#include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
@@ -113,6 +114,8 @@ void TF_Erro::Translate(QObject* sender, const std::exception& e)
         // rather than lost.
         shown = text;
     }
+    if (shown == text)
+        shown = clerkText(e); // the database's own words: what happened and what to do first
     Memo1->setPlainText(shown);
     showModal();
 }

@@ -62,7 +62,7 @@ void setSqlitePassword(QSqlDatabase& db, const QString& user, const QString& pas
         throw Error(QStringLiteral("O usuário %1 não existe nesta instalação.").arg(user.toUpper()));
     const QByteArray salt = newSalt();
     execSql(db, QStringLiteral("UPDATE zelta.USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE UPPER(NOME) = UPPER(?)"),
-            {hashPassword(password, salt), QString::fromLatin1(salt.toHex()), user});
+            {storedPasswordHash(password, salt), QString::fromLatin1(salt.toHex()), user});
 }
 
 } // namespace

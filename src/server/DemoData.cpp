@@ -90,7 +90,7 @@ void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& passw
     const qint64 id = next(db, QStringLiteral("zelta.sq_usuario_banco"));
     const QByteArray salt = newSalt();
     execSql(db, QStringLiteral("INSERT INTO zelta.USUARIO_BANCO (USER_ID, NOME, SENHA_HASH, SAL) VALUES (?, ?, ?, ?)"),
-         {id, name.toUpper(), hashPassword(password, salt), QString::fromLatin1(salt.toHex())});
+         {id, name.toUpper(), storedPasswordHash(password, salt, generatedSecretRounds), QString::fromLatin1(salt.toHex())});
     if (holdsRole)
         execSql(db, QStringLiteral("INSERT INTO zelta.PAPEL_CONCEDIDO (USER_ID, PAPEL) VALUES (?, ?)"),
              {id, QString::fromLatin1(applicationRole)});

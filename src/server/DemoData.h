@@ -9,8 +9,9 @@ namespace zelta::server {
 // fails with an error marked "CTB_ONLINE".
 QStringList sqliteServerObjects();
 
-// Adds a database user (with its password) and, when asked, grants it the
-// application role.
+// Adds a database user with a password the installation generated (a long
+// random one, until the administrator gives the user one with senha) and,
+// when asked, grants it the application role.
 void addDatabaseUser(QSqlDatabase& db, const QString& name, const QString& password, bool holdsRole);
 
 // Realistic demonstration data: companies, banks, accounts, customers,

@@ -1,10 +1,12 @@
 #include "server/Installation.h"
 
 #include "platform/Errors.h"
+#include "platform/PrivateFolder.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/LockWait.h"
 #include "server/ClosingConnection.h"
 #include "server/DemoData.h"
+#include "server/Maintenance.h"
 #include "server/Passwords.h"
 #include "server/PostgresInstallation.h"
 #include "server/Schema.h"
@@ -76,21 +78,6 @@ QSqlDatabase openSqliteFiles(const QString& dir)
 const QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const QFileDevice::Permissions ownerOnlyFolder = ownerOnlyFile | QFileDevice::ExeOwner;
 
-// Creates a folder and whichever of its parents are missing, each new one its
-// owner's alone whatever the umask (the base-directory rules of the desktop
-// ask that of ~/.local/share and ~/.config; the installation's own folders
-// hold its secrets). Folders that exist keep their modes.
-bool makePrivatePath(const QString& path)
-{
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (QFileInfo(absolute).isDir())
-        return true;
-    const QString parent = QFileInfo(absolute).path();
-    if (parent != absolute && !makePrivatePath(parent))
-        return false;
-    return QDir().mkdir(absolute, ownerOnlyFolder) || QFileInfo(absolute).isDir();
-}
-
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The files of a folder installation in the order they are put in place:
@@ -101,18 +88,36 @@ QStringList installationFileNames()
             QStringLiteral("zelta.db")};
 }
 
+// A folder with part of an installation, or a schema file without its
+// tables. What is left may hold the only copy of the finance's data: the
+// advice never has anything deleted, it says what is damaged and how to
+// restore the whole installation from a copy.
 [[noreturn]] void throwHalfInstallation(const QString& dir, const QString& what)
 {
-    throw Error(QStringLiteral("A instalação em %1 está incompleta (%2): a criação dela foi interrompida. Apague dessa "
-                               "pasta os arquivos zelta.conf, zelta.db, zelta_fin.db e zelta_fis.db e crie a instalação "
-                               "de novo com zelta-host init.")
-                    .arg(shown(dir), what));
+    QStringList present;
+    for (const QString& name : installationFileNames())
+        if (QFileInfo::exists(QDir(dir).filePath(name)))
+            present << name;
+    const QString kept =
+        present.isEmpty() ? QString()
+                          : QStringLiteral(" Não apague os arquivos que estão nela (%1): podem guardar os dados.")
+                                .arg(present.join(QStringLiteral(", ")));
+    throw Error(QStringLiteral("A instalação em %1 está danificada ou incompleta (%2).%3 Restaure a instalação inteira de "
+                               "uma cópia, numa pasta nova: zelta-host init --db NOVA_PASTA --de ARQUIVO_DA_COPIA (uma "
+                               "cópia feita por zelta-host copia), ou os quatro arquivos de um mesmo backup. Se ela nunca "
+                               "foi usada (a criação foi interrompida), crie outra numa pasta nova com zelta-host init.")
+                    .arg(shown(dir), what, kept));
 }
 
 // Opens only a folder that holds every schema file. A folder with some of
 // the installation's files only is a half installation, reported as such.
 void requireDirectoryInstallation(const QString& dir)
 {
+    // A folder that is there but closed to this user hides what it holds.
+    if (QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), R_OK | X_OK) != 0)
+        throw Error(QStringLiteral("Sem permissão para abrir a pasta da instalação %1: peça ao dono dela (ou ao "
+                                   "administrador) o acesso, ou use uma instalação sua.")
+                        .arg(shown(dir)));
     QStringList missing;
     for (const QString& schema : schemaNames())
         if (!QFileInfo::exists(schemaFile(dir, schema)))
@@ -144,7 +149,7 @@ void requireSchema(QSqlDatabase& db, const QString& dir)
                                     names)
                               .toInt();
         if (found < names.size())
-            throwHalfInstallation(dir, QStringLiteral("faltam tabelas em %1.db").arg(schema));
+            throwHalfInstallation(dir, QStringLiteral("%1.db está vazio ou danificado: faltam tabelas nele").arg(schema));
     }
 }
 
@@ -352,7 +357,80 @@ void createSqliteInstallation(const QString& location, bool demo)
     build.publish();
 }
 
-void checkLogin(QSqlDatabase& db, const QString& user, const QString& password)
+// A folder installation made again from a copy (zelta-host copia): built
+// aside like a new one, checked whole, and given passwords of its own (the
+// copy holds none), the installation's user's and the role's.
+void restoreSqliteInstallation(const QString& location, const QString& copyFile)
+{
+    const QList<QPair<QString, QByteArray>> files = readInstallationCopy(copyFile);
+    const QString target = QDir::cleanPath(QDir(location).absolutePath());
+    if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
+        throw Error(QStringLiteral("%1 não é uma pasta.").arg(shown(target)));
+    if (QFileInfo::exists(target))
+        refuseExistingInstallation(target);
+
+    PrivateBuild build(target);
+    for (const auto& [name, content] : files) {
+        QFile file(QDir(build.path()).filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile) || file.write(content) != content.size()
+            || !file.flush())
+            throw Error(QStringLiteral("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
+    }
+    InstallationSettings settings;
+    settings.location = build.path();
+    settings.user = QString::fromLatin1(loginUser);
+    settings.password = randomPassword(20);
+    settings.rolePassword = randomPassword(29);
+    QSqlDatabase db = openSqliteFiles(build.path());
+    ClosingConnection connection(db);
+    requireSchema(db, build.path());
+    const QStringList problems = verifyInstallation(db);
+    if (!problems.isEmpty())
+        throw Error(QStringLiteral("A cópia %1 está danificada: %2").arg(shown(copyFile), problems.join(QStringLiteral("; "))));
+    execSql(db, QStringLiteral("BEGIN"));
+    const QByteArray salt = newSalt(), roleSalt = newSalt();
+    execSql(db, QStringLiteral("UPDATE zelta.USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE UPPER(NOME) = UPPER(?)"),
+            {storedPasswordHash(settings.password, salt, generatedSecretRounds), QString::fromLatin1(salt.toHex()),
+             settings.user});
+    if (scalarSql(db, QStringLiteral("SELECT changes()")).toInt() != 1)
+        throw Error(QStringLiteral("A cópia %1 não tem o usuário da instalação (%2).").arg(shown(copyFile), settings.user));
+    execSql(db, QStringLiteral("UPDATE zelta.PAPEL_BANCO SET SENHA_HASH = ?, SAL = ? WHERE PAPEL = ?"),
+            {hashPassword(settings.rolePassword, roleSalt), QString::fromLatin1(roleSalt.toHex()),
+             QString::fromLatin1(applicationRole)});
+    execSql(db, QStringLiteral("COMMIT"));
+    connection.close();
+    writeConfiguration(configurationFile(build.path()), {{QStringLiteral("usuario"), settings.user},
+                                                         {QStringLiteral("senha"), settings.password},
+                                                         {QStringLiteral("senha_papel"), settings.rolePassword}});
+    build.publish();
+}
+
+// A password stored with fewer rounds than today's, stored again with
+// today's once it was typed right. A sign-in that cannot write (a database
+// read-only to this user, another desk writing) keeps the older hash, still
+// good, and tries again next time.
+void rehashPassword(QSqlDatabase& db, const QString& user, const QString& password, int rounds)
+{
+    const QByteArray salt = newSalt();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE zelta.USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE UPPER(NOME) = UPPER(?)"));
+    q.addBindValue(storedPasswordHash(password, salt, rounds));
+    q.addBindValue(QString::fromLatin1(salt.toHex()));
+    q.addBindValue(user);
+    q.exec();
+}
+
+// Whether the user and password are the installation's own, as its
+// configuration file holds them (a secret init made, not one a person chose).
+bool configuredSecret(const QString& location, const QString& user, const QString& password)
+{
+    QSettings ini(configurationFile(location), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("banco"));
+    return !password.isEmpty() && ini.value(QStringLiteral("usuario")).toString().compare(user, Qt::CaseInsensitive) == 0
+           && ini.value(QStringLiteral("senha")).toString() == password;
+}
+
+void checkLogin(QSqlDatabase& db, const QString& user, const QString& password, int rounds)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT SAL, SENHA_HASH FROM zelta.USUARIO_BANCO WHERE UPPER(NOME) = UPPER(?)"));
@@ -361,6 +439,8 @@ void checkLogin(QSqlDatabase& db, const QString& user, const QString& password)
         throwDatabaseError(q.lastError(), q.lastQuery());
     if (!q.next() || !passwordMatches(password, q.value(0).toString(), q.value(1).toString()))
         throw Error(QStringLiteral("Usuário ou senha inválidos para o banco de dados (usuário %1).").arg(user));
+    if (passwordNeedsRehash(q.value(1).toString(), rounds))
+        rehashPassword(db, user, password, rounds);
 }
 
 // A wait in whole seconds from a setting (0 to an hour); anything else keeps
@@ -442,6 +522,14 @@ void writeConfiguration(const QString& path, const QList<QPair<QString, QString>
     syncToDisk(folder);
 }
 
+void restoreInstallation(const QString& location, const QString& copyFile)
+{
+    if (isPostgresLocation(location))
+        throw Error(QStringLiteral("Uma instalação num servidor PostgreSQL é restaurada com as ferramentas do servidor "
+                                   "(pg_restore ou psql): veja o README."));
+    restoreSqliteInstallation(location, copyFile);
+}
+
 void createInstallation(const QString& location, bool demo)
 {
     if (isPostgresLocation(location))
@@ -469,7 +557,14 @@ QSqlDatabase openInstallation(const InstallationSettings& settings)
     QSqlDatabase db = openSqliteFiles(settings.location);
     ClosingConnection connection(db);
     requireSchema(db, settings.location);
-    checkLogin(db, settings.user, settings.password);
+    if (settings.user.trimmed().isEmpty())
+        throw Error(QStringLiteral("Falta a configuração da instalação (%1), que diz com que usuário e senha entrar: "
+                                   "restaure-a de uma cópia de segurança, ou informe o usuário e a senha em "
+                                   "ZELTA_DB_USER e ZELTA_DB_PASSWORD.")
+                        .arg(shown(configurationFile(settings.location))));
+    checkLogin(db, settings.user, settings.password,
+               configuredSecret(settings.location, settings.user, settings.password) ? generatedSecretRounds
+                                                                                     : passwordRounds);
     addMissingTables(db);
     registerSqliteRoutines(db, settings.user);
     connection.keep();

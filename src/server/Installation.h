@@ -46,6 +46,12 @@ void writeConfiguration(const QString& path, const QList<QPair<QString, QString>
 // in place only when complete; a server installation in one transaction.
 void createInstallation(const QString& location, bool demo);
 
+// Makes a folder installation again from a copy written by copyInstallation
+// (zelta-host copia), at a location where there is none, as createInstallation
+// makes a new one; the copy is checked whole first, and the installation gets
+// passwords of its own. Throws Error for a server (its own tools restore it).
+void restoreInstallation(const QString& location, const QString& copyFile);
+
 // Opens a new connection as the given user (password checked) with the
 // schemas attached, the server routines registered and the pragmas set.
 QSqlDatabase openInstallation(const InstallationSettings& settings);

@@ -43,6 +43,12 @@ void gravar(const QString& caminho, const QByteArray& bytes)
         qFatal("não foi possível gravar %s", qPrintable(caminho));
 }
 
+mode_t modo(const QString& caminho)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(caminho).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
 QByteArray posicionar(QByteArray linha, int posicao, const QByteArray& texto)
 {
     if (linha.size() < posicao - 1 + texto.size())
@@ -224,7 +230,7 @@ private Q_SLOTS:
         QTest::newRow("cut at a line end") << QList<QByteArray>{cabecalho(), porItem("7"), porItem("8")} << crlf << semFinal;
         QTest::newRow("header only") << QList<QByteArray>{cabecalho()} << crlf << semFinal;
         QTest::newRow("lines ending in a lone CR") << QList<QByteArray>{cabecalho(), porItem("7"), FINAL} << QByteArray("\r")
-                                                  << semFinal;
+                                                  << QStringLiteral("As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou converta o fim das linhas.");
         QTest::newRow("a line cut inside the item")
             << QList<QByteArray>{cabecalho(), porItem("7"), porItem("123456").left(136), FINAL} << crlf
             << "A linha termina dentro do identificador do item da custódia (posições 132 a 144): pode ter sido cortada. Linha: 3";
@@ -330,9 +336,7 @@ private Q_SLOTS:
             novo.concluir();
         }
         QCOMPARE(ler(alvo), QByteArray("novo"));
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(alvo).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, mode_t(0640)); // the earlier file's permissions
+        QCOMPARE(modo(alvo), mode_t(0640)); // the earlier file's permissions
         QCOMPARE(pasta.arquivos(), QStringList{QStringLiteral("R.REM")});
 
         // Given up before it was complete: the earlier file stays, nothing beside it.
@@ -344,21 +348,85 @@ private Q_SLOTS:
         QCOMPARE(pasta.arquivos(), QStringList{QStringLiteral("R.REM")});
     }
 
-    // A link keeps its place and points to the new content; a link planted
-    // where the temporary file goes is never followed.
-    void linksAreNotFollowedBlindly()
+    // A new file is its owner's alone whatever the umask: it holds the
+    // issuers' CPF/CNPJ and the amounts.
+    void aNewFileIsItsOwnersOnly_data()
     {
+        QTest::addColumn<int>("mascara");
+        QTest::newRow("umask 000") << 0;
+        QTest::newRow("umask 022") << 022;
+        QTest::newRow("umask 077") << 077;
+    }
+    void aNewFileIsItsOwnersOnly()
+    {
+        QFETCH(int, mascara);
         Pasta pasta;
-        gravar(pasta("real.rem"), "anterior");
-        gravar(pasta("vitima"), "intocada");
-        QVERIFY(QFile::link(pasta("real.rem"), pasta("R.REM")));
-        QVERIFY(QFile::link(pasta("vitima"), pasta(".real.rem.gravando")));
-        ArquivoNovo novo(pasta("R.REM"));
-        novo.gravar("novo", 4);
-        novo.concluir();
-        QVERIFY(QFileInfo(pasta("R.REM")).isSymLink());
-        QCOMPARE(ler(pasta("R.REM")), QByteArray("novo"));
-        QCOMPARE(ler(pasta("vitima")), QByteArray("intocada"));
+        const mode_t antes = ::umask(mode_t(mascara));
+        {
+            RemessaPendente pendente(pasta("R.REM"), 7, QDateTime::currentDateTime(),
+                                     [](qint64, const QDateTime&) { return false; }, [](const QString&) {});
+            ArquivoNovo novo(pasta("R.REM"));
+            novo.gravar("novo", 4);
+            novo.concluir();
+            pendente.confirmar();
+        }
+        ::umask(antes);
+        QCOMPARE(modo(pasta("R.REM")), mode_t(0600));
+    }
+
+    // The target path is never followed: a symbolic link there is refused,
+    // whatever it points to (another user could plant one to have the clerk
+    // overwrite any file the clerk may write), and the link and its target
+    // stay as they were. A link planted where the temporary file or the note
+    // go is not followed either.
+    void linksAreNeverFollowed_data()
+    {
+        QTest::addColumn<QString>("ligacao"); // the name of the planted link
+        QTest::newRow("at the target") << "R.REM";
+        QTest::newRow("a dangling link at the target") << "R.REM";
+        QTest::newRow("where the temporary file goes") << ".R.REM.gravando";
+        QTest::newRow("where the note goes") << ".R.REM.pendente";
+    }
+    void linksAreNeverFollowed()
+    {
+        QFETCH(QString, ligacao);
+        Pasta pasta;
+        const bool pendurada = QByteArray(QTest::currentDataTag()).startsWith("a dangling");
+        if (!pendurada)
+            gravar(pasta("vitima"), "intocada");
+        if (ligacao != QLatin1String("R.REM"))
+            gravar(pasta("R.REM"), "anterior");
+        QVERIFY(QFile::link(pasta("vitima"), pasta(ligacao)));
+        QString erro;
+        try {
+            RemessaPendente pendente(pasta("R.REM"), 7, QDateTime::currentDateTime(),
+                                     [](qint64, const QDateTime&) { return false; }, [](const QString&) {});
+            ArquivoNovo novo(pasta("R.REM"));
+            novo.gravar("novo", 4);
+            novo.concluir();
+            pendente.confirmar();
+        } catch (const Error& e) {
+            erro = e.text();
+        }
+        if (ligacao == QLatin1String("R.REM")) {
+            QCOMPARE(erro, QStringLiteral("Não foi possível criar o arquivo %1: é uma ligação simbólica, que não é seguida "
+                                          "(informe o caminho do próprio arquivo).")
+                               .arg(pasta("R.REM")));
+            QVERIFY(QFileInfo(pasta("R.REM")).isSymLink());
+        } else if (ligacao == QLatin1String(".R.REM.pendente")) {
+            QCOMPARE(erro, QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum deste "
+                                          "usuário; confira quem o pôs ali e apague-o.")
+                               .arg(pasta("R.REM"), pasta(".R.REM.pendente")));
+            QCOMPARE(ler(pasta("R.REM")), QByteArray("anterior"));
+        } else {
+            QCOMPARE(erro, QString());
+            QCOMPARE(ler(pasta("R.REM")), QByteArray("novo"));
+            QVERIFY(!QFileInfo(pasta("R.REM")).isSymLink());
+        }
+        if (pendurada)
+            QVERIFY(!QFileInfo::exists(pasta("vitima")));
+        else
+            QCOMPARE(ler(pasta("vitima")), QByteArray("intocada"));
     }
 
     // Every failure says why, in words, and leaves the earlier file as it was.
@@ -366,7 +434,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("alvo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("full disk") << "/dev/full" << "Não foi possível gravar o arquivo /dev/full: disco cheio.";
+        // A device is no file sent: nothing would reach the bank.
+        QTest::newRow("a device that takes nothing") << "/dev/null" << "Não foi possível criar o arquivo /dev/null: não é um arquivo comum.";
+        QTest::newRow("a device that is always full") << "/dev/full" << "Não foi possível criar o arquivo /dev/full: não é um arquivo comum.";
         QTest::newRow("size limit reached mid-file") << "R.REM" << "Não foi possível gravar o arquivo %1: o arquivo passou do tamanho permitido.";
         QTest::newRow("missing folder") << "nao/existe/R.REM"
                                         << "Não foi possível criar o arquivo %1: a pasta ou o arquivo não existe.";
@@ -459,22 +529,30 @@ private Q_SLOTS:
     // database holds and reports it.
     void interruptedRunIsSettled_data()
     {
+        QTest::addColumn<bool>("soAcertar"); // settled by a run that writes nothing (a batch sent before)
         QTest::addColumn<bool>("haviaAnterior");
         QTest::addColumn<bool>("arquivoNoLugar"); // the run died after the new file took its name
         QTest::addColumn<bool>("registrado");     // the batch was recorded as sent
         QTest::addColumn<QByteArray>("final");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("before the record: earlier file back") << true << true << false << QByteArray("anterior")
-                                                              << "antes de registrar o lote como enviado: o arquivo anterior foi restaurado.";
-        QTest::newRow("after the record: new file kept") << true << true << true << QByteArray("novo")
-                                                         << "depois de registrar o lote como enviado: o arquivo gravado foi mantido.";
-        QTest::newRow("none before, no record: new file removed") << false << true << false << QByteArray("<ausente>")
-                                                                  << "o arquivo gravado sem o registro do envio foi removido.";
-        QTest::newRow("died before writing") << true << false << false << QByteArray("anterior")
-                                             << "o arquivo não tinha sido substituído.";
+        for (const bool soAcertar : {false, true}) {
+            const char* quem = soAcertar ? "settled alone" : "settled by the next run";
+            QTest::addRow("%s, before the record: earlier file back", quem)
+                << soAcertar << true << true << false << QByteArray("anterior")
+                << "antes de registrar o lote como enviado: o arquivo anterior foi restaurado.";
+            QTest::addRow("%s, after the record: new file kept", quem)
+                << soAcertar << true << true << true << QByteArray("novo")
+                << "depois de registrar o lote como enviado: o arquivo gravado foi mantido.";
+            QTest::addRow("%s, none before, no record: new file removed", quem)
+                << soAcertar << false << true << false << QByteArray("<ausente>")
+                << "o arquivo gravado sem o registro do envio foi removido.";
+            QTest::addRow("%s, died before writing", quem) << soAcertar << true << false << false << QByteArray("anterior")
+                                                           << "o arquivo não tinha sido substituído.";
+        }
     }
     void interruptedRunIsSettled()
     {
+        QFETCH(bool, soAcertar);
         QFETCH(bool, haviaAnterior);
         QFETCH(bool, arquivoNoLugar);
         QFETCH(bool, registrado);
@@ -505,14 +583,16 @@ private Q_SLOTS:
         QStringList avisos;
         qint64 loteConsultado = 0;
         QDateTime envioConsultado;
-        {
-            RemessaPendente proxima(alvo, 8, envio.addDays(1),
-                                    [&](qint64 lote, const QDateTime& e) {
-                                        loteConsultado = lote;
-                                        envioConsultado = e;
-                                        return registrado;
-                                    },
-                                    [&](const QString& a) { avisos << a; });
+        const auto consultar = [&](qint64 lote, const QDateTime& e) {
+            loteConsultado = lote;
+            envioConsultado = e;
+            return registrado;
+        };
+        if (soAcertar) {
+            QVERIFY(RemessaPendente::acertarSobras(alvo, consultar, [&](const QString& a) { avisos << a; }));
+            QVERIFY(!RemessaPendente::acertarSobras(alvo, consultar, [&](const QString& a) { avisos << a; }));
+        } else {
+            RemessaPendente proxima(alvo, 8, envio.addDays(1), consultar, [&](const QString& a) { avisos << a; });
             QCOMPARE(ler(alvo), final);
             proxima.desfazer();
         }

@@ -2,6 +2,8 @@
 // demonstration batch, the preview and the import of the bank's return of
 // it, the exit statuses, and a remittance killed half-way.
 #include "TestInstallation.h"
+#include "custody/files/ArquivoNovo.h"
+#include "custody/files/RemessaPendente.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,6 +19,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zelta::test;
 
@@ -85,6 +89,23 @@ private Q_SLOTS:
                              {lote})
                     .toString();
         QCOMPARE(::mkfifo(QFile::encodeName(caminho(QStringLiteral("FIFO.RET"))).constData(), 0600), 0);
+        QVERIFY(QDir().mkdir(caminho(QStringLiteral("PASTA.RET"))));
+        // A return of the account whose one cheque line carries an item
+        // identifier that is not a number.
+        const QString agencia = inst->scalar(QStringLiteral("SELECT AG.CODIGO_AGENCIA FROM zelta_fin.CONTA_CORRENTE CC JOIN "
+                                                            "zelta_fin.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA "
+                                                            "WHERE CC.SEQUENCIAL_CONTA_CORRENTE = ?"),
+                                             {conta})
+                                    .toString();
+        const QString numero = inst->scalar(QStringLiteral("SELECT NUMERO_CONTA FROM zelta_fin.CONTA_CORRENTE WHERE "
+                                                           "SEQUENCIAL_CONTA_CORRENTE = ?"),
+                                            {conta})
+                                   .toString();
+        QByteArray remessa = QByteArray("1018237").leftJustified(250, ' ');
+        remessa.replace(131, 13, QByteArray("12A").rightJustified(13, '0'));
+        QFile letras(caminho(QStringLiteral("LETRAS.RET")));
+        QVERIFY(letras.open(QIODevice::WriteOnly));
+        letras.write(retornoDoBanco(remessa, agencia.toLatin1().rightJustified(4, '0'), numero.toLatin1().rightJustified(10, '0')));
     }
     void cleanupTestCase() { inst.reset(); }
 
@@ -160,17 +181,29 @@ private Q_SLOTS:
             << QStringList{"remessa", "--lote", "LOTE", "--saida", "X.REM", "--data-envio", "9999-12-31 23:59:59"} << 2
             << "Data de envio fora do aceito (de 2000-01-01 até um dia depois de agora): 9999-12-31 23:59:59";
         QTest::newRow("no output") << QStringList{"remessa", "--lote", "LOTE"} << 2 << "Falta a opção --saida.";
-        QTest::newRow("missing return file") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "NAO_EXISTE.RET"} << 2
-                                             << "Não foi possível abrir o arquivo de retorno";
+        QTest::newRow("missing return file") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "NAO_EXISTE.RET"} << 1
+                                             << "Não foi possível importar os dados do arquivo selecionado! "
+                                                "Não foi possível abrir o arquivo de retorno";
         QTest::newRow("unknown account") << QStringList{"retorno", "--conta", "999", "--arquivo", "X.RET"} << 2
                                          << "Conta corrente 999 não encontrada";
-        QTest::newRow("full disk") << QStringList{"remessa", "--lote", "LOTE", "--saida", "/dev/full", "--reenviar"} << 2
-                                   << "Não foi possível gravar o arquivo /dev/full: disco cheio.";
-        QTest::newRow("a FIFO as the return") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET"} << 2
-                                              << "não é um arquivo comum";
+        // Only a regular file counts as sent.
+        QTest::newRow("a device as the remittance") << QStringList{"remessa", "--lote", "LOTE", "--saida", "/dev/null", "--reenviar"}
+                                                    << 2 << "Não foi possível criar o arquivo /dev/null: não é um arquivo comum.";
+        // Every refusal of a return file: status 1, as the import says it.
+        QTest::newRow("a FIFO as the return") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET"} << 1
+                                              << "Não foi possível importar os dados do arquivo selecionado! "
+                                                 "Não foi possível abrir o arquivo de retorno FIFO.RET: não é um arquivo comum.";
+        QTest::newRow("a folder as the return") << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "PASTA.RET"} << 1
+                                                << "Não foi possível importar os dados do arquivo selecionado! "
+                                                   "Não foi possível abrir o arquivo de retorno PASTA.RET: é uma pasta.";
         QTest::newRow("a FIFO to preview")
-            << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET", "--conferir"} << 2
-            << "não é um arquivo comum";
+            << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "FIFO.RET", "--conferir"} << 1 << "";
+        QTest::newRow("an identifier that is not a number, to preview")
+            << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "LETRAS.RET", "--conferir"} << 1 << "";
+        QTest::newRow("an identifier that is not a number")
+            << QStringList{"retorno", "--conta", "CONTA", "--arquivo", "LETRAS.RET"} << 1
+            << "Não foi possível importar os dados do arquivo selecionado! O identificador do item da custódia não é um "
+               "número: 12A. Linha: 2";
     }
     void exitStatuses()
     {
@@ -183,6 +216,8 @@ private Q_SLOTS:
             if (args[i] == QLatin1String("--saida") || args[i] == QLatin1String("--arquivo"))
                 args[i + 1] = caminho(args[i + 1]);
         args << QStringLiteral("--db") << db();
+        for (const char* nome : {"FIFO.RET", "PASTA.RET"})
+            mensagem.replace(QString::fromLatin1(nome), caminho(QString::fromLatin1(nome)));
         const int retornosAntes = inst->scalar(QStringLiteral("SELECT COUNT(1) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt();
         const QString loteAntes = situacaoDoLote();
         const Saida s = zeltaHost(args);
@@ -263,6 +298,52 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("020240602CUSTODIA"));
         for (const char* sobra : {".MORTA.REM.pendente", ".MORTA.REM.anterior", ".MORTA.REM.gravando"})
+            QVERIFY2(!QFileInfo::exists(caminho(QString::fromLatin1(sobra))), sobra);
+    }
+
+    // What a run cut short left beside the target is settled by the next
+    // run that sees it, also when that run goes no further because the
+    // batch was sent before.
+    void aLeftoverBesideASentBatchIsSettled()
+    {
+        const QString saida = caminho(QStringLiteral("SOBRA.REM"));
+        Saida s = zeltaHost({"remessa", "--db", db(), "--lote", lote, "--saida", saida, "--data-envio", "2024-06-03 08:00:00",
+                             "--reenviar"});
+        QVERIFY2(s.codigo == 0, qPrintable(s.err));
+        QFile enviado(saida);
+        QVERIFY(enviado.open(QIODevice::ReadOnly));
+        const QByteArray remessa = enviado.readAll();
+        enviado.close();
+
+        // A run that dies after its file took the name, before the batch
+        // was recorded with its moment.
+        const pid_t filho = ::fork();
+        QVERIFY(filho >= 0);
+        if (filho == 0) {
+            new zelta::fin::RemessaPendente(saida, lote.toLongLong(), QDateTime(QDate(2024, 6, 4), QTime(9, 0)),
+                                            [](qint64, const QDateTime&) { return false; }, [](const QString&) {});
+            auto* novo = new zelta::fin::ArquivoNovo(saida);
+            novo->gravar("meio arquivo", 12);
+            novo->concluir();
+            ::_exit(0);
+        }
+        int estado = 0;
+        QCOMPARE(::waitpid(filho, &estado, 0), filho);
+        QVERIFY(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        QVERIFY(QFileInfo::exists(caminho(QStringLiteral(".SOBRA.REM.pendente"))));
+        QVERIFY(QFileInfo::exists(caminho(QStringLiteral(".SOBRA.REM.anterior"))));
+
+        s = zeltaHost({"remessa", "--db", db(), "--lote", lote, "--saida", saida});
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.err.contains(QStringLiteral("(remessa do lote %1 com envio em 04/06/2024 09:00:00) foi interrompida antes de "
+                                               "registrar o lote como enviado: o arquivo anterior foi restaurado.")
+                                    .arg(lote)),
+                 qPrintable(s.err));
+        QVERIFY2(s.err.contains(QStringLiteral("Lote já enviado em ")), qPrintable(s.err));
+        QCOMPARE(situacaoDoLote(), QStringLiteral("E 2024-06-03 08:00:00"));
+        QVERIFY(enviado.open(QIODevice::ReadOnly));
+        QCOMPARE(enviado.readAll(), remessa);
+        for (const char* sobra : {".SOBRA.REM.pendente", ".SOBRA.REM.anterior", ".SOBRA.REM.gravando"})
             QVERIFY2(!QFileInfo::exists(caminho(QString::fromLatin1(sobra))), sobra);
     }
 };

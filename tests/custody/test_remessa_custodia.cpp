@@ -340,20 +340,46 @@ private Q_SLOTS:
         QVERIFY(dataEnvio(lote).isNull());
     }
 
-    // A full disk is a failure, said in words; the batch stays unsent.
-    void fullDiskIsAnErrorAndNothingIsRecorded()
+    // Only a regular file counts as sent: a device (that takes the bytes
+    // and keeps nothing, or is always full) or a symbolic link at the target
+    // is refused before anything is written, the batch stays unsent and
+    // the link's target untouched.
+    void onlyARegularFileIsSent_data()
     {
+        QTest::addColumn<QString>("alvo");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("/dev/null") << "/dev/null" << "não é um arquivo comum";
+        QTest::newRow("/dev/full") << "/dev/full" << "não é um arquivo comum";
+        QTest::newRow("a link to another file") << "LIGACAO"
+                                                << "é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)";
+    }
+    void onlyARegularFileIsSent()
+    {
+        QFETCH(QString, alvo);
+        QFETCH(QString, motivo);
         const qint64 lote = fx->loteDemo();
+        const QString vitima = caminho(QStringLiteral("vitima"));
+        if (alvo == QLatin1String("LIGACAO")) {
+            QFile f(vitima);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("intocada");
+            f.close();
+            alvo = caminho(QStringLiteral("R.REM"));
+            QVERIFY(QFile::link(vitima, alvo));
+        }
         auto tela = telaNoLote(lote);
         try {
-            tela->gerarRemessa(QStringLiteral("/dev/full"), ENVIO);
-            QFAIL("a remessa num disco cheio foi dada como gravada");
+            tela->gerarRemessa(alvo, ENVIO);
+            QFAIL("a remessa foi dada como gravada");
         } catch (const Error& e) {
-            QCOMPARE(e.text(), QStringLiteral("Não foi possível gravar o arquivo /dev/full: disco cheio."));
+            QCOMPARE(e.text(), QStringLiteral("Não foi possível criar o arquivo %1: %2.").arg(alvo, motivo));
         }
         QVERIFY(dataEnvio(lote).isNull());
         QVERIFY(!fx->hostBase.inTransaction());
         QCOMPARE(tela->Q_MainTable().state(), Dataset::State::Browse);
+        if (QFileInfo::exists(vitima))
+            QCOMPARE(lerArquivo(vitima), QByteArray("intocada"));
+        QVERIFY(!QDir(pasta->path()).entryList(QDir::Hidden | QDir::Files).join(QLatin1Char(' ')).contains(QLatin1String(".R.REM")));
     }
 
     // Any write that fails half-way leaves the earlier file whole and nothing
@@ -379,7 +405,7 @@ private Q_SLOTS:
             QFAIL("a remessa cortada foi dada como gravada");
         } catch (const Error& e) {
             QCOMPARE(e.text(), QStringLiteral("Não foi possível gravar o arquivo %1: o arquivo passou do tamanho permitido.")
-                                   .arg(QFileInfo(saida).canonicalFilePath()));
+                                   .arg(saida));
         }
         QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\r\n"));
         QCOMPARE(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("R.REM")});

@@ -248,8 +248,8 @@ private Q_SLOTS:
         QTest::newRow("same item twice in the file") << QStringList{"H", "I:1", "I:2", "C:1", "T"} << crlf << int(Recusado)
                                                      << PREFIXO + "Existem registros que já foram importados anteriormente. Linha: 4"
                                                      << QList<int>{};
-        QTest::newRow("identifier that is not a number") << QStringList{"H", "I:1", "I:=12A", "T"} << crlf << int(Erro)
-                                                         << "O identificador do item da custódia não é um número: 12A. Linha: 3"
+        QTest::newRow("identifier that is not a number") << QStringList{"H", "I:1", "I:=12A", "T"} << crlf << int(Recusado)
+                                                         << PREFIXO + "O identificador do item da custódia não é um número: 12A. Linha: 3"
                                                          << QList<int>{};
 
         // A file cut short is never taken for a whole one: the bank's return
@@ -258,7 +258,7 @@ private Q_SLOTS:
                                                        << QList<int>{};
         QTest::newRow("header only: no trailer") << QStringList{"H"} << crlf << int(Recusado) << semFinal << QList<int>{};
         QTest::newRow("lines ending in a lone CR") << QStringList{"H", "I:1", "T"} << QByteArray("\r") << int(Recusado)
-                                                   << semFinal << QList<int>{};
+                                                   << PREFIXO + "As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou converta o fim das linhas." << QList<int>{};
         QTest::newRow("cut inside the item identifier") << QStringList{"H", "I:1", "K:2:138", "T"} << crlf << int(Recusado)
             << PREFIXO + "A linha termina dentro do identificador do item da custódia (posições 132 a 144): "
                          "pode ter sido cortada. Linha: 3"
@@ -275,8 +275,8 @@ private Q_SLOTS:
         QTest::newRow("NUL and ESC in a code line are shown as escapes")
             << QStringList{"H", "X:" + QString::fromLatin1(QByteArray("018237\x00" "1234\x1b[2J5", 16).toHex()), "T"} << crlf
             << int(Recusado) << PREFIXO + "Cheque não encontrado: 018237\\x001234\\x1b[2J5. Linha: 2" << QList<int>{};
-        QTest::newRow("ESC in an identifier is shown as an escape") << QStringList{"H", "I:=1\x1b" "2", "T"} << crlf << int(Erro)
-            << "O identificador do item da custódia não é um número: 1\\x1b2. Linha: 2" << QList<int>{};
+        QTest::newRow("ESC in an identifier is shown as an escape") << QStringList{"H", "I:=1\x1b" "2", "T"} << crlf << int(Recusado)
+            << PREFIXO + "O identificador do item da custódia não é um número: 1\\x1b2. Linha: 2" << QList<int>{};
     }
     void importCases()
     {
@@ -299,7 +299,7 @@ private Q_SLOTS:
             previsto = c.recusa.startsWith(QLatin1String("O Arquivo")) ? c.recusa : PREFIXO + c.recusa;
         for (const host::LinhaConferida& l : c.linhas)
             if (previsto.isEmpty() && !l.mensagem.isEmpty())
-                previsto = fin::custodia_bradesco::recusadoPelaImportacao(l.veredito.tipo) ? PREFIXO + l.mensagem : l.mensagem;
+                previsto = PREFIXO + l.mensagem;
         if (desfecho != Importado)
             QCOMPARE(previsto, mensagem);
         QCOMPARE(retornos(), 0);
@@ -364,8 +364,9 @@ private Q_SLOTS:
         QCOMPARE(desfecho, Recusado);
     }
 
-    // A code line shared by two cheques names neither: an error, nothing stored.
-    void codeLineOfTwoChequesIsAnError()
+    // A code line shared by two cheques names neither: refused like any
+    // line the import cannot take (the preview says the same), nothing stored.
+    void codeLineOfTwoChequesIsRefused()
     {
         const QString cb = fx->codigoBarraDoItem(itens[2]);
         fx->novoCheque(fx->novoLote(), cb, QStringLiteral("1.00"), QVariant());
@@ -374,7 +375,9 @@ private Q_SLOTS:
         importar(escrever({header(), detalhePorItem(QByteArray::number(itens[0])), detalhePorCodigo(textoDoCodigo(cb.toLatin1())),
                            FINAL}),
                  desfecho, mensagem);
-        QCOMPARE(desfecho, Erro);
+        QCOMPARE(desfecho, Recusado);
+        QVERIFY2(mensagem.startsWith(PREFIXO), qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(cb), qPrintable(mensagem));
         QCOMPARE(itensDeRetorno(), 0);
         QCOMPARE(retornos(), 0);
     }
@@ -408,25 +411,33 @@ private Q_SLOTS:
         QCOMPARE(retornos(), 1);
     }
 
-    void missingFileIsAnErrorAndNothingIsStored_data()
+    // Refused as the import refuses any file it cannot take, and the preview
+    // says it would refuse it.
+    void missingFileIsRefusedAndNothingIsStored_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::newRow("missing") << QStringLiteral("NAO_EXISTE.RET");
-        QTest::newRow("a folder") << QStringLiteral(".");
+        QTest::newRow("a folder") << QStringLiteral("PASTA.RET");
         // A FIFO would make the import wait forever for a writer, holding the
         // database: it is refused before anything is written.
         QTest::newRow("a FIFO") << QStringLiteral("FIFO.RET");
     }
-    void missingFileIsAnErrorAndNothingIsStored()
+    void missingFileIsRefusedAndNothingIsStored()
     {
         QFETCH(QString, nome);
         if (nome == QLatin1String("FIFO.RET"))
             QCOMPARE(::mkfifo(QFile::encodeName(QDir(pasta->path()).filePath(nome)).constData(), 0600), 0);
+        if (nome == QLatin1String("PASTA.RET"))
+            QVERIFY(QDir(pasta->path()).mkdir(nome));
         Desfecho desfecho;
         QString mensagem;
-        importar(QDir(pasta->path()).filePath(nome), desfecho, mensagem);
-        QCOMPARE(desfecho, Erro);
-        QVERIFY2(mensagem.startsWith(QStringLiteral("Não foi possível abrir o arquivo de retorno")), qPrintable(mensagem));
+        const QString caminho = QDir(pasta->path()).filePath(nome);
+        const host::ConferenciaRetorno c = host::conferirRetorno(fx->hostBase, 1, fx->contaBradesco(), caminho);
+        QVERIFY(!c.importaria());
+        QVERIFY2(c.recusa.startsWith(QStringLiteral("Não foi possível abrir o arquivo de retorno")), qPrintable(c.recusa));
+        importar(caminho, desfecho, mensagem);
+        QCOMPARE(desfecho, Recusado);
+        QCOMPARE(mensagem, PREFIXO + c.recusa);
         QCOMPARE(retornos(), 0);
     }
 

@@ -4,6 +4,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
 #include "library/Library.h"
+#include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 
@@ -91,6 +92,27 @@ private Q_SLOTS:
         } catch (const Error& e) {
             QCOMPARE(e.text(), QStringLiteral("Sequence zelta_fin.sq tipo_baixa não existe!"));
         }
+    }
+
+    // A sequence that is there but cannot be advanced because the database
+    // takes no writes is that failure, told as the database tells it and
+    // then in words a clerk acts on; never "não existe".
+    void aSequenceThatCannotAdvanceSaysWhy()
+    {
+        QSqlQuery somenteLeitura(lib->connection());
+        QVERIFY(somenteLeitura.exec(test::onPostgres() ? QStringLiteral("SET default_transaction_read_only = on")
+                                                       : QStringLiteral("PRAGMA query_only = ON")));
+        try {
+            ProximoSequencial(QStringLiteral("zelta_fin.sq_tipo_baixa"));
+            QFAIL("no error");
+        } catch (const Error& e) {
+            QVERIFY2(!e.text().contains(QStringLiteral("não existe")), qPrintable(e.text()));
+            const QString texto = clerkText(e);
+            QVERIFY2(texto.startsWith(QStringLiteral("O banco de dados só pode ser lido")), qPrintable(texto));
+            QVERIFY2(texto.endsWith(QStringLiteral(" Detalhes: ") + e.text().trimmed()), qPrintable(texto));
+        }
+        QVERIFY(somenteLeitura.exec(test::onPostgres() ? QStringLiteral("SET default_transaction_read_only = off")
+                                                       : QStringLiteral("PRAGMA query_only = OFF")));
     }
 
     // A job takes a sequence value per line: the statements behind nextval

@@ -10,10 +10,19 @@
 #include "server/DatabaseUsers.h"
 #include "server/Installation.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace zelta;
 using namespace zelta::test;
@@ -76,6 +85,12 @@ private Q_SLOTS:
             QVERIFY2(run.status == 0, qPrintable(run.err));
             QCOMPARE(run.out, QStringLiteral("Senha do usuário %1 definida.\n").arg(QString::fromLatin1(usuario)));
             QCOMPARE(run.err, QString());
+            // A password a person chose is stretched the most.
+            if (!onPostgres())
+                QVERIFY(inst->scalar(QStringLiteral("SELECT SENHA_HASH FROM zelta.USUARIO_BANCO WHERE NOME = ?"),
+                                     {QString::fromLatin1(usuario)})
+                            .toString()
+                            .startsWith(QStringLiteral("pbkdf2-sha256$600000$")));
         }
     }
     void cleanupTestCase() { inst.reset(); }
@@ -179,6 +194,102 @@ private Q_SLOTS:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(mensagem), qPrintable(run.err));
+    }
+
+    // The new password is typed on a terminal without echo; whatever ends the
+    // program at the prompt (Ctrl-C, a kill, the end of the input), the
+    // terminal shows what is typed again afterwards.
+    void thePasswordPromptGivesTheTerminalBack_data()
+    {
+        QTest::addColumn<QByteArray>("tecla");  // typed at the prompt; empty: a signal is sent
+        QTest::addColumn<int>("sinal");          // that ends the program, or 0
+        QTest::newRow("Ctrl-C") << QByteArray("\x03") << int(SIGINT);
+        QTest::newRow("a kill") << QByteArray() << int(SIGTERM);
+        QTest::newRow("the terminal hangs up") << QByteArray() << int(SIGHUP);
+        QTest::newRow("Ctrl-D") << QByteArray("\x04") << 0;
+    }
+    void thePasswordPromptGivesTheTerminalBack()
+    {
+        QFETCH(QByteArray, tecla);
+        QFETCH(int, sinal);
+        int terminal = -1, lado = -1;
+        QCOMPARE(::openpty(&terminal, &lado, nullptr, nullptr, nullptr), 0);
+        termios modo{};
+        QCOMPARE(::tcgetattr(lado, &modo), 0);
+        QVERIFY(modo.c_lflag & ECHO);
+        const QByteArray programa = QFile::encodeName(qEnvironmentVariable("ZELTA_BUILD_DIR") + QStringLiteral("/bin/zelta-host"));
+        const QByteArray db = QFile::encodeName(inst->location());
+        const pid_t filho = ::fork();
+        QVERIFY(filho >= 0);
+        if (filho == 0) {
+            // A session of its own, the terminal its controlling one.
+            ::setsid();
+            ::ioctl(lado, TIOCSCTTY, 0);
+            ::dup2(lado, 0);
+            ::dup2(lado, 1);
+            ::dup2(lado, 2);
+            ::close(terminal);
+            ::execl(programa.constData(), programa.constData(), "senha", "--db", db.constData(), "--usuario", "FINANCEIRO2",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Waits for the prompt and for the echo to be off.
+        QByteArray visto;
+        QDeadlineTimer prazo(60000);
+        ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+        while (!prazo.hasExpired()) {
+            char bloco[256];
+            const ssize_t n = ::read(terminal, bloco, sizeof bloco);
+            if (n > 0)
+                visto.append(bloco, n);
+            if (visto.contains("Nova senha de FINANCEIRO2: ") && ::tcgetattr(lado, &modo) == 0 && !(modo.c_lflag & ECHO))
+                break;
+            QTest::qWait(20);
+        }
+        QVERIFY2(!(modo.c_lflag & ECHO), visto.constData());
+        if (!tecla.isEmpty())
+            QCOMPARE(::write(terminal, tecla.constData(), size_t(tecla.size())), ssize_t(tecla.size()));
+        else
+            QCOMPARE(::kill(filho, sinal), 0);
+        int estado = 0;
+        QCOMPARE(::waitpid(filho, &estado, 0), filho);
+        if (sinal)
+            QVERIFY2(WIFSIGNALED(estado) && WTERMSIG(estado) == sinal, qPrintable(QString::number(estado)));
+        else
+            QVERIFY2(WIFEXITED(estado) && WEXITSTATUS(estado) == 2, qPrintable(QString::number(estado)));
+        QCOMPARE(::tcgetattr(lado, &modo), 0);
+        QVERIFY2(modo.c_lflag & ECHO, "o terminal ficou sem eco");
+        ::close(terminal);
+        ::close(lado);
+    }
+
+    // The installation checked and copied from the command line, and the
+    // copy restored by init into a folder of its own (a folder installation;
+    // a server's own tools copy a server's).
+    void checkedCopiedAndRestored()
+    {
+        HostRun run = runHost({"verificar", "--db", inst->location()});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QStringLiteral("Instalação %1 verificada: nenhum problema encontrado.\n").arg(inst->location()));
+        QCOMPARE(run.status, 0);
+        const QString copia = caminho(QStringLiteral("instalacao.copia"));
+        run = runHost({"copia", "--db", inst->location(), "--para", copia});
+        if (onPostgres()) {
+            QCOMPARE(run.status, 2);
+            QVERIFY2(run.err.contains(QStringLiteral("(pg_dump)")), qPrintable(run.err));
+            return;
+        }
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QStringLiteral("Cópia da instalação %1 gravada em %2.\n").arg(inst->location(), copia));
+        const QString restaurada = caminho(QStringLiteral("restaurada"));
+        run = runHost({"init", "--db", restaurada, "--de", copia});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, QStringLiteral("Instalação restaurada em %1 da cópia %2.\n").arg(restaurada, copia));
+        run = runHost({"remessa", "--db", restaurada, "--lote", QString::number(loteDaEmpresa(1)), "--conferir"});
+        QVERIFY2(run.status == 0 || run.status == 1, qPrintable(run.err));
+        QVERIFY2(run.out.contains(QStringLiteral("Lote %1").arg(loteDaEmpresa(1))), qPrintable(run.out));
+        run = runHost({"verificar", "--db", restaurada});
+        QCOMPARE(run.status, 0);
     }
 
     // With no --db, the installation in $XDG_DATA_HOME/zelta: init creates

@@ -421,14 +421,18 @@ private Q_SLOTS:
         QCOMPARE(grade->model()->rowCount(), 2);
         QCOMPARE(total->text(), QStringLiteral("2 cheques    Total: R$ 1.254,35"));
 
-        // A file that is not there: the error is shown and said on the screen.
+        // A file that is not there: refused as the import refuses a file, the
+        // reason shown, the refusal said on the screen.
         digitar(tela->findChild<QLineEdit*>(QStringLiteral("E_Arquivo")), caminho(QStringLiteral("NAO_EXISTE.RET")));
         clicar(tela->findChild<SpeedButton*>(QStringLiteral("B_Processar")));
         QCOMPARE(dialogos->messages.last().type, MsgType::Error);
-        QVERIFY2(situacao->text().startsWith(QStringLiteral("A importação de NAO_EXISTE.RET não foi feita: ")
-                                             + dialogos->lastMessage().section(QLatin1Char(':'), 0, 0)),
-                 qPrintable(situacao->text() + QLatin1Char('\n') + dialogos->lastMessage()));
-        QVERIFY(situacao->text().endsWith(QStringLiteral("Continua em vista o retorno importado antes.")));
+        QVERIFY2(dialogos->lastMessage().startsWith(QStringLiteral("Não foi possível importar os dados do arquivo selecionado! "
+                                                                   "Não foi possível abrir o arquivo de retorno %1: ")
+                                                        .arg(caminho(QStringLiteral("NAO_EXISTE.RET")))),
+                 qPrintable(dialogos->lastMessage()));
+        QCOMPARE(situacao->text(), QStringLiteral("A importação de NAO_EXISTE.RET não foi feita: o arquivo foi recusado (o "
+                                                  "motivo está na mensagem mostrada). Nada foi gravado. Continua em vista "
+                                                  "o retorno importado antes."));
         QCOMPARE(cabecalho->text(), importado);
         QCOMPARE(grade->model()->rowCount(), 2);
     }

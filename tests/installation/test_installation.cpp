@@ -10,10 +10,18 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "server/Installation.h"
+#include "server/Maintenance.h"
+#include "server/Schema.h"
+#include "server/Passwords.h"
 #include "zelta-host/cli/CustodyCommands.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlError>
+#include <QRegularExpression>
 #include <QtTest>
 #include <cstdio>
 #include <sys/inotify.h>
@@ -275,25 +283,36 @@ private Q_SLOTS:
     }
 
     // A folder with part of an installation (left by an init interrupted
-    // before it was built aside) is neither opened nor created over: both
-    // say it is incomplete and what to do.
+    // before it was built aside, or damaged since) is neither opened nor
+    // created over: both say what is damaged and how to restore it from a
+    // copy, and never to delete the files that are there.
     void aHalfInstallationIsReportedWithWhatToDo_data()
     {
         QTest::addColumn<QStringList>("kept");  // files of a whole installation kept
         QTest::addColumn<QStringList>("empty"); // files made empty
-        QTest::newRow("schema files without tables") << QStringList{} << QStringList{"zelta.db", "zelta_fin.db", "zelta_fis.db"};
+        QTest::addColumn<QString>("damage");    // what the message says is damaged
+        const QString semTabelas = QStringLiteral("%1 está vazio ou danificado: faltam tabelas nele");
+        QTest::newRow("schema files without tables") << QStringList{} << QStringList{"zelta.db", "zelta_fin.db", "zelta_fis.db"}
+                                                     << semTabelas.arg("zelta.db");
         QTest::newRow("schema files without tables, with configuration")
-            << QStringList{"zelta.conf"} << QStringList{"zelta.db", "zelta_fin.db", "zelta_fis.db"};
-        QTest::newRow("zelta.db missing") << QStringList{"zelta.conf", "zelta_fin.db", "zelta_fis.db"} << QStringList{};
-        QTest::newRow("configuration only") << QStringList{"zelta.conf"} << QStringList{};
+            << QStringList{"zelta.conf"} << QStringList{"zelta.db", "zelta_fin.db", "zelta_fis.db"} << semTabelas.arg("zelta.db");
+        QTest::newRow("zelta.db missing") << QStringList{"zelta.conf", "zelta_fin.db", "zelta_fis.db"} << QStringList{}
+                                          << "falta zelta.db";
+        QTest::newRow("configuration only") << QStringList{"zelta.conf"} << QStringList{}
+                                            << "faltam zelta.db, zelta_fin.db, zelta_fis.db";
         QTest::newRow("a schema without its tables")
-            << QStringList{"zelta.conf", "zelta.db", "zelta_fis.db"} << QStringList{"zelta_fin.db"};
+            << QStringList{"zelta.conf", "zelta.db", "zelta_fis.db"} << QStringList{"zelta_fin.db"} << semTabelas.arg("zelta_fin.db");
+        QTest::newRow("zelta.db truncated") << QStringList{"zelta.conf", "zelta_fin.db", "zelta_fis.db"}
+                                            << QStringList{"zelta.db"} << semTabelas.arg("zelta.db");
+        QTest::newRow("zelta_fis.db missing") << QStringList{"zelta.conf", "zelta.db", "zelta_fin.db"} << QStringList{}
+                                              << "falta zelta_fis.db";
     }
     void aHalfInstallationIsReportedWithWhatToDo()
     {
         SQLITE_ONLY();
         QFETCH(QStringList, kept);
         QFETCH(QStringList, empty);
+        QFETCH(QString, damage);
         const QString target = path(QStringLiteral("instalacao"));
         server::createInstallation(target, false);
         for (const QString& file : installationFiles)
@@ -303,11 +322,268 @@ private Q_SLOTS:
             QFile f(QDir(target).filePath(file));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
+        QStringList present;
+        for (const char* file : {"zelta.conf", "zelta_fin.db", "zelta_fis.db", "zelta.db"})
+            if (kept.contains(file) || empty.contains(file))
+                present << file;
 
         for (const QString& error : {openingError(target), errorOf([&] { server::createInstallation(target, false); })}) {
-            QVERIFY2(error.contains(QStringLiteral("A instalação em %1 está incompleta").arg(target)), qPrintable(error));
-            QVERIFY2(error.contains(QStringLiteral("crie a instalação de novo com zelta-host init")), qPrintable(error));
+            QVERIFY2(error.startsWith(QStringLiteral("A instalação em %1 está danificada ou incompleta (%2).").arg(target, damage)),
+                     qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("Não apague os arquivos que estão nela (%1)").arg(present.join(", "))),
+                     qPrintable(error));
+            QVERIFY2(error.contains(QStringLiteral("Restaure a instalação inteira de uma cópia, numa pasta nova: "
+                                                   "zelta-host init --db NOVA_PASTA --de ARQUIVO_DA_COPIA")),
+                     qPrintable(error));
+            QVERIFY2(!error.contains(QStringLiteral("Apague")), qPrintable(error));
         }
+        // Nothing was removed.
+        for (const QString& file : installationFiles)
+            QCOMPARE(QFileInfo::exists(QDir(target).filePath(file)), present.contains(file));
+    }
+
+    // PBKDF2 with HMAC-SHA-256 gives the published answers (RFC 7914, 11).
+    void passwordKeysAreStandard_data()
+    {
+        QTest::addColumn<QByteArray>("senha");
+        QTest::addColumn<QByteArray>("sal");
+        QTest::addColumn<int>("rodadas");
+        QTest::addColumn<QByteArray>("chave");
+        QTest::newRow("one round") << QByteArray("passwd") << QByteArray("salt") << 1
+                                   << QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                                                 "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+        QTest::newRow("80,000 rounds") << QByteArray("Password") << QByteArray("NaCl") << 80000
+                                       << QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                                                     "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+    }
+    void passwordKeysAreStandard()
+    {
+        QFETCH(QByteArray, senha);
+        QFETCH(QByteArray, sal);
+        QFETCH(int, rodadas);
+        QFETCH(QByteArray, chave);
+        QCOMPARE(server::pbkdf2(senha, sal, rodadas, 64).toHex(), chave);
+    }
+
+    // A password is stored with 600,000 rounds, and says so; one stored
+    // before with 20,000 (bare hex) still signs in, and is stored again with
+    // today's rounds at that sign-in. A wrong password changes nothing.
+    void anOlderPasswordHashIsReplacedAtTheNextSignIn()
+    {
+        SQLITE_ONLY();
+        const QString target = path(QStringLiteral("instalacao"));
+        server::createInstallation(target, false);
+        const server::InstallationSettings settings = server::readSettings(target);
+        // The stored hash and salt, read from the file without signing in.
+        const auto guardado = [&](const QString& novo = {}) {
+            QString lido;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("direto"));
+                db.setDatabaseName(QDir(target).filePath(QStringLiteral("zelta.db")));
+                if (db.open()) {
+                    QSqlQuery q(db);
+                    if (!novo.isEmpty()) {
+                        q.prepare(QStringLiteral("UPDATE USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE NOME = ?"));
+                        q.addBindValue(novo.section(QLatin1Char(' '), 0, 0));
+                        q.addBindValue(novo.section(QLatin1Char(' '), 1, 1));
+                        q.addBindValue(settings.user);
+                        q.exec();
+                    }
+                    q.prepare(QStringLiteral("SELECT SENHA_HASH || ' ' || SAL FROM USUARIO_BANCO WHERE NOME = ?"));
+                    q.addBindValue(settings.user);
+                    if (q.exec() && q.next())
+                        lido = q.value(0).toString();
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("direto"));
+            return lido;
+        };
+        const QString feito = guardado();
+        // The installation's own user signs in with the long random secret
+        // init made: its hash needs no stretching (a person's password,
+        // given with senha, is stored with 600,000 rounds).
+        QVERIFY2(QRegularExpression(QStringLiteral("^pbkdf2-sha256\\$1000\\$[0-9a-f]{64} [0-9a-f]{32}$")).match(feito).hasMatch(),
+                 qPrintable(feito));
+
+        // As an earlier version stored it: bare hex of 20,000 rounds.
+        const QByteArray sal = server::newSalt();
+        const QString antigo = QString::fromLatin1(server::pbkdf2(settings.password.toUtf8(), sal, 20000, 32).toHex())
+                               + QLatin1Char(' ') + QString::fromLatin1(sal.toHex());
+        QCOMPARE(guardado(antigo), antigo);
+        server::InstallationSettings errada = settings;
+        errada.password += QLatin1Char('x');
+        const auto entrarErrado = [&] {
+            return errorOf([&] {
+                QSqlDatabase db = server::openInstallation(errada);
+                server::closeConnection(db);
+            });
+        };
+        QVERIFY(entrarErrado().startsWith(QStringLiteral("Usuário ou senha inválidos")));
+        QCOMPARE(guardado(), antigo);
+        QCOMPARE(openingError(target), QString());
+        const QString refeito = guardado();
+        QVERIFY2(refeito.startsWith(QStringLiteral("pbkdf2-sha256$1000$")), qPrintable(refeito));
+        QVERIFY(refeito != antigo);
+        QCOMPARE(openingError(target), QString());
+        QCOMPARE(guardado(), refeito); // once: today's hash needs nothing more
+        QVERIFY(entrarErrado().startsWith(QStringLiteral("Usuário ou senha inválidos")));
+    }
+
+    // An installation that cannot be opened for a reason of the folder says
+    // which, and what to do, not "Usuário ou senha inválidos" or "não
+    // encontrada".
+    void whatKeepsAnInstallationClosedIsSaid_data()
+    {
+        QTest::addColumn<QString>("dano");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("configuration missing") << "sem zelta.conf"
+                                               << "Falta a configuração da instalação (%1/zelta.conf), que diz com que "
+                                                  "usuário e senha entrar: restaure-a de uma cópia de segurança, ou informe "
+                                                  "o usuário e a senha em ZELTA_DB_USER e ZELTA_DB_PASSWORD.";
+        QTest::newRow("folder closed to the user") << "pasta fechada"
+                                                   << "Sem permissão para abrir a pasta da instalação %1: peça ao dono dela "
+                                                      "(ou ao administrador) o acesso, ou use uma instalação sua.";
+    }
+    void whatKeepsAnInstallationClosedIsSaid()
+    {
+        SQLITE_ONLY();
+        QFETCH(QString, dano);
+        QFETCH(QString, mensagem);
+        const QString target = path(QStringLiteral("instalacao"));
+        server::createInstallation(target, false);
+        const server::InstallationSettings settings = server::readSettings(target);
+        if (dano == QLatin1String("sem zelta.conf")) {
+            QVERIFY(QFile::remove(QDir(target).filePath(QStringLiteral("zelta.conf"))));
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root opens every folder");
+            QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+        }
+        const QString error = openingError(target);
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(error, mensagem.arg(target));
+    }
+
+    // A copy taken while another desk is in the middle of a change holds
+    // what was committed, whole; init restores it with passwords of its
+    // own, and every table of the restored installation is the same as the
+    // original's. The copy is its owner's only and never written over a file.
+    void aCopyTakenWhileADeskWritesIsRestoredWhole()
+    {
+        SQLITE_ONLY();
+        const QString origem = path(QStringLiteral("origem")), copia = path(QStringLiteral("origem.copia")),
+                      restaurada = path(QStringLiteral("restaurada"));
+        server::createInstallation(origem, true);
+        const server::InstallationSettings settings = server::readSettings(origem);
+        QSqlDatabase mesa = server::openInstallation(settings);
+        server::execSql(mesa, QStringLiteral("BEGIN"));
+        server::execSql(mesa, QStringLiteral("UPDATE zelta_fin.CLIENTE SET NOME = 'pela metade'"));
+        server::execSql(mesa, QStringLiteral("UPDATE zelta.CONFIG_ZELTA SET NOME_INSTALACAO = 'pela metade'"));
+        {
+            QSqlDatabase db = server::openInstallation(settings);
+            server::copyInstallation(db, copia);
+            QVERIFY(errorOf([&] { server::copyInstallation(db, copia); }).endsWith(QStringLiteral("o arquivo já existe.")));
+            server::closeConnection(db);
+        }
+        server::execSql(mesa, QStringLiteral("ROLLBACK"));
+        server::closeConnection(mesa);
+        QCOMPARE(modeOf(copia), mode_t(0600));
+
+        server::restoreInstallation(restaurada, copia);
+        QCOMPARE(modeOf(restaurada), mode_t(0700));
+        for (const QString& file : installationFiles)
+            QVERIFY2(modeOf(QDir(restaurada).filePath(file)) == 0600, qPrintable(file));
+        QVERIFY(server::readSettings(restaurada).password != settings.password);
+        QCOMPARE(openingError(restaurada), QString());
+
+        QSqlDatabase a = server::openInstallation(settings);
+        QSqlDatabase b = server::openInstallation(server::readSettings(restaurada));
+        const auto linhas = [](QSqlDatabase& db, const QString& tabela) {
+            QStringList rows;
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT * FROM ") + tabela))
+                return QStringList{q.lastError().text()};
+            while (q.next()) {
+                QStringList values;
+                for (int i = 0; i < q.record().count(); ++i)
+                    values << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+                rows << values.join(QLatin1Char('|'));
+            }
+            rows.sort();
+            return rows;
+        };
+        int comparadas = 0;
+        for (const server::Table& t : server::schemaTables()) {
+            const QString tabela = t.schema + QLatin1Char('.') + t.storageName();
+            QStringList original = linhas(a, tabela), restaurado = linhas(b, tabela);
+            if (tabela.compare(QStringLiteral("zelta.USUARIO_BANCO"), Qt::CaseInsensitive) == 0
+                || tabela.compare(QStringLiteral("zelta.PAPEL_BANCO"), Qt::CaseInsensitive) == 0) {
+                // New passwords for the installation's user and the role; the other users keep theirs.
+                QCOMPARE(restaurado.size(), original.size());
+                continue;
+            }
+            QVERIFY2(original == restaurado, qPrintable(tabela));
+            ++comparadas;
+        }
+        QVERIFY(comparadas > 20);
+        QCOMPARE(server::scalarSql(b, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CLIENTE WHERE NOME = 'pela metade'")).toInt(), 0);
+        QCOMPARE(server::verifyInstallation(b), QStringList());
+        server::closeConnection(a);
+        server::closeConnection(b);
+
+        // A copy is restored only where there is no installation.
+        QCOMPARE(errorOf([&] { server::restoreInstallation(origem, copia); }),
+                 QStringLiteral("Já existe uma instalação em %1.").arg(origem));
+    }
+
+    // What a command never reads is checked too: a damaged page and a row
+    // whose foreign key points nowhere are found and named.
+    void verificationFindsWhatCommandsDoNotRead_data()
+    {
+        QTest::addColumn<QString>("dano");
+        QTest::addColumn<QString>("problema");
+        QTest::newRow("intact") << "" << "";
+        QTest::newRow("a damaged page") << "pagina" << "zelta_fin.db: ";
+        QTest::newRow("a row pointing nowhere") << "orfa" << "zelta_fin.db: a linha ";
+    }
+    void verificationFindsWhatCommandsDoNotRead()
+    {
+        SQLITE_ONLY();
+        QFETCH(QString, dano);
+        QFETCH(QString, problema);
+        const QString target = path(QStringLiteral("instalacao"));
+        server::createInstallation(target, true);
+        const server::InstallationSettings settings = server::readSettings(target);
+        if (dano == QLatin1String("pagina")) {
+            // The page of an index of zelta_fin.db, overwritten.
+            QSqlDatabase db = server::openInstallation(settings);
+            const qint64 pagina = server::scalarSql(db, QStringLiteral("SELECT MIN(rootpage) FROM zelta_fin.sqlite_master "
+                                                                       "WHERE type = 'index' AND rootpage > 1"))
+                                      .toLongLong();
+            const qint64 tamanho = server::scalarSql(db, QStringLiteral("PRAGMA zelta_fin.page_size")).toLongLong();
+            server::closeConnection(db);
+            QVERIFY(pagina > 1 && tamanho > 0);
+            QFile f(QDir(target).filePath(QStringLiteral("zelta_fin.db")));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek((pagina - 1) * tamanho));
+            f.write(QByteArray(tamanho, '\xA5'));
+        } else if (dano == QLatin1String("orfa")) {
+            QSqlDatabase db = server::openInstallation(settings);
+            server::execSql(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+            server::execSql(db, QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, "
+                                               "ID_CUSTODIA_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (99001, 99002, 99003)"));
+            server::closeConnection(db);
+        }
+        QSqlDatabase db = server::openInstallation(settings);
+        const QStringList problemas = server::verifyInstallation(db);
+        server::closeConnection(db);
+        if (problema.isEmpty()) {
+            QCOMPARE(problemas, QStringList());
+            return;
+        }
+        QVERIFY(!problemas.isEmpty());
+        QVERIFY2(problemas.first().startsWith(problema), qPrintable(problemas.join('\n')));
     }
 
     // The whole installation already there: init refuses to touch it.

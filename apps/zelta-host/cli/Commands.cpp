@@ -7,12 +7,15 @@
 #include "zelta-host/session/NovaInstalacao.h"
 #include "zelta-host/window/MainWindow.h"
 
+#include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/dataset/LockWait.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Format.h"
 #include "server/ClosingConnection.h"
 #include "server/DatabaseUsers.h"
 #include "server/Installation.h"
+#include "server/Maintenance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +31,8 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <csignal>
+#include <iterator>
 #include <termios.h>
 #include <unistd.h>
 
@@ -225,8 +230,17 @@ int init(const QStringList& args)
                  {{"db", "Instalação a criar: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de "
                          "dados do usuário).",
                    false, "DIR|URI"},
-                  {"demo", "Inclui dados de demonstração.", false, nullptr, true}});
+                  {"demo", "Inclui dados de demonstração.", false, nullptr, true},
+                  {"de", "Restaura a instalação de uma cópia feita por zelta-host copia (só numa pasta).", false,
+                   "ARQUIVO"}});
     const QString location = installationLocation(p);
+    if (p.isSet(QStringLiteral("de"))) {
+        if (p.isSet(QStringLiteral("demo")))
+            throw Error(QStringLiteral("As opções --de e --demo não são usadas juntas."));
+        server::restoreInstallation(location, p.value(QStringLiteral("de")));
+        printOut(QStringLiteral("Instalação restaurada em %1 da cópia %2.").arg(location, p.value(QStringLiteral("de"))));
+        return ExitOk;
+    }
     server::createInstallation(location, p.isSet(QStringLiteral("demo")));
     printOut(QStringLiteral("Instalação criada em %1.").arg(location));
     return ExitOk;
@@ -242,6 +256,60 @@ int atualizar(const QStringList& args)
                          "de dados do usuário).",
                    false, "DIR|URI"}});
     printOut(server::upgradeInstallation(server::readSettings(installationLocation(p))));
+    return ExitOk;
+}
+
+// ---------------------------------------------------------------- verificar, copia
+
+// The installation's own connection (its administrator's, from its
+// configuration), closed when it goes.
+struct AdminConnection {
+    explicit AdminConnection(const QString& location) : db(server::openInstallation(server::readSettings(location))) {}
+    ~AdminConnection() { server::closeConnection(db); }
+    AdminConnection(const AdminConnection&) = delete;
+    AdminConnection& operator=(const AdminConnection&) = delete;
+    QSqlDatabase db;
+};
+
+int verificar(const QStringList& args)
+{
+    QCommandLineParser p;
+    parseOptions(p, QStringLiteral("verificar"), args,
+                 {{"db", "Instalação: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de dados do "
+                         "usuário).",
+                   false, "DIR|URI"}});
+    const QString location = installationLocation(p);
+    QStringList problems;
+    {
+        AdminConnection admin(location);
+        problems = server::verifyInstallation(admin.db);
+    }
+    if (problems.isEmpty()) {
+        printOut(QStringLiteral("Instalação %1 verificada: nenhum problema encontrado.").arg(location));
+        return ExitOk;
+    }
+    for (const QString& problem : problems)
+        printOut(visibleText(problem));
+    printOut(QStringLiteral("Instalação %1: %2 problema(s) encontrado(s). Restaure-a de uma cópia (zelta-host init --de).")
+                 .arg(location)
+                 .arg(problems.size()));
+    return ExitRefused;
+}
+
+int copia(const QStringList& args)
+{
+    QCommandLineParser p;
+    parseOptions(p, QStringLiteral("copia"), args,
+                 {{"para", "Arquivo da cópia, que ainda não existe.", true, "ARQUIVO"},
+                  {"db", "Instalação: pasta (SQLite) (padrão: a instalação na pasta de dados do usuário).", false,
+                   "DIR"}});
+    const QString location = installationLocation(p);
+    const QString file = p.value(QStringLiteral("para"));
+    {
+        AdminConnection admin(location);
+        server::copyInstallation(admin.db, file);
+    }
+    printOut(QStringLiteral("Cópia da instalação %1 gravada em %2.").arg(location, file));
     return ExitOk;
 }
 
@@ -280,25 +348,82 @@ int gui(const QStringList& args)
 
 // ---------------------------------------------------------------- senha
 
+// The terminal's settings while a secret is typed without echo, put back by
+// whatever ends the program meanwhile: the signals that end it by default
+// restore them before ending it the same way.
+namespace {
+
+termios terminalBeforeSecret{};
+volatile sig_atomic_t terminalQuiet = 0;
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void restoreTerminalAndEnd(int signal)
+{
+    if (terminalQuiet) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalBeforeSecret);
+        const char newline = '\n';
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, &newline, 1);
+    }
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    ::raise(signal);
+}
+
+// Echo off while it lives; the earlier settings back on every way out.
+class QuietTerminal {
+public:
+    QuietTerminal()
+    {
+        if (tcgetattr(STDIN_FILENO, &terminalBeforeSecret) != 0)
+            return;
+        struct sigaction handler {};
+        handler.sa_handler = restoreTerminalAndEnd;
+        sigemptyset(&handler.sa_mask);
+        for (int i = 0; i < int(std::size(endingSignals)); ++i)
+            sigaction(endingSignals[i], &handler, &previous_[i]);
+        terminalQuiet = 1;
+        termios quiet = terminalBeforeSecret;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        active_ = true;
+    }
+    ~QuietTerminal()
+    {
+        if (!active_)
+            return;
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalBeforeSecret);
+        terminalQuiet = 0;
+        for (int i = 0; i < int(std::size(endingSignals)); ++i)
+            sigaction(endingSignals[i], &previous_[i], nullptr);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    struct sigaction previous_[std::size(endingSignals)] {};
+    bool active_ = false;
+};
+
+} // namespace
+
 // A line from standard input; on a terminal the typing is not shown.
 std::optional<QString> readSecretLine(const QString& prompt)
 {
     const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
+    std::string line;
+    bool read = false;
     if (terminal) {
         std::fputs(prompt.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        QuietTerminal quiet;
+        read = bool(std::getline(std::cin, line));
+    } else {
+        read = bool(std::getline(std::cin, line));
     }
-    std::string line;
-    const bool read = bool(std::getline(std::cin, line));
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (terminal)
         std::fputc('\n', stderr);
-    }
     if (!read)
         return std::nullopt;
     if (!line.empty() && line.back() == '\r')
@@ -352,6 +477,9 @@ const QList<Subcommand>& subcommands()
         {"senha", "Define a senha de um usuário da instalação (feito pelo usuário da instalação).", false, senha},
         {"atualizar", "Atualiza uma instalação feita por uma versão anterior (feito pelo dono da instalação).", false,
          atualizar},
+        {"verificar", "Verifica se os arquivos da instalação estão íntegros (páginas, índices e chaves estrangeiras).",
+         false, verificar},
+        {"copia", "Grava uma cópia de uma instalação SQLite enquanto ela é usada (zelta-host init a restaura).", false, copia},
     };
     return list;
 }
@@ -374,7 +502,7 @@ int runSubcommand(const Subcommand& command, const QStringList& args)
     } catch (const SilentAbort&) {
         return ExitRefused; // the library showed its own message already
     } catch (const std::exception& e) {
-        printErr(errorText(e));
+        printErr(clerkText(e));
         return ExitError;
     }
 }

@@ -100,6 +100,8 @@ int remessaCommand(const QStringList& args)
         tela.abrirLotes();
         if (!tela.localizarLote(lote))
             throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
+        if (!soConferir)
+            tela.acertarSobras(p.value(QStringLiteral("saida"))); // whatever this run goes on to do
         if (soConferir) {
             // The list is what was asked for: on standard output.
             if (tela.loteEnviado())

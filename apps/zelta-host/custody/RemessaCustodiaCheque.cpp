@@ -189,6 +189,13 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
     cheques_->close();
 }
 
+void TF_RemessaCustodiaCheque::acertarSobras(const QString& caminho)
+{
+    fin::RemessaPendente::acertarSobras(
+        caminho, [this](qint64 l, const QDateTime& envio) { return loteEnviadoEm(l, envio); },
+        [](const QString& aviso) { messageDlg(aviso, MsgType::Warning, mbOK); });
+}
+
 bool TF_RemessaCustodiaCheque::loteEnviadoEm(qint64 lote, const QDateTime& envio)
 {
     Dataset q;
@@ -284,6 +291,7 @@ void TF_RemessaCustodiaCheque::B_GerarClick()
 {
     if (loteAtual() == 0)
         throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+    acertarSobras(editArquivo_->text().trimmed());
     if (loteEnviado()
         && messageDlg(envioAnterior() + QStringLiteral(" Gerar novamente?"), MsgType::Confirmation,
                       mbYesNo | mbDefaultNo)

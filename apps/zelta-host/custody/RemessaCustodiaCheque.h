@@ -64,6 +64,10 @@ public:
     // A leftover of a run cut short for the same path is settled and
     // reported (a warning message) before the run.
     void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
+    // Settles and reports (a warning message) what a run cut short left
+    // beside caminho, without writing anything: for a run that stops before
+    // gerarRemessa (a batch sent before). Throws Error when it cannot.
+    void acertarSobras(const QString& caminho);
 
     // The tool strip's buttons: generate (after the checks and, for a batch
     // sent before, a question), check only, the cheques' column chooser, exit.

@@ -170,9 +170,13 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
     const qint64 id = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).asInteger();
     // The file is opened and checked (a regular, readable file) before
     // anything is written: a FIFO or a folder never holds the database.
-    {
+    try {
         const fin::custodia_bradesco::ArquivoRetorno verificado(
             mainTable_->fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
+    } catch (const fin::custodia_bradesco::RecusaRetorno& e) {
+        // Refused as the import refuses a file.
+        messageDlg(fin::custodia_bradesco::mensagemDeRecusa(e.text()), MsgType::Error, mbOK);
+        abortSilently();
     }
     hostBase_.startTransaction();
     try {

@@ -1,5 +1,6 @@
 #include "TelaCustodia.h"
 
+#include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -21,7 +22,7 @@ void mostrarErros(const std::function<void()>& acao)
     } catch (const SilentAbort&) {
         // The plug-in has shown its own message.
     } catch (const std::exception& e) {
-        messageDlg(errorText(e), MsgType::Error, mbOK);
+        messageDlg(clerkText(e), MsgType::Error, mbOK);
     }
 }
 

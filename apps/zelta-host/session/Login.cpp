@@ -1,5 +1,6 @@
 #include "Login.h"
 
+#include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/ui/CursorGuard.h"
 #include "platform/ui/Dialogs.h"
@@ -141,7 +142,7 @@ void TF_Login::B_EntrarClick()
         HourglassCursor ampulheta;
         session_ = std::make_unique<HostSession>(request);
     } catch (const std::exception& e) {
-        messageDlg(errorText(e), MsgType::Error, mbOK);
+        messageDlg(clerkText(e), MsgType::Error, mbOK);
         E_Senha->clear();
         E_Senha->setFocus();
         return;

@@ -6,6 +6,7 @@
 #include "zelta-host/session/Empresa.h"
 #include "zelta-host/session/HostSession.h"
 
+#include "platform/ClerkText.h"
 #include "platform/dataset/LockWait.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -116,7 +117,7 @@ void MainWindow::callPlugin(const std::function<void()>& call)
         call();
     } catch (const SilentAbort&) {
     } catch (const std::exception& e) {
-        messageDlg(errorText(e), MsgType::Error, mbOK);
+        messageDlg(clerkText(e), MsgType::Error, mbOK);
     }
 }
 

@@ -56,26 +56,29 @@ QString caminhoAoLado(const QString& caminho, const char* sufixo)
     return info.dir().filePath(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + QLatin1String(sufixo));
 }
 
+QString motivoDoAlvo(const QString& caminho)
+{
+    struct stat alvo {};
+    if (::lstat(nativo(caminho).constData(), &alvo) != 0)
+        return errno == ENOENT ? QString() : motivoDoSistema(errno);
+    if (S_ISLNK(alvo.st_mode))
+        return QStringLiteral("é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)");
+    if (S_ISDIR(alvo.st_mode))
+        return QStringLiteral("é uma pasta");
+    if (!S_ISREG(alvo.st_mode))
+        return QStringLiteral("não é um arquivo comum");
+    return {};
+}
+
 ArquivoNovo::ArquivoNovo(const QString& caminho) : caminho_(caminho)
 {
     auto recusar = [&](const QString& motivo) {
         throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2.").arg(caminho, motivo));
     };
+    if (const QString motivo = motivoDoAlvo(caminho); !motivo.isEmpty())
+        recusar(motivo);
     struct stat alvo {};
-    const bool existe = ::stat(nativo(caminho).constData(), &alvo) == 0;
-    if (existe && S_ISCHR(alvo.st_mode)) {
-        // A device (/dev/null, /dev/full) cannot be replaced: written as it is.
-        fd_ = ::open(nativo(caminho).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-        if (fd_ < 0)
-            recusar(motivoDoSistema(errno));
-        return;
-    }
-    if (existe && S_ISDIR(alvo.st_mode))
-        recusar(QStringLiteral("é uma pasta"));
-    if (existe && !S_ISREG(alvo.st_mode))
-        recusar(QStringLiteral("não é um arquivo comum"));
-    if (existe)
-        caminho_ = QFileInfo(caminho).canonicalFilePath(); // a link keeps pointing to the new file
+    const bool existe = ::lstat(nativo(caminho).constData(), &alvo) == 0 && S_ISREG(alvo.st_mode);
 
     temporario_ = caminhoAoLado(caminho_, "gravando");
     const QByteArray temporario = nativo(temporario_);
@@ -83,18 +86,20 @@ ArquivoNovo::ArquivoNovo(const QString& caminho) : caminho_(caminho)
     // here and nowhere else (a link put in its place is not followed).
     if (::unlink(temporario.constData()) != 0 && errno != ENOENT)
         recusar(motivoDoSistema(errno));
-    fd_ = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd_ = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ < 0)
         recusar(motivoDoSistema(errno));
-    if (existe)
-        ::fchmod(fd_, alvo.st_mode & 07777); // the new file keeps the earlier one's permissions
+    // The owner's alone whatever the umask; a file replaced keeps its
+    // permissions (how a folder's files are shared with a group).
+    if (::fchmod(fd_, existe ? alvo.st_mode & 0777 : 0600) != 0)
+        falhar(errno);
 }
 
 ArquivoNovo::~ArquivoNovo()
 {
     if (fd_ >= 0)
         ::close(fd_);
-    if (!concluido_ && !temporario_.isEmpty())
+    if (!concluido_)
         ::unlink(nativo(temporario_).constData());
 }
 
@@ -103,8 +108,7 @@ void ArquivoNovo::falhar(int erro)
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    if (!temporario_.isEmpty())
-        ::unlink(nativo(temporario_).constData());
+    ::unlink(nativo(temporario_).constData());
     concluido_ = true; // nothing left to remove
     throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
 }
@@ -125,20 +129,19 @@ void ArquivoNovo::gravar(const char* dados, qsizetype tamanho)
 
 void ArquivoNovo::concluir()
 {
-    if (::fsync(fd_) != 0 && !(temporario_.isEmpty() && (errno == EINVAL || errno == EROFS || errno == ENOTSUP)))
-        falhar(errno); // a device that cannot sync is no failure
+    if (::fsync(fd_) != 0)
+        falhar(errno);
     const int fechado = ::close(fd_);
     fd_ = -1;
     if (fechado != 0 && errno != EINTR)
         falhar(errno);
-    if (!temporario_.isEmpty()) {
-        if (::rename(nativo(temporario_).constData(), nativo(caminho_).constData()) != 0)
-            falhar(errno);
-        concluido_ = true;
-        if (const int erro = sincronizarPasta(caminho_))
-            throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
-    }
+    // The name is given to the new file whatever is there now: a link put
+    // at the target meanwhile is replaced, never followed.
+    if (::rename(nativo(temporario_).constData(), nativo(caminho_).constData()) != 0)
+        falhar(errno);
     concluido_ = true;
+    if (const int erro = sincronizarPasta(caminho_))
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
 }
 
 } // namespace zelta::fin

@@ -4,7 +4,9 @@
 // is checked, the data is synced to the disk, and only then the temporary
 // file takes the target's name (and the folder is synced, so that the new
 // name survives a crash). Until then an earlier file of that name stays as
-// it was.
+// it was. Only a regular file is written: a symbolic link at the target is
+// never followed, and a device, a folder or a FIFO is refused (a file that
+// goes nowhere is no file sent).
 #include <QString>
 
 namespace zelta::fin {
@@ -19,12 +21,17 @@ int sincronizarPasta(const QString& caminho);
 // Name beside a file: "." + the file's name + "." + sufixo, in its folder.
 QString caminhoAoLado(const QString& caminho, const char* sufixo);
 
+// Why a path cannot take a new bank file (a symbolic link, a folder, any
+// file that is not a regular one, a path that cannot be looked at); empty
+// when it can (a regular file, or nothing there yet).
+QString motivoDoAlvo(const QString& caminho);
+
 class ArquivoNovo {
 public:
     // Creates the temporary file beside caminho (named by caminhoAoLado with
-    // "gravando"). A path that names an existing character device (such as
-    // /dev/null) is written directly; a folder, a FIFO or any other special
-    // file is refused. Throws Error with the reason.
+    // "gravando"), its owner's alone (0600) whatever the umask, or with the
+    // permissions of the regular file it replaces. A target that motivoDoAlvo
+    // refuses is refused. Throws Error with the reason.
     explicit ArquivoNovo(const QString& caminho);
     // Removes the temporary file unless concluir() ran.
     ~ArquivoNovo();
@@ -44,7 +51,7 @@ private:
     [[noreturn]] void falhar(int erro);
 
     QString caminho_;    // the target
-    QString temporario_; // empty when writing the target directly
+    QString temporario_;
     int fd_ = -1;
     bool concluido_ = false;
 };

@@ -57,6 +57,11 @@ QString texto(QByteArrayView b) { return textoWindows1252(b.data(), b.size()); }
 
 // ---------------------------------------------------------------- the file
 
+QString mensagemDeRecusa(const QString& motivo)
+{
+    return QStringLiteral("Não foi possível importar os dados do arquivo selecionado! ") + motivo;
+}
+
 ArquivoRetorno::ArquivoRetorno(const QString& caminho) : caminho_(caminho)
 {
     if (caminho.trimmed().isEmpty())
@@ -65,7 +70,7 @@ ArquivoRetorno::ArquivoRetorno(const QString& caminho) : caminho_(caminho)
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
-        throw Error(QStringLiteral("Não foi possível abrir o arquivo de retorno %1: %2.").arg(caminho, motivo));
+        throw RecusaRetorno(QStringLiteral("Não foi possível abrir o arquivo de retorno %1: %2.").arg(caminho, motivo));
     };
     // Without waiting: opening a FIFO would wait for a writer forever.
     fd_ = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -246,9 +251,17 @@ QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta)
     if (!arquivo.lerLinha(linha))
         linha = {};
     verificarCabecalho(linha, conta);
+    // A CR inside a line: lines ended by CR alone, which end no line here.
+    bool crSozinho = linha.contains('\r');
     bool final = false;
-    while (arquivo.lerLinha(linha))
+    while (arquivo.lerLinha(linha)) {
+        crSozinho = crSozinho || linha.contains('\r');
         final = classificarLinha(linha, arquivo.linha()) == TipoLinha::Final || final;
+    }
+    if (!final && crSozinho)
+        throw RecusaRetorno(QStringLiteral("As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim "
+                                           "de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou "
+                                           "converta o fim das linhas."));
     if (!final)
         throw RecusaRetorno(QStringLiteral("O arquivo de retorno não tem o registro final: pode estar incompleto."));
     arquivo.voltarAoInicio();

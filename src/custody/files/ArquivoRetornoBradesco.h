@@ -33,6 +33,10 @@ public:
     using Error::Error;
 };
 
+// A refusal as the import shows it: "Não foi possível importar os dados do
+// arquivo selecionado! " and the reason.
+QString mensagemDeRecusa(const QString& motivo);
+
 // The header names another layout, branch or account.
 class RecusaCabecalho : public RecusaRetorno {
 public:
@@ -40,8 +44,8 @@ public:
 };
 
 // The return file, open for reading. Opening never waits: a FIFO, a folder
-// or any file that is not a regular file is refused (Error), as is a file
-// that cannot be read.
+// or any file that is not a regular file is refused (RecusaRetorno), as is a
+// file that cannot be opened for reading.
 class ArquivoRetorno {
 public:
     explicit ArquivoRetorno(const QString& caminho);
@@ -122,7 +126,8 @@ bool proximoCheque(ArquivoRetorno& arquivo, LinhaRetorno& linha);
 // classified, the trailer found; returns the fingerprint of the content (the
 // SHA-256 of its bytes, in hexadecimal) and leaves the file at its start.
 // Throws RecusaCabecalho, RecusaRetorno (among them "O arquivo de retorno
-// não tem o registro final: pode estar incompleto.") or Error.
+// não tem o registro final: pode estar incompleto.", or that its lines end in
+// CR alone when they do) or Error.
 QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta);
 
 } // namespace zelta::fin::custodia_bradesco

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Format.h"
 
+#include <memory>
+
 namespace zelta::fin::custodia_bradesco {
 
 int ConferenciaRetorno::contar(VereditoLinha::Tipo tipo) const
@@ -30,10 +32,11 @@ ConferenciaRetorno conferirRetorno(const QString& databaseName, const ContaRetor
 {
     ConferenciaRetorno c;
     c.arquivo = caminho;
-    ArquivoRetorno arquivo(caminho);
     ConsultasRetorno consultas(databaseName, conta.sequencial);
+    std::unique_ptr<ArquivoRetorno> aberto;
     try {
-        const QByteArray impressao = verificarArquivo(arquivo, conta);
+        aberto = std::make_unique<ArquivoRetorno>(caminho);
+        const QByteArray impressao = verificarArquivo(*aberto, conta);
         c.importadoAntes = consultas.retornoDoArquivo(impressao);
         if (c.importadoAntes)
             throw RecusaRetorno(QStringLiteral("Este arquivo de retorno já foi importado: %1.")
@@ -43,6 +46,7 @@ ConferenciaRetorno conferirRetorno(const QString& databaseName, const ContaRetor
         return c;
     }
 
+    ArquivoRetorno& arquivo = *aberto;
     LinhaRetorno linha;
     while (proximoCheque(arquivo, linha)) {
         const int numero = arquivo.linha();

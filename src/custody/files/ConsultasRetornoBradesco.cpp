@@ -1,5 +1,7 @@
 #include "custody/files/ConsultasRetornoBradesco.h"
 
+#include "custody/files/ArquivoRetornoBradesco.h"
+
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/PreparedStatement.h"
@@ -33,11 +35,6 @@ RetornoAnterior retornoDe(Dataset& q)
 
 } // namespace
 
-bool recusadoPelaImportacao(VereditoLinha::Tipo tipo)
-{
-    return tipo != VereditoLinha::IdentificadorInvalido && tipo != VereditoLinha::VariosCheques;
-}
-
 QString mensagemDoVeredito(const VereditoLinha& v, int linha, const ContaRetorno& conta)
 {
     switch (v.tipo) {
@@ -66,11 +63,9 @@ QString mensagemDoVeredito(const VereditoLinha& v, int linha, const ContaRetorno
     return {};
 }
 
-QString prefixoDaRecusa() { return QStringLiteral("Não foi possível importar os dados do arquivo selecionado! "); }
-
 QString recusaJaImportado(const RetornoAnterior& retorno)
 {
-    return prefixoDaRecusa() + QStringLiteral("Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(retorno));
+    return mensagemDeRecusa(QStringLiteral("Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(retorno)));
 }
 
 QString descreverRetorno(const RetornoAnterior& r)
@@ -147,14 +142,9 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
             v.texto = linha.texto;
             return v;
         }
-        PreparedStatement& porCodigo = porLinha(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
-        if (!executar(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto) || porCodigo.value(0).isNull()) {
-            v.tipo = VereditoLinha::ChequeNaoEncontrado;
-            v.texto = linha.texto;
-            return v;
-        }
-        const QVariant encontrado = porCodigo.value(0);
-        // A code line shared by two cheques does not name one cheque.
+        // A code line shared by two cheques does not name one cheque; asked
+        // first, as the item's statement expects one cheque (a server
+        // refuses a subquery of two rows).
         v.codigoBarra = codigoBarraDoRetorno(linha.texto);
         PreparedStatement& cheques = porLinha(chequesDaLinhaDeCodigo_, {QStringLiteral(
             "SELECT /*PRG #8804*/ COUNT(1) QUANTIDADE FROM ZELTA_FIN.CHEQUE_PRE CP WHERE CP.CODIGO_BARRA = :CODIGO_BARRA")});
@@ -163,6 +153,14 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
             v.tipo = VereditoLinha::VariosCheques;
             return v;
         }
+        PreparedStatement& porCodigo = porLinha(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
+        if (!executar(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto) || porCodigo.value(0).isNull()) {
+            v.tipo = VereditoLinha::ChequeNaoEncontrado;
+            v.texto = linha.texto;
+            v.codigoBarra.clear();
+            return v;
+        }
+        const QVariant encontrado = porCodigo.value(0);
         v.item = QString::number(inteiro(encontrado));
         achou = executar(porId, QStringLiteral("ID"), v.item);
     }

@@ -39,12 +39,9 @@ struct VereditoLinha {
     int primeiraLinha = 0; // RepetidoNoArquivo: the line that answered it first
 };
 
-// Whether the import stops on this verdict with its own message (shown with
-// "Não foi possível importar os dados do arquivo selecionado! "); the other
-// failures are errors of the data that reach the host as they are.
-bool recusadoPelaImportacao(VereditoLinha::Tipo tipo);
 
-// The text the import stops with, for a verdict other than Encontrado.
+// The text the import stops with, for a verdict other than Encontrado (shown
+// after "Não foi possível importar os dados do arquivo selecionado! ").
 QString mensagemDoVeredito(const VereditoLinha& veredito, int linha, const ContaRetorno& conta);
 
 // A return stored earlier.
@@ -57,8 +54,6 @@ struct RetornoAnterior {
 // "retorno 12 em 10/05/2024 14:30:05 por FINANCEIRO1".
 QString descreverRetorno(const RetornoAnterior& retorno);
 
-// What a return import starts its refusals with.
-QString prefixoDaRecusa();
 // The refusal of a file stored before: "Não foi possível importar os dados do
 // arquivo selecionado! Este arquivo de retorno já foi importado: retorno 12 …".
 QString recusaJaImportado(const RetornoAnterior& retorno);

@@ -26,11 +26,51 @@ bool existe(const QString& caminho)
     return ::lstat(nativo(caminho).constData(), &st) == 0;
 }
 
+bool arquivoComum(const QString& caminho)
+{
+    struct stat st {};
+    return ::lstat(nativo(caminho).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool mesmoArquivo(const QString& a, const QString& b)
 {
     struct stat sa {}, sb {};
-    return ::stat(nativo(a).constData(), &sa) == 0 && ::stat(nativo(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
+    return ::lstat(nativo(a).constData(), &sa) == 0 && ::lstat(nativo(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev
            && sa.st_ino == sb.st_ino;
+}
+
+QString anteriorSemNota(const QString& anterior, const QString& caminho)
+{
+    return QStringLiteral("Sobrou %1 de uma gravação anterior do arquivo %2, sem a nota que diz de qual remessa ele é: "
+                          "confira-o e apague-o antes de gravar de novo.")
+        .arg(anterior, caminho);
+}
+
+// Opens the note beside a target: a new one is created here and nowhere
+// else; one that is there already must be a regular file of this user's (a
+// link or another user's file planted beside the target is never acted on).
+// Returns the descriptor, or -1 with errno set (EPERM for a note that is not
+// this user's).
+int abrirNota(const QByteArray& nota, bool criar)
+{
+    if (criar) {
+        const int fd = ::open(nota.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    const int fd = ::open(nota.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            errno = EPERM; // a symbolic link
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
 }
 
 // A second name for the earlier file; a copy where the file system has no
@@ -44,7 +84,7 @@ int guardarAnterior(const QString& origem, const QString& destino)
         return 0;
     if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK)
         return errno;
-    const int in = ::open(de.constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(de.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (in < 0)
         return errno;
     const int out = ::open(para.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -87,13 +127,10 @@ int guardarAnterior(const QString& origem, const QString& destino)
 
 RemessaPendente::RemessaPendente(const QString& caminho, qint64 lote, const QDateTime& envio,
                                  const EnvioRegistrado& envioRegistrado, const Aviso& aviso)
+    : caminho_(caminho), nota_(caminhoAoLado(caminho, "pendente")), anterior_(caminhoAoLado(caminho, "anterior"))
 {
-    const QFileInfo alvo(caminho);
-    if (alvo.exists() && !alvo.isFile())
-        return; // a device is written as it is; anything else the writer refuses
-    caminho_ = alvo.exists() ? alvo.canonicalFilePath() : caminho;
-    nota_ = caminhoAoLado(caminho_, "pendente");
-    anterior_ = caminhoAoLado(caminho_, "anterior");
+    if (!motivoDoAlvo(caminho).isEmpty())
+        return; // nothing to keep: the writer refuses such a target (a link is never followed)
     auto falhar = [&](int erro) {
         if (fd_ >= 0)
             ::close(fd_);
@@ -101,33 +138,9 @@ RemessaPendente::RemessaPendente(const QString& caminho, qint64 lote, const QDat
         throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2.")
                         .arg(caminho, motivoDoSistema(erro)));
     };
+    tomarNota(true, envioRegistrado, aviso);
 
-    fd_ = ::open(nativo(nota_).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0)
-        falhar(errno);
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        const int erro = errno;
-        ::close(fd_);
-        fd_ = -1;
-        if (erro == EWOULDBLOCK)
-            throw Error(QStringLiteral("Outra gravação do arquivo %1 está em andamento.").arg(caminho));
-        falhar(erro);
-    }
-
-    // A note left here is an interrupted run's.
-    QByteArray sobra(4096, '\0');
-    const ssize_t lidos = ::pread(fd_, sobra.data(), size_t(sobra.size()), 0);
-    if (lidos > 0) {
-        try {
-            acertarSobra(sobra.left(lidos), envioRegistrado, aviso);
-        } catch (...) {
-            ::close(fd_);
-            fd_ = -1;
-            throw;
-        }
-    }
-
-    haviaAnterior_ = QFileInfo(caminho_).isFile();
+    haviaAnterior_ = arquivoComum(caminho_);
     const QByteArray nota = "lote=" + QByteArray::number(lote) + "\nenvio=" + envio.toString(FORMATO_ENVIO).toLatin1()
                             + "\nanterior=" + (haviaAnterior_ ? "1" : "0") + "\n";
     if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, nota.constData(), size_t(nota.size()), 0) != nota.size()
@@ -143,6 +156,65 @@ RemessaPendente::RemessaPendente(const QString& caminho, qint64 lote, const QDat
         ::unlink(nativo(nota_).constData());
         falhar(erro);
     }
+}
+
+RemessaPendente::RemessaPendente(const QString& caminho)
+    : caminho_(caminho), nota_(caminhoAoLado(caminho, "pendente")), anterior_(caminhoAoLado(caminho, "anterior"))
+{
+}
+
+void RemessaPendente::tomarNota(bool criar, const EnvioRegistrado& envioRegistrado, const Aviso& aviso)
+{
+    fd_ = abrirNota(nativo(nota_), criar);
+    if (fd_ < 0) {
+        const int erro = errno;
+        if (erro == EPERM)
+            throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum "
+                                       "deste usuário; confira quem o pôs ali e apague-o.")
+                            .arg(caminho_, nota_));
+        throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2.")
+                        .arg(caminho_, motivoDoSistema(erro)));
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int erro = errno;
+        ::close(fd_);
+        fd_ = -1;
+        if (erro == EWOULDBLOCK)
+            throw Error(QStringLiteral("Outra gravação do arquivo %1 está em andamento.").arg(caminho_));
+        throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2.")
+                        .arg(caminho_, motivoDoSistema(erro)));
+    }
+
+    // A note left here is an interrupted run's.
+    QByteArray sobra(4096, '\0');
+    const ssize_t lidos = ::pread(fd_, sobra.data(), size_t(sobra.size()), 0);
+    if (lidos > 0) {
+        try {
+            acertarSobra(sobra.left(lidos), envioRegistrado, aviso);
+        } catch (...) {
+            ::close(fd_);
+            fd_ = -1;
+            throw;
+        }
+    } else if (existe(anterior_)) {
+        ::unlink(nativo(nota_).constData()); // empty: it tells nothing
+        ::close(fd_);
+        fd_ = -1;
+        throw Error(anteriorSemNota(anterior_, caminho_));
+    }
+}
+
+bool RemessaPendente::acertarSobras(const QString& caminho, const EnvioRegistrado& envioRegistrado, const Aviso& aviso)
+{
+    RemessaPendente sobras(caminho);
+    if (!existe(sobras.nota_)) {
+        if (existe(sobras.anterior_))
+            throw Error(anteriorSemNota(sobras.anterior_, caminho));
+        return false;
+    }
+    sobras.tomarNota(false, envioRegistrado, aviso);
+    sobras.encerrar(true); // settled: the note goes
+    return true;
 }
 
 RemessaPendente::~RemessaPendente() { desfazer(); }

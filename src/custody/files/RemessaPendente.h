@@ -31,10 +31,19 @@ public:
 
     // Throws Error when the note cannot be written beside the target (no
     // such folder, no permission) or another run is writing the same file.
-    // A target that exists and is not a regular file (a device) has nothing
-    // to keep: the object then does nothing.
+    // The note is created new (O_EXCL|O_NOFOLLOW); one left there must be a
+    // regular file of this user's. A target that cannot take a new file (a
+    // symbolic link, a device, a folder: see motivoDoAlvo) has nothing to
+    // keep and is never looked through: the object then does nothing, and
+    // the writer (ArquivoNovo) refuses it.
     RemessaPendente(const QString& caminho, qint64 lote, const QDateTime& envio, const EnvioRegistrado& envioRegistrado,
                     const Aviso& aviso);
+    // Settles what an interrupted run left beside caminho (its note and the
+    // earlier file), as the constructor does, without starting a run: for a
+    // run that stops before writing (a batch sent already). True when there
+    // was something; throws Error when it cannot be settled.
+    static bool acertarSobras(const QString& caminho, const EnvioRegistrado& envioRegistrado, const Aviso& aviso);
+
     // Undoes the run unless it was confirmed or undone.
     ~RemessaPendente();
     RemessaPendente(const RemessaPendente&) = delete;
@@ -48,6 +57,10 @@ public:
     void desfazer();
 
 private:
+    explicit RemessaPendente(const QString& caminho);
+    // Opens and locks the note (creating it when criar) and settles what it
+    // holds from an interrupted run.
+    void tomarNota(bool criar, const EnvioRegistrado& envioRegistrado, const Aviso& aviso);
     void acertarSobra(const QByteArray& nota, const EnvioRegistrado& envioRegistrado, const Aviso& aviso);
     bool restaurar(bool haviaAnterior);
     void encerrar(bool apagarNota);

@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 
 #include "platform/Errors.h"
+#include "platform/PrivateFolder.h"
 #include "platform/report/ReportPreview.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Format.h"
@@ -398,7 +399,7 @@ QString Report::pdfFallbackDirectory()
     if (!fallbackDirectory().isEmpty())
         return fallbackDirectory();
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!docs.isEmpty() && QDir().mkpath(docs))
+    if (!docs.isEmpty() && makePrivatePath(docs))
         return docs;
     return QDir::tempPath();
 }
@@ -412,7 +413,7 @@ QString Report::fallbackPath() const
     if (safe.isEmpty())
         safe = QStringLiteral("Relatorio");
     const QString dir = pdfFallbackDirectory();
-    if (!QDir().mkpath(dir))
+    if (!makePrivatePath(dir))
         throw Error(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(dir)));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = QDir(dir).filePath(safe + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));

@@ -1,5 +1,6 @@
 #include "platform/ui/ExceptionGuard.h"
 
+#include "platform/ClerkText.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelta {
@@ -14,7 +15,7 @@ ExceptionHandler& installedHandler()
 void showPlainly(const std::exception& e)
 {
     try {
-        messageDlg(errorText(e), MsgType::Error, mbOK);
+        messageDlg(clerkText(e), MsgType::Error, mbOK);
     } catch (...) {
     }
 }
