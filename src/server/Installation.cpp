@@ -312,13 +312,21 @@ private:
     bool published_ = false;
 };
 
-void createSqliteInstallation(const QString& location, bool demo)
+// The folder a new installation goes to; refused when it is a file or holds
+// an installation already.
+QString newInstallationTarget(const QString& location)
 {
     const QString target = QDir::cleanPath(QDir(location).absolutePath());
     if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
         throw Error(QStringLiteral("%1 não é uma pasta.").arg(shown(target)));
     if (QFileInfo::exists(target))
         refuseExistingInstallation(target);
+    return target;
+}
+
+void createSqliteInstallation(const QString& location, bool demo)
+{
+    const QString target = newInstallationTarget(location);
 
     PrivateBuild build(target);
     InstallationSettings settings;
@@ -363,11 +371,7 @@ void createSqliteInstallation(const QString& location, bool demo)
 void restoreSqliteInstallation(const QString& location, const QString& copyFile)
 {
     const QList<QPair<QString, QByteArray>> files = readInstallationCopy(copyFile);
-    const QString target = QDir::cleanPath(QDir(location).absolutePath());
-    if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
-        throw Error(QStringLiteral("%1 não é uma pasta.").arg(shown(target)));
-    if (QFileInfo::exists(target))
-        refuseExistingInstallation(target);
+    const QString target = newInstallationTarget(location);
 
     PrivateBuild build(target);
     for (const auto& [name, content] : files) {

@@ -37,18 +37,6 @@ namespace {
 
 QString pluginPath() { return QDir(qEnvironmentVariable("ZELTA_BUILD_DIR")).filePath(QStringLiteral("lib/libzelta_fin.so")); }
 
-// The control that has the focus, by name: an item of a radio group by its
-// group, the tab bar by its tab control.
-QString foco()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return QStringLiteral("(nenhum)");
-    if ((qobject_cast<QRadioButton*>(w) && qobject_cast<DBRadioGroup*>(w->parentWidget())) || qobject_cast<QTabBar*>(w))
-        return w->parentWidget()->objectName();
-    return w->objectName();
-}
-
 // A key pressed where the focus is, as the keyboard sends it.
 void tecla(int key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 {
@@ -67,9 +55,9 @@ void digita(const QString& texto)
 // Tab (or Shift+Tab) until the focus reaches the control of that name.
 void tabAte(const QString& nome, bool voltando = false)
 {
-    for (int i = 0; i < 40 && foco() != nome; ++i)
+    for (int i = 0; i < 40 && test::nomeDoFoco() != nome; ++i)
         tecla(Qt::Key_Tab, voltando ? Qt::ShiftModifier : Qt::NoModifier);
-    QCOMPARE(foco(), nome);
+    QCOMPARE(test::nomeDoFoco(), nome);
 }
 
 // The window opened is the one the keys go to (a window that closed hands
@@ -167,14 +155,14 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& tipo) {
             ativa(&tipo);
             confere(&tipo);
-            QCOMPARE(foco(), QStringLiteral("DBEdit2"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBEdit2"));
             digita(QStringLiteral("deposito em conta"));
             tabAte(QStringLiteral("AdrockDBRadioGroup1"));
             tecla(Qt::Key_Down);
             tabAte(QStringLiteral("DBCHK_GerarDebitoConta"));
             tecla(Qt::Key_Space);
             tecla(Qt::Key_Tab);
-            QCOMPARE(foco(), QStringLiteral("DBEDT_Especie"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBEDT_Especie"));
             tecla(Qt::Key_F3);
             ativa(&tipo);
             // The account restriction on the tab "Banco": from the tab bar
@@ -186,12 +174,12 @@ private Q_SLOTS:
             tabAte(QStringLiteral("DBCheckBox3"));
             tecla(Qt::Key_Space);
             tecla(Qt::Key_Tab);
-            QCOMPARE(foco(), QStringLiteral("DBGrid2"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBGrid2"));
             tecla(Qt::Key_Insert);
             ativa(&tipo);
             // Tab leaves the grid for the default accounts, where Ins adds one.
             tecla(Qt::Key_Tab);
-            QCOMPARE(foco(), QStringLiteral("DBGrid3"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBGrid3"));
             tecla(Qt::Key_Insert);
             ativa(&tipo);
             confere(&tipo);
@@ -211,10 +199,10 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& conta) {
             ativa(&conta);
             confere(&conta);
-            QCOMPARE(foco(), QStringLiteral("DBEdit1"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBEdit1"));
             digita(QStringLiteral("1"));
             tecla(Qt::Key_Tab);
-            QCOMPARE(foco(), QStringLiteral("DBEdit9"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBEdit9"));
             tecla(Qt::Key_F3);
             ativa(&conta);
             tecla(Qt::Key_S, Qt::ControlModifier);

@@ -1,5 +1,7 @@
 #include "Teclado.h"
 
+#include "platform/widgets/DBRadioGroup.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -7,6 +9,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -105,6 +108,17 @@ QStringList janelasForaDaTela()
             if (const QString f = foraDaTela(w); !f.isEmpty())
                 fora << f;
     return fora;
+}
+
+
+QString nomeDoFoco()
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return QStringLiteral("(nenhum)");
+    if ((qobject_cast<QRadioButton*>(w) && qobject_cast<DBRadioGroup*>(w->parentWidget())) || qobject_cast<QTabBar*>(w))
+        return w->parentWidget()->objectName();
+    return w->objectName();
 }
 
 } // namespace zelta::test

@@ -23,4 +23,8 @@ QString foraDaTela(QWidget* janela);
 // foraDaTela's account).
 QStringList janelasForaDaTela();
 
+// The control that has the focus, by name: an item of a radio group by its
+// group, the tab bar by its tab control; "(nenhum)" when none has it.
+QString nomeDoFoco();
+
 } // namespace zelta::test

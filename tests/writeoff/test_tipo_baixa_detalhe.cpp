@@ -4,6 +4,7 @@
 // entity-debit rules, the debit species typed or chosen in its search, the
 // three-way commission choice, and an option hidden by the configuration.
 #include "RealInput.h"
+#include "Teclado.h"
 #include "TelaTipoBaixa.h"
 
 #include "platform/dataset/Dataset.h"
@@ -44,23 +45,11 @@ bool aoLadoDoItem(Form& f, const char* opcao, int item)
     return o.center().y() >= linha.top() && o.center().y() <= linha.bottom() && o.left() > linha.left();
 }
 
-// The control that has the focus, by name: an item of a radio group by its
-// group, the tab bar by its tab control.
-QString nomeDoFoco()
-{
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return QStringLiteral("(nenhum)");
-    if ((qobject_cast<QRadioButton*>(w) && qobject_cast<DBRadioGroup*>(w->parentWidget())) || qobject_cast<QTabBar*>(w))
-        return w->parentWidget()->objectName();
-    return w->objectName();
-}
-
 // Presses a key where the focus is and names where the focus went.
 QString tecla(int key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modificadores);
-    return nomeDoFoco();
+    return test::nomeDoFoco();
 }
 
 bool habilitada(Form& f, const char* nome) { return componente<QWidget>(&f, nome)->isEnabled(); }
@@ -311,7 +300,7 @@ private Q_SLOTS:
         const qint64 codigo = t->proximoCodigo();
         dialogs->modalScripts.push_back([&](Form& f) {
             test::ativa(&f);
-            QCOMPARE(nomeDoFoco(), QStringLiteral("DBEdit2"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBEdit2"));
             QStringList ida;
             for (QString n = tecla(Qt::Key_Tab); n != QLatin1String("DBEdit2") && ida.size() < 40; n = tecla(Qt::Key_Tab))
                 ida << n;
@@ -341,12 +330,12 @@ private Q_SLOTS:
             QCOMPARE(tipo().fieldByName(QStringLiteral("TIPO")).asString(), QStringLiteral("N"));
             QVERIFY(!abaBancoVisivel(f));
             tecla(Qt::Key_Up);
-            QCOMPARE(nomeDoFoco(), QStringLiteral("AdrockDBRadioGroup1"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("AdrockDBRadioGroup1"));
             // On to the options: "Altera Empresa Cheque" is reached now, and
             // Space ticks the entity debit, whose species code takes the next Tab.
             for (int i = 0; i < 5; ++i)
                 tecla(Qt::Key_Tab);
-            QCOMPARE(nomeDoFoco(), QStringLiteral("DBCHK_GerarDebitoConta"));
+            QCOMPARE(test::nomeDoFoco(), QStringLiteral("DBCHK_GerarDebitoConta"));
             tecla(Qt::Key_Space);
             QCOMPARE(tecla(Qt::Key_Tab), QStringLiteral("DBEDT_Especie"));
             test::typeText(QApplication::focusWidget(), QStringLiteral("10"));
