@@ -11,6 +11,7 @@
 // the throughput and the slowest command; exit status 0 when every check
 // holds, 1 otherwise.
 #include "platform/Errors.h"
+#include "server/CheckDigits.h"
 #include "server/Installation.h"
 
 #include <QCommandLineParser>
@@ -116,14 +117,19 @@ QList<Lote> criarLotes(const QString& location, int quantos, qint64& conta)
                                "FROM zelta_fin.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = ?"),
                 {l.id, QStringLiteral("Carga %1").arg(n + 1), modelo});
             for (int c = 0; c < CHEQUES_POR_LOTE; ++c) {
-                server::execSql(
-                    db,
-                    QStringLiteral("INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, "
-                                   "CODIGO_BARRA, VALOR, DATA, VENCIMENTO, CODIGO_CLIENTE_EMITENTE, NUMERO_CHEQUE) "
-                                   "SELECT ?, CODIGO_EMPRESA, CODIGO_BARRA, VALOR, DATA, VENCIMENTO, "
-                                   "CODIGO_CLIENTE_EMITENTE, NUMERO_CHEQUE FROM zelta_fin.CHEQUE_PRE "
-                                   "WHERE SEQUENCIAL_CHEQUE_PRE = ?"),
-                    {++cheque, primeiroCheque + c});
+                // A cheque of its own: a code line no other cheque has.
+                ++cheque;
+                const QString numero = QString::number(cheque % 1000000).rightJustified(6, QLatin1Char('0'));
+                const QString linha = server::cmc7CodeLine(QStringLiteral("237"), QStringLiteral("1234"), QStringLiteral("018"),
+                                                           numero, QStringLiteral("5"),
+                                                           QString::number(cheque).rightJustified(10, QLatin1Char('0')));
+                server::execSql(db,
+                                QStringLiteral("INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, "
+                                               "CODIGO_BARRA, VALOR, DATA, VENCIMENTO, CODIGO_CLIENTE_EMITENTE, NUMERO_CHEQUE) "
+                                               "SELECT ?, CODIGO_EMPRESA, ?, VALOR, DATA, VENCIMENTO, "
+                                               "CODIGO_CLIENTE_EMITENTE, ? FROM zelta_fin.CHEQUE_PRE "
+                                               "WHERE SEQUENCIAL_CHEQUE_PRE = ?"),
+                                {cheque, linha, numero, primeiroCheque + c});
                 server::execSql(db,
                                 QStringLiteral("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, "
                                                "ID_CUSTODIA_CHEQUE, SEQUENCIAL_CHEQUE_PRE) VALUES (?, ?, ?)"),

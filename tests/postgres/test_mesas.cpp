@@ -454,6 +454,39 @@ private Q_SLOTS:
         lockWaitSettings().desk.clear();
     }
 
+    // A desk in the middle of reading a long list writes after another desk
+    // wrote: the list is read to its end first, so the write starts from
+    // what the other desk left (on a folder a result being read holds the
+    // database as it was, and a write from there would be refused at once).
+    void aDeskReadingAListStillWritesAfterAnotherDesk()
+    {
+        if (test::onPostgres())
+            QSKIP("a result being read holds a snapshot: folder installations only");
+        QSqlDatabase db = server::openInstallation(server::readSettings(inst->location()));
+        {
+            Database desk(QStringLiteral("MesaLendo"));
+            desk.adopt(db);
+            Dataset list;
+            list.setDatabaseName(desk.databaseName());
+            list.pageSize = 2;
+            list.setSql({QStringLiteral("SELECT ID_CUSTODIA_CHEQUE_ITEM FROM zelta_fin.CUSTODIA_CHEQUE_ITEM")});
+            list.open();
+            QVERIFY(!list.allFetched());
+            inst->exec(QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET OBSERVACAO = 'outra mesa'"));
+            desk.startTransaction();
+            Dataset write;
+            write.setDatabaseName(desk.databaseName());
+            write.setSql({QStringLiteral("UPDATE zelta_fin.CUSTODIA_CHEQUE SET OBSERVACAO = 'esta mesa'")});
+            QVERIFY(write.execSql() > 0);
+            desk.commit();
+            QVERIFY(list.allFetched());
+            desk.disconnect();
+        }
+        server::closeConnection(db);
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT MIN(OBSERVACAO) FROM zelta_fin.CUSTODIA_CHEQUE")).toString(),
+                 QStringLiteral("esta mesa"));
+    }
+
     void aWrongRolePasswordIsRefusedWithoutShowingIt()
     {
         if (test::onPostgres())

@@ -176,6 +176,22 @@ QSqlDatabase Database::connection()
 
 const SqlDialect& Database::dialect() { return SqlDialect::forConnection(connection()); }
 
+// A result still being read keeps the database as it was when it was
+// opened; a write must start from what other desks have written since, so
+// the results read on this connection are read to their end first (a
+// front-to-back reading cannot go back, and is left as it is).
+void Database::finishReadsOf(const QSqlDatabase& db)
+{
+    for (Database* component : registry()) {
+        if (!component->connected() || component->connection_.connectionName() != db.connectionName())
+            continue;
+        const auto datasets = component->datasets_;
+        for (const auto& d : datasets)
+            if (d && d->active() && !d->allFetched() && !d->uniDirectional())
+                d->fetchAll();
+    }
+}
+
 void Database::startTransaction()
 {
     QSqlDatabase db = connection();
@@ -186,6 +202,7 @@ void Database::startTransaction()
         if (!db.transaction())
             throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
     } else {
+        finishReadsOf(db);
         QSqlQuery q(db);
         if (!q.exec(begin))
             throwDatabaseError(q.lastError(), begin);

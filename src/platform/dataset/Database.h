@@ -88,6 +88,8 @@ public:
     void unregisterStatement(PreparedStatement* statement);
 
 private:
+    static void finishReadsOf(const QSqlDatabase& db);
+
     QString name_;
     Mode mode_ = Mode::NotConnected;
     QStringList params_;
