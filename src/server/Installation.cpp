@@ -312,6 +312,15 @@ private:
     bool published_ = false;
 };
 
+// The configuration of a folder installation: its user, that user's
+// password and the role's.
+void writeFolderConfiguration(const QString& folder, const InstallationSettings& settings)
+{
+    writeConfiguration(configurationFile(folder), {{QStringLiteral("usuario"), settings.user},
+                                                   {QStringLiteral("senha"), settings.password},
+                                                   {QStringLiteral("senha_papel"), settings.rolePassword}});
+}
+
 // The folder a new installation goes to; refused when it is a file or holds
 // an installation already.
 QString newInstallationTarget(const QString& location)
@@ -359,9 +368,7 @@ void createSqliteInstallation(const QString& location, bool demo)
         insertDemoData(db);
     execSql(db, QStringLiteral("COMMIT"));
     connection.close();
-    writeConfiguration(configurationFile(build.path()), {{QStringLiteral("usuario"), settings.user},
-                                                         {QStringLiteral("senha"), settings.password},
-                                                         {QStringLiteral("senha_papel"), settings.rolePassword}});
+    writeFolderConfiguration(build.path(), settings);
     build.publish();
 }
 
@@ -403,9 +410,7 @@ void restoreSqliteInstallation(const QString& location, const QString& copyFile)
              QString::fromLatin1(applicationRole)});
     execSql(db, QStringLiteral("COMMIT"));
     connection.close();
-    writeConfiguration(configurationFile(build.path()), {{QStringLiteral("usuario"), settings.user},
-                                                         {QStringLiteral("senha"), settings.password},
-                                                         {QStringLiteral("senha_papel"), settings.rolePassword}});
+    writeFolderConfiguration(build.path(), settings);
     build.publish();
 }
 
