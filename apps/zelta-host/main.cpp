@@ -1,5 +1,6 @@
 #include "zelta-host/cli/Commands.h"
 
+#include "platform/QtMessageLog.h"
 #include "platform/ui/Language.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ std::unique_ptr<QTemporaryDir> ensureRuntimeFolder()
 
 int main(int argc, char** argv)
 {
+    // Qt's own warnings (a driver that lost its server, a missing font) go
+    // to the log; the person at the desk reads the program's messages.
+    zelta::installQtMessageLog(zelta::defaultLogFile(QStringLiteral("zelta-host")));
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

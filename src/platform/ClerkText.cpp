@@ -30,6 +30,9 @@ const Explanation explanations[] = {
     {"no connection to the server",
      "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
      "novo."},
+    {"terminating connection",
+     "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
+     "novo."},
     {"server closed the connection",
      "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
      "novo."},

@@ -332,12 +332,16 @@ private Q_SLOTS:
         const int stored = int(std::count_if(hosts.begin(), hosts.end(), [](QProcess* p) { return p->exitCode() == 0; }));
         QCOMPARE(stored, 1);
         // The other is told as for a file imported before, never in the
-        // database's words.
+        // database's words: by the file's fingerprint, or by its items when
+        // it read them after the first desk stored them.
         for (QProcess* p : hosts)
             if (p->exitCode() != 0) {
                 const QString err = QString::fromUtf8(p->readAllStandardError());
                 QCOMPARE(p->exitCode(), 1);
-                QVERIFY2(err.contains(QStringLiteral("Este arquivo de retorno já foi importado: retorno ")), qPrintable(err));
+                QVERIFY2(err.startsWith(QStringLiteral("Não foi possível importar os dados do arquivo selecionado!")), qPrintable(err));
+                QVERIFY2(err.contains(QStringLiteral("Este arquivo de retorno já foi importado: retorno "))
+                             || err.contains(QStringLiteral("Existem registros que já foram importados anteriormente. Linha: ")),
+                         qPrintable(err));
             }
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO_ITEM")).toInt(), 5);
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 1);
@@ -452,6 +456,58 @@ private Q_SLOTS:
         holder.disconnect();
         server::closeConnection(db);
         lockWaitSettings().desk.clear();
+    }
+
+    // The server ends a desk's connection in the middle of an import: the
+    // clerk reads one message that says what happened and what to do, the
+    // driver's complaints go to the log, and nothing of the file is stored.
+    void aConnectionLostMidImportSaysSoOnce()
+    {
+        if (!test::onPostgres())
+            QSKIP("a server's connection: server installations only");
+        const QString path = files.filePath(QStringLiteral("retorno-caiu.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(returnFile({1, 2, 3}));
+        f.close();
+        QSqlDatabase db = server::openInstallation(server::readSettings(inst->location()));
+        QSqlQuery holder(db);
+        QVERIFY(db.transaction());
+        QVERIFY2(holder.exec(QStringLiteral("LOCK TABLE zelta_fin.CUSTODIA_CHEQUE_RETORNO IN EXCLUSIVE MODE")),
+                 qPrintable(holder.lastError().text()));
+
+        QTemporaryDir state;
+        QProcess* host = startHost({QStringLiteral("retorno"), QStringLiteral("--db"), inst->location(), QStringLiteral("--conta"),
+                                    QStringLiteral("1"), QStringLiteral("--arquivo"), path},
+                                   {QStringLiteral("ZELTA_ESPERA_SEGUNDOS=60"), QStringLiteral("XDG_STATE_HOME=") + state.path()});
+        // Once the import waits for the table, the server ends its connection.
+        QSqlQuery admin(db);
+        int ended = 0;
+        for (int i = 0; i < 200 && ended == 0 && host->state() == QProcess::Running; ++i) {
+            // The server's view of the sessions is taken once per transaction.
+            QVERIFY(admin.exec(QStringLiteral("SELECT pg_stat_clear_snapshot()")));
+            QVERIFY(admin.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                              "WHERE datname = current_database() AND wait_event_type = 'Lock' "
+                                              "AND pid <> pg_backend_pid()")));
+            while (admin.next())
+                ended += admin.value(0).toBool() ? 1 : 0;
+            if (ended == 0)
+                QTest::qWait(100);
+        }
+        QVERIFY2(ended == 1, host->readAllStandardError().constData());
+        finish(host);
+        QVERIFY(db.commit());
+        server::closeConnection(db);
+
+        const QString err = QString::fromUtf8(host->readAllStandardError());
+        QCOMPARE(host->exitCode(), 2);
+        QVERIFY2(err.startsWith(QStringLiteral("A conexão com o servidor do banco de dados caiu: nada foi gravado.")), qPrintable(err));
+        QCOMPARE(err.trimmed().count(QLatin1Char('\n')), 0);
+        QFile log(state.filePath(QStringLiteral("zelta/zelta-host.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("no connection to the server"));
+        QCOMPARE(QFileInfo(log).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO")).toInt(), 0);
     }
 
     // A desk in the middle of reading a long list writes after another desk
