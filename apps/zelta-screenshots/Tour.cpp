@@ -82,6 +82,8 @@ void Tour::shot(const QString& name)
     QScreen* screen = QGuiApplication::primaryScreen();
     QPixmap picture = screen->grabWindow(0);
     const QString file = folder_.filePath(QStringLiteral("%1_%2.png").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
+    if (inspector_)
+        inspector_(QFileInfo(file).completeBaseName());
     if (picture.isNull() || !picture.save(file, "PNG"))
         log(QStringLiteral("ERRO: não foi possível gravar %1").arg(file));
     else

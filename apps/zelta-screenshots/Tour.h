@@ -82,6 +82,9 @@ public:
     // step working on it.
     void startWatchdog();
 
+    // Runs before each picture, with its file's name (NN_name).
+    void setInspector(std::function<void(const QString& picture)> inspector) { inspector_ = std::move(inspector); }
+
     static void log(const QString& line);
     // The visible windows, their titles and places, for the log.
     static QString windowsOnScreen();
@@ -90,6 +93,7 @@ private:
     QDir folder_;
     int count_ = 0;
     QList<QPointer<QWidget>> handled_; // windows a step is working on
+    std::function<void(const QString&)> inspector_;
 };
 
 } // namespace zelta::tour

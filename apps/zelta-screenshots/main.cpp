@@ -10,6 +10,7 @@
 // the product opens (the multi-select search, the second search dialog).
 #include "Roteiro.h"
 #include "Tour.h"
+#include "VerificaIdioma.h"
 
 #include "platform/Errors.h"
 #include "platform/ui/Language.h"
@@ -19,6 +20,7 @@
 #include <QCommandLineParser>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -31,7 +33,11 @@ int main(int argc, char** argv)
                                    QStringLiteral("screenshots"));
     const QCommandLineOption parte(QStringLiteral("parte"), QStringLiteral("host ou biblioteca."), QStringLiteral("PARTE"),
                                    QStringLiteral("host"));
-    parser.addOptions({saida, parte});
+    const QCommandLineOption verificar(QStringLiteral("verificar-idioma"),
+                                       QStringLiteral("Confere, a cada imagem, que nenhum texto em português dos catálogos "
+                                                      "ficou na tela (sai com 1 se ficou)."),
+                                       QStringLiteral("es|en"));
+    parser.addOptions({saida, parte, verificar});
     parser.addHelpOption();
     parser.process(app);
 
@@ -42,11 +48,32 @@ int main(int argc, char** argv)
         zelta::server::createInstallation(location, true);
         Tour tour(parser.value(saida));
         tour.startWatchdog();
+        std::unique_ptr<zelta::tour::VerificaIdioma> verificador;
+        QStringList emPortugues;
+        if (parser.isSet(verificar)) {
+            verificador = std::make_unique<zelta::tour::VerificaIdioma>(QStringLiteral(ZELTA_TRANSLATIONS_DIR),
+                                                                        parser.value(verificar));
+            if (verificador->originais() == 0)
+                throw zelta::Error(QStringLiteral("nenhum catálogo %1 em %2").arg(parser.value(verificar),
+                                                                                    QStringLiteral(ZELTA_TRANSLATIONS_DIR)));
+            tour.setInspector([&](const QString& imagem) {
+                for (const QString& achado : verificador->emPortugues())
+                    if (!emPortugues.contains(achado)) { // each once, where first seen
+                        Tour::log(QStringLiteral("PORTUGUÊS em %1: %2").arg(imagem, achado));
+                        emPortugues << achado;
+                    }
+            });
+        }
         if (parser.value(parte) == QLatin1String("biblioteca"))
             zelta::tour::roteiroBiblioteca(tour, location);
         else
             zelta::tour::roteiroHost(tour, location);
         Tour::log(QStringLiteral("%1 imagens em %2").arg(tour.pictures()).arg(tour.folder().absolutePath()));
+        if (verificador) {
+            Tour::log(QStringLiteral("%1 textos em português").arg(emPortugues.size()));
+            if (!emPortugues.isEmpty())
+                return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zelta-screenshots: %s\n", zelta::errorText(e).toLocal8Bit().constData());
         return 1;
