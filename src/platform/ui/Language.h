@@ -1,10 +1,19 @@
 #pragma once
-// The language dispatcher: languages 1 Portuguese, 2 Spanish, 3 English. Each
-// screen carries a LanguageComponent holding the translations of its texts by
-// object name; the texts in the code are the Portuguese originals. Qt's own
-// texts (the file dialog, dialog buttons, an edit's context menu, the print
-// preview) follow the same language through Qt's translation files.
+// The language dispatcher: languages 1 Portuguese, 2 Spanish, 3 English. The
+// texts in the code are the Portuguese originals, written through tr() (or
+// QT_TRANSLATE_NOOP for tables of texts); their Spanish and English live in
+// the product's Qt Linguist catalogues (translations/*.ts in the tree,
+// compiled and built in as ":/i18n/<name>_<es|en>.qm"). Setting a language
+// installs the catalogues of that language in place of the previous ones and
+// delivers the language change to every open window at once: a screen sets
+// its texts again in its retranslate() (Form). A screen may also carry a
+// LanguageComponent holding translations of some of its items by object
+// name. Qt's own texts (the file dialog, dialog buttons, an edit's context
+// menu, the print preview) follow the same language through Qt's translation
+// files, and dates and money on screens and printed pages follow the
+// language's notation (Format.h).
 #include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -47,7 +56,15 @@ private:
     QHash<QString, QStringList> texts_;
 };
 
-// Installs Qt's translation of its own texts for the current language
+// The locale of a language: Brazilian Portuguese, Latin American Spanish, US
+// English.
+QLocale localeOf(int language);
+// The product's catalogues of a language built into the running program and
+// its libraries (none for Portuguese, the language of the code).
+QStringList productCatalogueFiles(int language);
+
+// Installs the product's catalogues of the current language and Qt's
+// translation of its own texts for the current language
 // (Brazilian Portuguese, Spanish or English, from Qt's translations folder),
 // replacing the one installed before, and makes the language's locale Qt's
 // default (date edits, calendars); the application must exist. A program
