@@ -72,6 +72,12 @@ private Q_SLOTS:
         const QString sources = buildDir() + QStringLiteral("/translations/") + name + QStringLiteral(".sources");
         QVERIFY2(QFile::exists(sources), qPrintable(QStringLiteral("no sources known for ") + catalogue
                                                     + QStringLiteral(" (zelta_add_catalogue NAME ") + name + ')'));
+        QStringList arguments;
+        QFile includes(buildDir() + QStringLiteral("/translations/") + name + QStringLiteral(".includes"));
+        QVERIFY2(includes.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(includes.fileName()));
+        for (const QByteArray& line : includes.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                arguments << QStringLiteral("-I") << QString::fromUtf8(line.trimmed());
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString copy = dir.filePath(QFileInfo(catalogue).fileName());
@@ -79,7 +85,7 @@ private Q_SLOTS:
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(ZELTA_LUPDATE),
-                      {QStringLiteral("-source-language"), QStringLiteral("pt_BR"), QStringLiteral("-locations"),
+                      arguments + QStringList{QStringLiteral("-source-language"), QStringLiteral("pt_BR"), QStringLiteral("-locations"),
                        QStringLiteral("none"), QStringLiteral("-no-obsolete"), QStringLiteral("-no-ui-lines"),
                        QLatin1Char('@') + sources, QStringLiteral("-ts"), copy});
         QVERIFY(lupdate.waitForFinished(300000));

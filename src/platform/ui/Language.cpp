@@ -2,6 +2,9 @@
 
 #include "platform/Errors.h"
 #include "platform/ui/Format.h"
+#include "platform/widgets/DBRadioGroup.h"
+#include "platform/widgets/GridColumn.h"
+#include "platform/widgets/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -248,6 +251,73 @@ void LanguageComponent::apply()
         QObject* target = owner_->objectName() == it.key() ? owner_.data() : owner_->findChild<QObject*>(it.key());
         if (target)
             setTextOf(target, text(it.key()));
+    }
+}
+
+// ---------------------------------------------------------------- catalogue texts
+
+CatalogueTexts::CatalogueTexts(QObject* owner, const char* context) : QObject(owner), context_(context)
+{
+    connect(&LanguageDispatcher::instance(), &LanguageDispatcher::languageChanged, this, [this] { apply(); });
+}
+
+QString CatalogueTexts::text(const char* source) const { return QCoreApplication::translate(context_, source); }
+
+QString CatalogueTexts::set(QObject* target, const char* source, Role role, int index)
+{
+    entries_.append(Entry{target, source, role, index});
+    applyOne(entries_.constLast());
+    return text(source);
+}
+
+void CatalogueTexts::apply()
+{
+    for (const Entry& e : std::as_const(entries_))
+        applyOne(e);
+}
+
+void CatalogueTexts::applyOne(const Entry& e) const
+{
+    QObject* o = e.target;
+    if (!o)
+        return;
+    const QString t = text(e.source);
+    switch (e.role) {
+    case Role::Text:
+        setTextOf(o, t);
+        break;
+    case Role::Hint:
+        if (auto* b = qobject_cast<SpeedButton*>(o))
+            b->setHint(t);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setToolTip(t);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            w->setToolTip(t);
+        break;
+    case Role::WindowTitle:
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->setWindowTitle(t);
+        break;
+    case Role::TabText:
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+                    const int i = tabs->indexOf(w);
+                    if (i >= 0)
+                        tabs->setTabText(i, t);
+                    break;
+                }
+            }
+        }
+        break;
+    case Role::ColumnTitle:
+        if (auto* c = qobject_cast<GridColumn*>(o))
+            c->setTitle(t);
+        break;
+    case Role::Item:
+        if (auto* g = qobject_cast<DBRadioGroup*>(o))
+            g->setItemCaption(e.index, t);
+        break;
     }
 }
 

@@ -56,6 +56,53 @@ private:
     QHash<QString, QStringList> texts_;
 };
 
+// Texts of a screen's controls in the session's language, from the
+// product's catalogues. Each text is handed over once, with the control it
+// goes to, by its Portuguese source marked where it is written with
+// QT_TR_NOOP (inside a member function of the screen) or QT_TRANSLATE_NOOP
+// with the context given here, so that lupdate files it under that context;
+// it is set at once, and again on every change of language. Only the texts
+// change: the controls' contents and states stay.
+class CatalogueTexts : public QObject {
+    Q_OBJECT
+public:
+    enum class Role {
+        Text,        // caption of a label, button, check box, action or group box
+        Hint,        // a tool-bar button's hint (its tool tip elsewhere)
+        WindowTitle, // the window's title
+        TabText,     // the tab of a page of a tab widget
+        ColumnTitle, // a grid column's title
+        Item,        // item number `index` of a radio group
+    };
+    CatalogueTexts(QObject* owner, const char* context);
+
+    // Sets the text of the target now and after every change of language;
+    // returns it as set.
+    QString set(QObject* target, const char* source, Role role = Role::Text, int index = 0);
+    // The same, handing the target back: textos->with(new QLabel(parent), QT_TR_NOOP("Código")).
+    template <typename T>
+    T* with(T* target, const char* source, Role role = Role::Text, int index = 0)
+    {
+        set(target, source, role, index);
+        return target;
+    }
+    // A text of the context in the session's language.
+    QString text(const char* source) const;
+    void apply();
+
+private:
+    struct Entry {
+        QPointer<QObject> target;
+        const char* source;
+        Role role;
+        int index;
+    };
+    void applyOne(const Entry& entry) const;
+
+    const char* context_;
+    QList<Entry> entries_;
+};
+
 // The locale of a language: Brazilian Portuguese, Latin American Spanish, US
 // English.
 QLocale localeOf(int language);
