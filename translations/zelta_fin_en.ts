@@ -37,6 +37,49 @@
     </message>
 </context>
 <context>
+    <name>zelta::ColumnTitles</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company name</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Narrative</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+</context>
+<context>
     <name>zelta::DataSource</name>
     <message>
         <source>O conjunto de dados não está aberto.</source>
@@ -290,6 +333,94 @@
         <source>Salvar relatório</source>
         <translation>Save report</translation>
     </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;PDF</source>
+        <translation>Save P&amp;DF</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório em PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Primeira página (Home)</source>
+        <translation>First page (Home)</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Página anterior (Page Up)</source>
+        <translation>Previous page (Page Up)</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Próxima página (Page Down)</source>
+        <translation>Next page (Page Down)</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Última página (End)</source>
+        <translation>Last page (End)</translation>
+    </message>
+    <message>
+        <source>Reduzir</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Reduzir o zoom (Ctrl+-)</source>
+        <translation>Zoom out (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Ampliar o zoom (Ctrl++)</source>
+        <translation>Zoom in (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Ajustar à largura da janela</source>
+        <translation>Fit to the window's width</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Mostrar a página inteira</source>
+        <translation>Show the whole page</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
 </context>
 <context>
     <name>zelta::SpeedButton</name>
@@ -302,188 +433,188 @@
     <name>zelta::fin::ArquivoNovo</name>
     <message>
         <source>disco cheio</source>
-        <translation type="unfinished" />
+        <translation>disk full</translation>
     </message>
     <message>
         <source>cota de disco esgotada</source>
-        <translation type="unfinished" />
+        <translation>disk quota exceeded</translation>
     </message>
     <message>
         <source>o arquivo passou do tamanho permitido</source>
-        <translation type="unfinished" />
+        <translation>the file exceeded the allowed size</translation>
     </message>
     <message>
         <source>o sistema de arquivos é somente leitura</source>
-        <translation type="unfinished" />
+        <translation>the file system is read-only</translation>
     </message>
     <message>
         <source>sem permissão</source>
-        <translation type="unfinished" />
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>a pasta ou o arquivo não existe</source>
-        <translation type="unfinished" />
+        <translation>the folder or the file does not exist</translation>
     </message>
     <message>
         <source>parte do caminho não é uma pasta</source>
-        <translation type="unfinished" />
+        <translation>part of the path is not a folder</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished" />
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>erro de entrada e saída no disco</source>
-        <translation type="unfinished" />
+        <translation>disk input/output error</translation>
     </message>
     <message>
         <source>nome longo demais</source>
-        <translation type="unfinished" />
+        <translation>name too long</translation>
     </message>
     <message>
         <source>o caminho passa por ligações simbólicas demais</source>
-        <translation type="unfinished" />
+        <translation>the path goes through too many symbolic links</translation>
     </message>
     <message>
         <source>já existe um arquivo com esse nome</source>
-        <translation type="unfinished" />
+        <translation>a file with that name already exists</translation>
     </message>
     <message>
         <source>é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)</source>
-        <translation type="unfinished" />
+        <translation>it is a symbolic link, which is not followed (give the path of the file itself)</translation>
     </message>
     <message>
         <source>não é um arquivo comum</source>
-        <translation type="unfinished" />
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Could not create the file %1: %2.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2.</source>
-        <translation type="unfinished">Could not write the file %1: %2. {1:?}</translation>
+        <translation>Could not write the file %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::ArquivoRetorno</name>
     <message>
         <source>Não foi possível importar os dados do arquivo selecionado! </source>
-        <translation type="unfinished" />
+        <translation>Could not import the data of the selected file! </translation>
     </message>
     <message>
         <source>O arquivo de retorno não foi informado.</source>
-        <translation type="unfinished" />
+        <translation>No return file was given.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o arquivo de retorno %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Could not open the return file %1: %2.</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished" />
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>não é um arquivo comum</source>
-        <translation type="unfinished" />
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>A linha %1 do arquivo de retorno passa de %2 caracteres: não é um registro de retorno de custódia.</source>
-        <translation type="unfinished" />
+        <translation>Line %1 of the return file is longer than %2 characters: it is not a custody return record.</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo de retorno %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Could not read the return file %1: %2.</translation>
     </message>
     <message>
         <source>%1 cadastrado não é um número: "%2".</source>
-        <translation type="unfinished" />
+        <translation>%1 on record is not a number: "%2".</translation>
     </message>
     <message>
         <source>A linha termina dentro do identificador do item da custódia (posições %1 a %2): pode ter sido cortada. Linha: %3</source>
-        <translation type="unfinished" />
+        <translation>The line ends inside the custody item identifier (positions %1 to %2): it may have been cut. Line: %3</translation>
     </message>
     <message>
         <source>As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou converta o fim das linhas.</source>
-        <translation type="unfinished" />
+        <translation>The lines of the return file end with CR alone, which is not recognised as an end of line (the bank's end with CR LF): ask the bank for the file again or convert the line endings.</translation>
     </message>
     <message>
         <source>O arquivo de retorno não tem o registro final: pode estar incompleto.</source>
-        <translation type="unfinished" />
+        <translation>The return file has no trailer record: it may be incomplete.</translation>
     </message>
     <message>
         <source>Este arquivo de retorno já foi importado: %1.</source>
-        <translation type="unfinished" />
+        <translation>This return file has already been imported: %1.</translation>
     </message>
     <message>
         <source>O identificador do item da custódia não é um número: %1. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>The custody item identifier is not a number: %1. Line: %2</translation>
     </message>
     <message>
         <source>Item da custódia não encontrado: %1. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>Custody item not found: %1. Line: %2</translation>
     </message>
     <message>
         <source>Cheque não encontrado: %1. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>Cheque not found: %1. Line: %2</translation>
     </message>
     <message>
         <source>A linha de código %1 pertence a mais de um cheque. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>Code line %1 belongs to more than one cheque. Line: %2</translation>
     </message>
     <message>
         <source>Item da custódia %1 não pertence à conta %2 da agência %3. Linha: %4</source>
-        <translation type="unfinished" />
+        <translation>Custody item %1 does not belong to account %2 at branch %3. Line: %4</translation>
     </message>
     <message>
         <source>Existem registros que já foram importados anteriormente. Linha: %1</source>
-        <translation type="unfinished" />
+        <translation>Some records have already been imported. Line: %1</translation>
     </message>
     <message>
         <source>retorno %1</source>
-        <translation type="unfinished" />
+        <translation>return %1</translation>
     </message>
     <message>
         <source> em %1</source>
-        <translation type="unfinished" />
+        <translation> on %1</translation>
     </message>
     <message>
         <source> por %1</source>
-        <translation type="unfinished" />
+        <translation> by %1</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::Library</name>
     <message>
         <source>O servidor do banco de dados não foi configurado (defina ZELTA_DB).</source>
-        <translation type="unfinished" />
+        <translation>The database server has not been configured (set ZELTA_DB).</translation>
     </message>
     <message>
         <source>A tela do host não foi informada.</source>
-        <translation type="unfinished" />
+        <translation>The host's screen was not given.</translation>
     </message>
     <message>
         <source>A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada.</source>
-        <translation type="unfinished" />
+        <translation>The ZELTA Financeiro library has already been finalised (LibExit) and can no longer be used.</translation>
     </message>
     <message>
         <source>A biblioteca ZELTA Financeiro precisa de uma aplicação Qt com interface gráfica.</source>
-        <translation type="unfinished" />
+        <translation>The ZELTA Financeiro library needs a Qt application with a graphical interface.</translation>
     </message>
     <message>
         <source>DBSync: a conexão do host não está aberta.</source>
-        <translation type="unfinished" />
+        <translation>DBSync: the host's connection is not open.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::ListaRestricao</name>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished" />
+        <translation>Do you want to delete the record?</translation>
     </message>
     <message>
         <source>Deseja excluir o registro?</source>
-        <translation type="unfinished" />
+        <translation>Do you want to delete the record?</translation>
     </message>
 </context>
 <context>
@@ -533,132 +664,132 @@
     <name>zelta::fin::RegistroFixo</name>
     <message>
         <source>posição %1</source>
-        <translation type="unfinished" />
+        <translation>position %1</translation>
     </message>
     <message>
         <source>posições %1 a %2</source>
-        <translation type="unfinished" />
+        <translation>positions %1 to %2</translation>
     </message>
     <message>
         <source>o valor "%1" não é formado só de dígitos</source>
-        <translation type="unfinished" />
+        <translation>the value "%1" is not made of digits only</translation>
     </message>
     <message>
         <source>o valor "%1" tem %2 caracteres e o campo só comporta %3</source>
-        <translation type="unfinished" />
+        <translation>the value "%1" has %2 characters and the field holds only %3</translation>
     </message>
     <message>
         <source>a data não foi informada</source>
-        <translation type="unfinished" />
+        <translation>no date was given</translation>
     </message>
     <message>
         <source>a data "%1" não é válida</source>
-        <translation type="unfinished" />
+        <translation>the date "%1" is not valid</translation>
     </message>
     <message>
         <source>Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.</source>
-        <translation type="unfinished" />
+        <translation>Could not create the file: in field %1 (%2) of line %3, %4%5.</translation>
     </message>
     <message>
         <source>%1: o campo %2 tem largura %3</source>
-        <translation type="unfinished" />
+        <translation>%1: field %2 has width %3</translation>
     </message>
     <message>
         <source>%1: posições %2 a %3 sem campo</source>
-        <translation type="unfinished" />
+        <translation>%1: positions %2 to %3 have no field</translation>
     </message>
     <message>
         <source>%1: o campo %2 começa na posição %3, sobre o campo anterior</source>
-        <translation type="unfinished" />
+        <translation>%1: field %2 starts at position %3, over the previous field</translation>
     </message>
     <message>
         <source>%1: o campo %2 é uma data fixa</source>
-        <translation type="unfinished" />
+        <translation>%1: field %2 is a fixed date</translation>
     </message>
     <message>
         <source>%1: os campos terminam na posição %2, o registro tem %3</source>
-        <translation type="unfinished" />
+        <translation>%1: the fields end at position %2, the record has %3</translation>
     </message>
     <message>
         <source>%1: as larguras somam %2, o registro tem %3</source>
-        <translation type="unfinished" />
+        <translation>%1: the widths add up to %2, the record has %3</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::RemessaCustodia</name>
     <message>
         <source>cheque do item %1 (linha de código "%2")</source>
-        <translation type="unfinished" />
+        <translation>cheque of item %1 (code line "%2")</translation>
     </message>
     <message>
         <source>O nome do arquivo não pode exceder 21 caracteres</source>
-        <translation type="unfinished" />
+        <translation>The file name cannot be longer than 21 characters</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::RemessaPendente</name>
     <message>
         <source>Sobrou %1 de uma gravação anterior do arquivo %2, sem a nota que diz de qual remessa ele é: confira-o e apague-o antes de gravar de novo.</source>
-        <translation type="unfinished" />
+        <translation>%1 was left over from an earlier writing of the file %2, without the note saying which remittance it belongs to: check it and delete it before writing again.</translation>
     </message>
     <message>
         <source>Não foi possível preparar a gravação do arquivo %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>Could not prepare the writing of the file %1: %2.</translation>
     </message>
     <message>
         <source>Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum deste usuário; confira quem o pôs ali e apague-o.</source>
-        <translation type="unfinished" />
+        <translation>Could not prepare the writing of the file %1: %2 is not a regular file of this user; check who put it there and delete it.</translation>
     </message>
     <message>
         <source>Outra gravação do arquivo %1 está em andamento.</source>
-        <translation type="unfinished" />
+        <translation>Another writing of the file %1 is in progress.</translation>
     </message>
     <message>
         <source>A gravação anterior do arquivo %1 (remessa do lote %2 com envio em %3) foi interrompida</source>
-        <translation type="unfinished" />
+        <translation>The previous writing of the file %1 (remittance of batch %2 sent on %3) was interrupted</translation>
     </message>
     <message>
         <source> depois de registrar o lote como enviado: o arquivo gravado foi mantido.</source>
-        <translation type="unfinished" />
+        <translation> after recording the batch as sent: the written file was kept.</translation>
     </message>
     <message>
         <source> e o arquivo anterior não pôde ser restaurado (guardado em %1): %2.</source>
-        <translation type="unfinished" />
+        <translation> and the previous file could not be restored (kept in %1): %2.</translation>
     </message>
     <message>
         <source>o arquivo não tinha sido substituído.</source>
-        <translation type="unfinished" />
+        <translation>the file had not been replaced.</translation>
     </message>
     <message>
         <source>o arquivo anterior foi restaurado.</source>
-        <translation type="unfinished" />
+        <translation>the previous file was restored.</translation>
     </message>
     <message>
         <source>o arquivo gravado sem o registro do envio foi removido.</source>
-        <translation type="unfinished" />
+        <translation>the file written without the record of the sending was removed.</translation>
     </message>
     <message>
         <source> antes de registrar o lote como enviado: </source>
-        <translation type="unfinished" />
+        <translation> before recording the batch as sent: </translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::RetornoCustodia</name>
     <message>
         <source>O número da agência da conta</source>
-        <translation type="unfinished" />
+        <translation>The branch number of the account</translation>
     </message>
     <message>
         <source>O número da conta corrente</source>
-        <translation type="unfinished" />
+        <translation>The current account number</translation>
     </message>
     <message>
         <source>O arquivo de retorno %1 foi alterado durante a importação: importe-o novamente.</source>
-        <translation type="unfinished" />
+        <translation>The return file %1 was changed during the import: import it again.</translation>
     </message>
     <message>
         <source>Este arquivo de retorno já foi importado: %1.</source>
-        <translation type="unfinished" />
+        <translation>This return file has already been imported: %1.</translation>
     </message>
 </context>
 <context>
@@ -690,6 +821,10 @@
     <message>
         <source>&amp;Modifica</source>
         <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>A tela não tem registro em edição.</source>
+        <translation>The screen has no record being edited.</translation>
     </message>
 </context>
 <context>
@@ -763,7 +898,7 @@
     <name>zelta::fin::TF_Erro</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished" />
+        <translation>Message</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -771,19 +906,19 @@
     </message>
     <message>
         <source>Copiar informações técnicas</source>
-        <translation type="unfinished" />
+        <translation>Copy technical details</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished" />
+        <translation>Close</translation>
     </message>
     <message>
         <source>****** Mensagem Exibida ******</source>
-        <translation type="unfinished" />
+        <translation>****** Message shown ******</translation>
     </message>
     <message>
         <source>****** Mensagem Técnica ******</source>
-        <translation type="unfinished" />
+        <translation>****** Technical message ******</translation>
     </message>
 </context>
 <context>
@@ -1130,7 +1265,7 @@
     <name>zelta::fin::TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <source>Inconsistências Contábeis</source>
-        <translation type="unfinished" />
+        <translation>Accounting inconsistencies</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -1142,15 +1277,15 @@
     </message>
     <message>
         <source>Relação Inconsistências Contabilização</source>
-        <translation type="unfinished" />
+        <translation>List of posting inconsistencies</translation>
     </message>
     <message>
         <source>Empresa:</source>
-        <translation type="unfinished" />
+        <translation>Company:</translation>
     </message>
     <message>
         <source>Período:</source>
-        <translation type="unfinished" />
+        <translation>Period:</translation>
     </message>
     <message>
         <source>Emissão:</source>
@@ -1158,11 +1293,35 @@
     </message>
     <message>
         <source>Pag.:</source>
-        <translation type="unfinished" />
+        <translation>Page:</translation>
     </message>
     <message>
         <source> a </source>
-        <translation type="unfinished" />
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -1199,210 +1358,210 @@
     <name>zelta::fin::TF_Tipo_Baixa</name>
     <message>
         <source>Tipos Baixa</source>
-        <translation type="unfinished" />
+        <translation>Write-off types</translation>
     </message>
     <message>
         <source>Tipo Baixa</source>
-        <translation type="unfinished" />
+        <translation>Write-off type</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished" />
+        <translation>Description</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation type="unfinished" />
+        <translation>The server's date/time is very different from this computer's.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::TF_Tipo_Baixa_Detalhe</name>
     <message>
         <source>Detalhes Tipo Baixa</source>
-        <translation type="unfinished" />
+        <translation>Write-off type details</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished" />
+        <translation>Code</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished" />
+        <translation>Description</translation>
     </message>
     <message>
         <source>Configurações</source>
-        <translation type="unfinished" />
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Usuários</source>
-        <translation type="unfinished" />
+        <translation>Users</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished" />
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Espécies Cobrança</source>
-        <translation type="unfinished" />
+        <translation>Collection kinds</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished" />
+        <translation>Type</translation>
     </message>
     <message>
         <source>Cheque Pré-Datado</source>
-        <translation type="unfinished" />
+        <translation>Post-dated cheque</translation>
     </message>
     <message>
         <source>Cancelamento</source>
-        <translation type="unfinished" />
+        <translation>Cancellation</translation>
     </message>
     <message>
         <source>A Vista</source>
-        <translation type="unfinished" />
+        <translation>Cash</translation>
     </message>
     <message>
         <source>Desconto Folha</source>
-        <translation type="unfinished" />
+        <translation>Payroll deduction</translation>
     </message>
     <message>
         <source>Conversão</source>
-        <translation type="unfinished" />
+        <translation>Conversion</translation>
     </message>
     <message>
         <source>Nota Promissória</source>
-        <translation type="unfinished" />
+        <translation>Promissory note</translation>
     </message>
     <message>
         <source>Compensação de Adiantamentos</source>
-        <translation type="unfinished" />
+        <translation>Offsetting of advances</translation>
     </message>
     <message>
         <source>Compensação com Comprovante de Retenção</source>
-        <translation type="unfinished" />
+        <translation>Offsetting with withholding certificate</translation>
     </message>
     <message>
         <source>Compensação de Cheque de Terceiro</source>
-        <translation type="unfinished" />
+        <translation>Offsetting of third-party cheque</translation>
     </message>
     <message>
         <source>Compensação Financeira (Encontro de Contas)</source>
-        <translation type="unfinished" />
+        <translation>Financial offsetting (netting of accounts)</translation>
     </message>
     <message>
         <source>Gerar Estorno Comissão</source>
-        <translation type="unfinished" />
+        <translation>Create commission reversal</translation>
     </message>
     <message>
         <source>Nenhum</source>
-        <translation type="unfinished" />
+        <translation>None</translation>
     </message>
     <message>
         <source>Gera Estorno Comissão</source>
-        <translation type="unfinished" />
+        <translation>Create commission reversal</translation>
     </message>
     <message>
         <source>Transfere Comissão para o Título Destino</source>
-        <translation type="unfinished" />
+        <translation>Transfer commission to the target title</translation>
     </message>
     <message>
         <source>Operação</source>
-        <translation type="unfinished" />
+        <translation>Operation</translation>
     </message>
     <message>
         <source>Contas a Pagar</source>
-        <translation type="unfinished" />
+        <translation>Accounts payable</translation>
     </message>
     <message>
         <source>Contas a Receber</source>
-        <translation type="unfinished" />
+        <translation>Accounts receivable</translation>
     </message>
     <message>
         <source>Títulos a Pagar</source>
-        <translation type="unfinished" />
+        <translation>Payables</translation>
     </message>
     <message>
         <source>Imprime Cheque Avulso</source>
-        <translation type="unfinished" />
+        <translation>Print single cheque</translation>
     </message>
     <message>
         <source>Informar Número Recibo</source>
-        <translation type="unfinished" />
+        <translation>Enter receipt number</translation>
     </message>
     <message>
         <source>Gerar Débito Conta Corrente Entidade (Cliente) </source>
-        <translation type="unfinished" />
+        <translation>Create debit on the entity's (customer's) current account </translation>
     </message>
     <message>
         <source>Espécie Débito</source>
-        <translation type="unfinished" />
+        <translation>Debit kind</translation>
     </message>
     <message>
         <source>Liquidação Cheques</source>
-        <translation type="unfinished" />
+        <translation>Cheque settlement</translation>
     </message>
     <message>
         <source>Calcular Juros</source>
-        <translation type="unfinished" />
+        <translation>Calculate interest</translation>
     </message>
     <message>
         <source>Altera Empresa Cheque</source>
-        <translation type="unfinished" />
+        <translation>Change the cheque's company</translation>
     </message>
     <message>
         <source>Depósito</source>
-        <translation type="unfinished" />
+        <translation>Deposit</translation>
     </message>
     <message>
         <source>Exibir Alerta Adiantamento</source>
-        <translation type="unfinished" />
+        <translation>Show advance alert</translation>
     </message>
     <message>
         <source>Atualizar Conta Corrente Cooperado</source>
-        <translation type="unfinished" />
+        <translation>Update the member's current account</translation>
     </message>
     <message>
         <source>Recebimento de Grãos</source>
-        <translation type="unfinished" />
+        <translation>Grain receipt</translation>
     </message>
     <message>
         <source>Utiliza Permissão Usuário</source>
-        <translation type="unfinished" />
+        <translation>Use user permissions</translation>
     </message>
     <message>
         <source>Adiciona</source>
-        <translation type="unfinished" />
+        <translation>Add</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation type="unfinished" />
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished" />
+        <translation>User</translation>
     </message>
     <message>
         <source>Utiliza restrição de conta corrente</source>
-        <translation type="unfinished" />
+        <translation>Use current account restriction</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished" />
+        <translation>Account</translation>
     </message>
     <message>
         <source>Descrição Agência</source>
-        <translation type="unfinished" />
+        <translation>Branch description</translation>
     </message>
     <message>
         <source>Nome Banco</source>
-        <translation type="unfinished" />
+        <translation>Bank name</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished" />
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -1410,19 +1569,19 @@
     </message>
     <message>
         <source>Conta Corrente Default por Empresa</source>
-        <translation type="unfinished" />
+        <translation>Default current account per company</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation type="unfinished" />
+        <translation>Modify</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished" />
+        <translation>Company</translation>
     </message>
     <message>
         <source>Conta Corrente</source>
-        <translation type="unfinished" />
+        <translation>Current account</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -1430,134 +1589,136 @@
     </message>
     <message>
         <source> Não Permitidas </source>
-        <translation type="unfinished" />
+        <translation> Not allowed </translation>
     </message>
     <message>
         <source>    &amp;Adiciona</source>
-        <translation type="unfinished" />
+        <translation>    &amp;Add</translation>
     </message>
     <message>
         <source>       &amp;Exclui</source>
-        <translation type="unfinished" />
+        <translation>       &amp;Delete</translation>
     </message>
     <message>
         <source>A tela não tem tipo de baixa em edição.</source>
-        <translation type="unfinished" />
+        <translation>The screen has no write-off type being edited.</translation>
     </message>
     <message>
         <source>A pesquisa de espécies não está disponível.</source>
-        <translation type="unfinished" />
+        <translation>The kind search is not available.</translation>
     </message>
     <message>
         <source>Espécie de Débito não localizado ou não cadastrado!</source>
-        <translation type="unfinished" />
+        <translation>Debit kind not found or not on record!</translation>
     </message>
     <message>
         <source>Não é possivel selecionar a Espécie </source>
-        <translation type="unfinished" />
+        <translation>The kind cannot be selected: </translation>
     </message>
     <message>
         <source> diferente da Operacao Permitida </source>
-        <translation type="unfinished" />
+        <translation> other than the allowed operation </translation>
     </message>
     <message>
         <source>Débito</source>
-        <translation type="unfinished" />
+        <translation>Debit</translation>
     </message>
     <message>
         <source>A pesquisa não está disponível.</source>
-        <translation type="unfinished" />
+        <translation>The search is not available.</translation>
     </message>
     <message>
         <source>Histórico Bancário não permitido! </source>
-        <translation type="unfinished" />
+        <translation>Bank narrative not allowed! </translation>
     </message>
     <message>
         <source>ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. </source>
-        <translation type="unfinished" />
+        <translation>ATTENTION! The bank narrative must be of the statement-only type. Please check. </translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::TF_Tipo_Baixa_Detalhe_Conta_Default</name>
     <message>
         <source>Tipo Baixa Detalhe Conta Corrente Default</source>
-        <translation type="unfinished" />
+        <translation>Write-off type: default current account details</translation>
     </message>
     <message>
         <source>Permite alteração</source>
-        <translation type="unfinished" />
+        <translation>Allow changes</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished" />
+        <translation>Company</translation>
     </message>
     <message>
         <source>Conta Corrente</source>
-        <translation type="unfinished" />
+        <translation>Current account</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished" />
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished" />
+        <translation>Branch</translation>
     </message>
     <message>
         <source>Histórico</source>
-        <translation type="unfinished" />
+        <translation>Narrative</translation>
     </message>
     <message>
         <source>A tela não tem conta default em edição.</source>
-        <translation type="unfinished" />
+        <translation>The screen has no default account being edited.</translation>
     </message>
     <message>
         <source>A pesquisa não está disponível.</source>
-        <translation type="unfinished" />
+        <translation>The search is not available.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::TipoBaixaRegistro</name>
     <message>
         <source>A Descrição não pode estar vazia, por favor preencha o campo!</source>
-        <translation type="unfinished" />
+        <translation>The description cannot be empty, please fill it in!</translation>
     </message>
     <message>
         <source>Este Código de Baixa não pode ser alterado porque refere-se ao tipo de baixa de devolução integral! </source>
-        <translation type="unfinished" />
+        <translation>This write-off code cannot be changed because it is the full-return write-off type! </translation>
     </message>
     <message>
         <source>ATENÇÃO! O Tipo de Baixa "Compensação de Adiantamentos" deve ser <byte value="xd" />
 configurado somente para Operação de Contas a Pagar. Por favor verifique.</source>
-        <translation type="unfinished" />
+        <translation>ATTENTION! The write-off type "Offsetting of advances" must be <byte value="xd" />
+set up for the accounts payable operation only. Please check.</translation>
     </message>
     <message>
         <source>ATENÇÃO! O Tipo de Baixa "Compensação com Comprovante de Retenção" deve ser <byte value="xd" />
 configurado somente para Operação de Contas a Receber. Por favor verifique.</source>
-        <translation type="unfinished" />
+        <translation>ATTENTION! The write-off type "Offsetting with withholding certificate" must be <byte value="xd" />
+set up for the accounts receivable operation only. Please check.</translation>
     </message>
     <message>
         <source>Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é diferente do permitido Banco </source>
-        <translation type="unfinished" />
+        <translation>Create debit on current account (entity) is ticked but the write-off type is not the allowed one, Bank </translation>
     </message>
     <message>
         <source>Informe a Espécie de Débito na aba "Configurações" em "Títulos a Pagar"</source>
-        <translation type="unfinished" />
+        <translation>Enter the debit kind on the "Settings" tab under "Payables"</translation>
     </message>
     <message>
         <source>Por favor selecione apenas uma Operação "Pagar ou Receber" na aba "Configurações".</source>
-        <translation type="unfinished" />
+        <translation>Please select only one operation, "Payable or Receivable", on the "Settings" tab.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::U_ZELTA</name>
     <message>
         <source>Sequence </source>
-        <translation type="unfinished" />
+        <translation>Sequence </translation>
     </message>
     <message>
         <source> não existe!</source>
-        <translation type="unfinished" />
+        <translation> does not exist!</translation>
     </message>
 </context>
 </TS>

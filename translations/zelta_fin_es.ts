@@ -37,6 +37,49 @@
     </message>
 </context>
 <context>
+    <name>zelta::ColumnTitles</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón social</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Concepto</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>zelta::DataSource</name>
     <message>
         <source>O conjunto de dados não está aberto.</source>
@@ -290,6 +333,94 @@
         <source>Salvar relatório</source>
         <translation>Guardar informe</translation>
     </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;PDF</source>
+        <translation>Guardar &amp;PDF</translation>
+    </message>
+    <message>
+        <source>Salvar o relatório em PDF</source>
+        <translation>Guardar el informe en PDF</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Primeira página (Home)</source>
+        <translation>Primera página (Inicio)</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Página anterior (Page Up)</source>
+        <translation>Página anterior (Re Pág)</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Próxima página (Page Down)</source>
+        <translation>Página siguiente (Av Pág)</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Última página (End)</source>
+        <translation>Última página (Fin)</translation>
+    </message>
+    <message>
+        <source>Reduzir</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Reduzir o zoom (Ctrl+-)</source>
+        <translation>Reducir el zoom (Ctrl+-)</translation>
+    </message>
+    <message>
+        <source>Ampliar</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Ampliar o zoom (Ctrl++)</source>
+        <translation>Ampliar el zoom (Ctrl++)</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Ancho</translation>
+    </message>
+    <message>
+        <source>Ajustar à largura da janela</source>
+        <translation>Ajustar al ancho de la ventana</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Mostrar a página inteira</source>
+        <translation>Mostrar la página entera</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
 </context>
 <context>
     <name>zelta::SpeedButton</name>
@@ -302,188 +433,188 @@
     <name>zelta::fin::ArquivoNovo</name>
     <message>
         <source>disco cheio</source>
-        <translation type="unfinished" />
+        <translation>disco lleno</translation>
     </message>
     <message>
         <source>cota de disco esgotada</source>
-        <translation type="unfinished" />
+        <translation>cuota de disco agotada</translation>
     </message>
     <message>
         <source>o arquivo passou do tamanho permitido</source>
-        <translation type="unfinished" />
+        <translation>el archivo superó el tamaño permitido</translation>
     </message>
     <message>
         <source>o sistema de arquivos é somente leitura</source>
-        <translation type="unfinished" />
+        <translation>el sistema de archivos es de solo lectura</translation>
     </message>
     <message>
         <source>sem permissão</source>
-        <translation type="unfinished" />
+        <translation>sin permiso</translation>
     </message>
     <message>
         <source>a pasta ou o arquivo não existe</source>
-        <translation type="unfinished" />
+        <translation>la carpeta o el archivo no existe</translation>
     </message>
     <message>
         <source>parte do caminho não é uma pasta</source>
-        <translation type="unfinished" />
+        <translation>parte de la ruta no es una carpeta</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished" />
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>erro de entrada e saída no disco</source>
-        <translation type="unfinished" />
+        <translation>error de entrada y salida en el disco</translation>
     </message>
     <message>
         <source>nome longo demais</source>
-        <translation type="unfinished" />
+        <translation>nombre demasiado largo</translation>
     </message>
     <message>
         <source>o caminho passa por ligações simbólicas demais</source>
-        <translation type="unfinished" />
+        <translation>la ruta pasa por demasiados enlaces simbólicos</translation>
     </message>
     <message>
         <source>já existe um arquivo com esse nome</source>
-        <translation type="unfinished" />
+        <translation>ya existe un archivo con ese nombre</translation>
     </message>
     <message>
         <source>é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)</source>
-        <translation type="unfinished" />
+        <translation>es un enlace simbólico, que no se sigue (indique la ruta del propio archivo)</translation>
     </message>
     <message>
         <source>não é um arquivo comum</source>
-        <translation type="unfinished" />
+        <translation>no es un archivo común</translation>
     </message>
     <message>
         <source>Não foi possível criar o arquivo %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible crear el archivo %1: %2.</translation>
     </message>
     <message>
         <source>Não foi possível gravar o arquivo %1: %2.</source>
-        <translation type="unfinished">No fue posible grabar el archivo %1: %2. {1:?}</translation>
+        <translation>No fue posible grabar el archivo %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::ArquivoRetorno</name>
     <message>
         <source>Não foi possível importar os dados do arquivo selecionado! </source>
-        <translation type="unfinished" />
+        <translation>¡No fue posible importar los datos del archivo seleccionado! </translation>
     </message>
     <message>
         <source>O arquivo de retorno não foi informado.</source>
-        <translation type="unfinished" />
+        <translation>No se indicó el archivo de retorno.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o arquivo de retorno %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible abrir el archivo de retorno %1: %2.</translation>
     </message>
     <message>
         <source>é uma pasta</source>
-        <translation type="unfinished" />
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>não é um arquivo comum</source>
-        <translation type="unfinished" />
+        <translation>no es un archivo común</translation>
     </message>
     <message>
         <source>A linha %1 do arquivo de retorno passa de %2 caracteres: não é um registro de retorno de custódia.</source>
-        <translation type="unfinished" />
+        <translation>La línea %1 del archivo de retorno supera los %2 caracteres: no es un registro de retorno de custodia.</translation>
     </message>
     <message>
         <source>Não foi possível ler o arquivo de retorno %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible leer el archivo de retorno %1: %2.</translation>
     </message>
     <message>
         <source>%1 cadastrado não é um número: "%2".</source>
-        <translation type="unfinished" />
+        <translation>%1 registrado no es un número: "%2".</translation>
     </message>
     <message>
         <source>A linha termina dentro do identificador do item da custódia (posições %1 a %2): pode ter sido cortada. Linha: %3</source>
-        <translation type="unfinished" />
+        <translation>La línea termina dentro del identificador del ítem de custodia (posiciones %1 a %2): puede haber sido cortada. Línea: %3</translation>
     </message>
     <message>
         <source>As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou converta o fim das linhas.</source>
-        <translation type="unfinished" />
+        <translation>Las líneas del archivo de retorno terminan solo con CR, que no se reconoce como fin de línea (las del banco terminan con CR LF): pida de nuevo el archivo al banco o convierta los fines de línea.</translation>
     </message>
     <message>
         <source>O arquivo de retorno não tem o registro final: pode estar incompleto.</source>
-        <translation type="unfinished" />
+        <translation>El archivo de retorno no tiene el registro final: puede estar incompleto.</translation>
     </message>
     <message>
         <source>Este arquivo de retorno já foi importado: %1.</source>
-        <translation type="unfinished" />
+        <translation>Este archivo de retorno ya fue importado: %1.</translation>
     </message>
     <message>
         <source>O identificador do item da custódia não é um número: %1. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>El identificador del ítem de custodia no es un número: %1. Línea: %2</translation>
     </message>
     <message>
         <source>Item da custódia não encontrado: %1. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>Ítem de custodia no encontrado: %1. Línea: %2</translation>
     </message>
     <message>
         <source>Cheque não encontrado: %1. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>Cheque no encontrado: %1. Línea: %2</translation>
     </message>
     <message>
         <source>A linha de código %1 pertence a mais de um cheque. Linha: %2</source>
-        <translation type="unfinished" />
+        <translation>La línea de código %1 pertenece a más de un cheque. Línea: %2</translation>
     </message>
     <message>
         <source>Item da custódia %1 não pertence à conta %2 da agência %3. Linha: %4</source>
-        <translation type="unfinished" />
+        <translation>El ítem de custodia %1 no pertenece a la cuenta %2 de la agencia %3. Línea: %4</translation>
     </message>
     <message>
         <source>Existem registros que já foram importados anteriormente. Linha: %1</source>
-        <translation type="unfinished" />
+        <translation>Hay registros que ya fueron importados anteriormente. Línea: %1</translation>
     </message>
     <message>
         <source>retorno %1</source>
-        <translation type="unfinished" />
+        <translation>retorno %1</translation>
     </message>
     <message>
         <source> em %1</source>
-        <translation type="unfinished" />
+        <translation> el %1</translation>
     </message>
     <message>
         <source> por %1</source>
-        <translation type="unfinished" />
+        <translation> por %1</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::Library</name>
     <message>
         <source>O servidor do banco de dados não foi configurado (defina ZELTA_DB).</source>
-        <translation type="unfinished" />
+        <translation>El servidor de la base de datos no fue configurado (defina ZELTA_DB).</translation>
     </message>
     <message>
         <source>A tela do host não foi informada.</source>
-        <translation type="unfinished" />
+        <translation>No se indicó la pantalla del host.</translation>
     </message>
     <message>
         <source>A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada.</source>
-        <translation type="unfinished" />
+        <translation>La biblioteca ZELTA Financeiro ya fue finalizada (LibExit) y no puede usarse más.</translation>
     </message>
     <message>
         <source>A biblioteca ZELTA Financeiro precisa de uma aplicação Qt com interface gráfica.</source>
-        <translation type="unfinished" />
+        <translation>La biblioteca ZELTA Financeiro necesita una aplicación Qt con interfaz gráfica.</translation>
     </message>
     <message>
         <source>DBSync: a conexão do host não está aberta.</source>
-        <translation type="unfinished" />
+        <translation>DBSync: la conexión del host no está abierta.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::ListaRestricao</name>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea borrar el registro?</translation>
     </message>
     <message>
         <source>Deseja excluir o registro?</source>
-        <translation type="unfinished" />
+        <translation>¿Desea borrar el registro?</translation>
     </message>
 </context>
 <context>
@@ -533,132 +664,132 @@
     <name>zelta::fin::RegistroFixo</name>
     <message>
         <source>posição %1</source>
-        <translation type="unfinished" />
+        <translation>posición %1</translation>
     </message>
     <message>
         <source>posições %1 a %2</source>
-        <translation type="unfinished" />
+        <translation>posiciones %1 a %2</translation>
     </message>
     <message>
         <source>o valor "%1" não é formado só de dígitos</source>
-        <translation type="unfinished" />
+        <translation>el valor "%1" no está formado solo por dígitos</translation>
     </message>
     <message>
         <source>o valor "%1" tem %2 caracteres e o campo só comporta %3</source>
-        <translation type="unfinished" />
+        <translation>el valor "%1" tiene %2 caracteres y el campo solo admite %3</translation>
     </message>
     <message>
         <source>a data não foi informada</source>
-        <translation type="unfinished" />
+        <translation>no se indicó la fecha</translation>
     </message>
     <message>
         <source>a data "%1" não é válida</source>
-        <translation type="unfinished" />
+        <translation>la fecha "%1" no es válida</translation>
     </message>
     <message>
         <source>Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible generar el archivo: en el campo %1 (%2) de la línea %3, %4%5.</translation>
     </message>
     <message>
         <source>%1: o campo %2 tem largura %3</source>
-        <translation type="unfinished" />
+        <translation>%1: el campo %2 tiene ancho %3</translation>
     </message>
     <message>
         <source>%1: posições %2 a %3 sem campo</source>
-        <translation type="unfinished" />
+        <translation>%1: posiciones %2 a %3 sin campo</translation>
     </message>
     <message>
         <source>%1: o campo %2 começa na posição %3, sobre o campo anterior</source>
-        <translation type="unfinished" />
+        <translation>%1: el campo %2 empieza en la posición %3, sobre el campo anterior</translation>
     </message>
     <message>
         <source>%1: o campo %2 é uma data fixa</source>
-        <translation type="unfinished" />
+        <translation>%1: el campo %2 es una fecha fija</translation>
     </message>
     <message>
         <source>%1: os campos terminam na posição %2, o registro tem %3</source>
-        <translation type="unfinished" />
+        <translation>%1: los campos terminan en la posición %2, el registro tiene %3</translation>
     </message>
     <message>
         <source>%1: as larguras somam %2, o registro tem %3</source>
-        <translation type="unfinished" />
+        <translation>%1: los anchos suman %2, el registro tiene %3</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::RemessaCustodia</name>
     <message>
         <source>cheque do item %1 (linha de código "%2")</source>
-        <translation type="unfinished" />
+        <translation>cheque del ítem %1 (línea de código "%2")</translation>
     </message>
     <message>
         <source>O nome do arquivo não pode exceder 21 caracteres</source>
-        <translation type="unfinished" />
+        <translation>El nombre del archivo no puede superar los 21 caracteres</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::RemessaPendente</name>
     <message>
         <source>Sobrou %1 de uma gravação anterior do arquivo %2, sem a nota que diz de qual remessa ele é: confira-o e apague-o antes de gravar de novo.</source>
-        <translation type="unfinished" />
+        <translation>Quedó %1 de una grabación anterior del archivo %2, sin la nota que indica de qué remesa es: verifíquelo y bórrelo antes de grabar de nuevo.</translation>
     </message>
     <message>
         <source>Não foi possível preparar a gravação do arquivo %1: %2.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible preparar la grabación del archivo %1: %2.</translation>
     </message>
     <message>
         <source>Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum deste usuário; confira quem o pôs ali e apague-o.</source>
-        <translation type="unfinished" />
+        <translation>No fue posible preparar la grabación del archivo %1: %2 no es un archivo común de este usuario; verifique quién lo puso allí y bórrelo.</translation>
     </message>
     <message>
         <source>Outra gravação do arquivo %1 está em andamento.</source>
-        <translation type="unfinished" />
+        <translation>Otra grabación del archivo %1 está en curso.</translation>
     </message>
     <message>
         <source>A gravação anterior do arquivo %1 (remessa do lote %2 com envio em %3) foi interrompida</source>
-        <translation type="unfinished" />
+        <translation>La grabación anterior del archivo %1 (remesa del lote %2 con envío el %3) fue interrumpida</translation>
     </message>
     <message>
         <source> depois de registrar o lote como enviado: o arquivo gravado foi mantido.</source>
-        <translation type="unfinished" />
+        <translation> después de registrar el lote como enviado: se mantuvo el archivo grabado.</translation>
     </message>
     <message>
         <source> e o arquivo anterior não pôde ser restaurado (guardado em %1): %2.</source>
-        <translation type="unfinished" />
+        <translation> y el archivo anterior no pudo restaurarse (guardado en %1): %2.</translation>
     </message>
     <message>
         <source>o arquivo não tinha sido substituído.</source>
-        <translation type="unfinished" />
+        <translation>el archivo no había sido reemplazado.</translation>
     </message>
     <message>
         <source>o arquivo anterior foi restaurado.</source>
-        <translation type="unfinished" />
+        <translation>se restauró el archivo anterior.</translation>
     </message>
     <message>
         <source>o arquivo gravado sem o registro do envio foi removido.</source>
-        <translation type="unfinished" />
+        <translation>se eliminó el archivo grabado sin el registro del envío.</translation>
     </message>
     <message>
         <source> antes de registrar o lote como enviado: </source>
-        <translation type="unfinished" />
+        <translation> antes de registrar el lote como enviado: </translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::RetornoCustodia</name>
     <message>
         <source>O número da agência da conta</source>
-        <translation type="unfinished" />
+        <translation>El número de agencia de la cuenta</translation>
     </message>
     <message>
         <source>O número da conta corrente</source>
-        <translation type="unfinished" />
+        <translation>El número de la cuenta corriente</translation>
     </message>
     <message>
         <source>O arquivo de retorno %1 foi alterado durante a importação: importe-o novamente.</source>
-        <translation type="unfinished" />
+        <translation>El archivo de retorno %1 fue modificado durante la importación: impórtelo de nuevo.</translation>
     </message>
     <message>
         <source>Este arquivo de retorno já foi importado: %1.</source>
-        <translation type="unfinished" />
+        <translation>Este archivo de retorno ya fue importado: %1.</translation>
     </message>
 </context>
 <context>
@@ -690,6 +821,10 @@
     <message>
         <source>&amp;Modifica</source>
         <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>A tela não tem registro em edição.</source>
+        <translation>La pantalla no tiene un registro en edición.</translation>
     </message>
 </context>
 <context>
@@ -763,7 +898,7 @@
     <name>zelta::fin::TF_Erro</name>
     <message>
         <source>Mensagem</source>
-        <translation type="unfinished" />
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -771,19 +906,19 @@
     </message>
     <message>
         <source>Copiar informações técnicas</source>
-        <translation type="unfinished" />
+        <translation>Copiar información técnica</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished" />
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>****** Mensagem Exibida ******</source>
-        <translation type="unfinished" />
+        <translation>****** Mensaje mostrado ******</translation>
     </message>
     <message>
         <source>****** Mensagem Técnica ******</source>
-        <translation type="unfinished" />
+        <translation>****** Mensaje técnico ******</translation>
     </message>
 </context>
 <context>
@@ -1130,7 +1265,7 @@
     <name>zelta::fin::TF_ProcessarContabilizacaoInconsistencia</name>
     <message>
         <source>Inconsistências Contábeis</source>
-        <translation type="unfinished" />
+        <translation>Inconsistencias contables</translation>
     </message>
     <message>
         <source>&amp;Imprime</source>
@@ -1142,15 +1277,15 @@
     </message>
     <message>
         <source>Relação Inconsistências Contabilização</source>
-        <translation type="unfinished" />
+        <translation>Relación de inconsistencias de contabilización</translation>
     </message>
     <message>
         <source>Empresa:</source>
-        <translation type="unfinished" />
+        <translation>Empresa:</translation>
     </message>
     <message>
         <source>Período:</source>
-        <translation type="unfinished" />
+        <translation>Período:</translation>
     </message>
     <message>
         <source>Emissão:</source>
@@ -1158,11 +1293,35 @@
     </message>
     <message>
         <source>Pag.:</source>
-        <translation type="unfinished" />
+        <translation>Pág.:</translation>
     </message>
     <message>
         <source> a </source>
-        <translation type="unfinished" />
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
     </message>
 </context>
 <context>
@@ -1199,210 +1358,210 @@
     <name>zelta::fin::TF_Tipo_Baixa</name>
     <message>
         <source>Tipos Baixa</source>
-        <translation type="unfinished" />
+        <translation>Tipos de baja</translation>
     </message>
     <message>
         <source>Tipo Baixa</source>
-        <translation type="unfinished" />
+        <translation>Tipo de baja</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation type="unfinished" />
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::TF_Tipo_Baixa_Detalhe</name>
     <message>
         <source>Detalhes Tipo Baixa</source>
-        <translation type="unfinished" />
+        <translation>Detalles del tipo de baja</translation>
     </message>
     <message>
         <source>Código</source>
-        <translation type="unfinished" />
+        <translation>Código</translation>
     </message>
     <message>
         <source>Descrição</source>
-        <translation type="unfinished" />
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Configurações</source>
-        <translation type="unfinished" />
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Usuários</source>
-        <translation type="unfinished" />
+        <translation>Usuarios</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished" />
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Espécies Cobrança</source>
-        <translation type="unfinished" />
+        <translation>Especies de cobranza</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished" />
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Cheque Pré-Datado</source>
-        <translation type="unfinished" />
+        <translation>Cheque diferido</translation>
     </message>
     <message>
         <source>Cancelamento</source>
-        <translation type="unfinished" />
+        <translation>Cancelación</translation>
     </message>
     <message>
         <source>A Vista</source>
-        <translation type="unfinished" />
+        <translation>Al contado</translation>
     </message>
     <message>
         <source>Desconto Folha</source>
-        <translation type="unfinished" />
+        <translation>Descuento por nómina</translation>
     </message>
     <message>
         <source>Conversão</source>
-        <translation type="unfinished" />
+        <translation>Conversión</translation>
     </message>
     <message>
         <source>Nota Promissória</source>
-        <translation type="unfinished" />
+        <translation>Pagaré</translation>
     </message>
     <message>
         <source>Compensação de Adiantamentos</source>
-        <translation type="unfinished" />
+        <translation>Compensación de anticipos</translation>
     </message>
     <message>
         <source>Compensação com Comprovante de Retenção</source>
-        <translation type="unfinished" />
+        <translation>Compensación con comprobante de retención</translation>
     </message>
     <message>
         <source>Compensação de Cheque de Terceiro</source>
-        <translation type="unfinished" />
+        <translation>Compensación de cheque de terceros</translation>
     </message>
     <message>
         <source>Compensação Financeira (Encontro de Contas)</source>
-        <translation type="unfinished" />
+        <translation>Compensación financiera (cruce de cuentas)</translation>
     </message>
     <message>
         <source>Gerar Estorno Comissão</source>
-        <translation type="unfinished" />
+        <translation>Generar reverso de comisión</translation>
     </message>
     <message>
         <source>Nenhum</source>
-        <translation type="unfinished" />
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Gera Estorno Comissão</source>
-        <translation type="unfinished" />
+        <translation>Genera reverso de comisión</translation>
     </message>
     <message>
         <source>Transfere Comissão para o Título Destino</source>
-        <translation type="unfinished" />
+        <translation>Transfiere la comisión al título de destino</translation>
     </message>
     <message>
         <source>Operação</source>
-        <translation type="unfinished" />
+        <translation>Operación</translation>
     </message>
     <message>
         <source>Contas a Pagar</source>
-        <translation type="unfinished" />
+        <translation>Cuentas por pagar</translation>
     </message>
     <message>
         <source>Contas a Receber</source>
-        <translation type="unfinished" />
+        <translation>Cuentas por cobrar</translation>
     </message>
     <message>
         <source>Títulos a Pagar</source>
-        <translation type="unfinished" />
+        <translation>Títulos por pagar</translation>
     </message>
     <message>
         <source>Imprime Cheque Avulso</source>
-        <translation type="unfinished" />
+        <translation>Imprime cheque suelto</translation>
     </message>
     <message>
         <source>Informar Número Recibo</source>
-        <translation type="unfinished" />
+        <translation>Informar número de recibo</translation>
     </message>
     <message>
         <source>Gerar Débito Conta Corrente Entidade (Cliente) </source>
-        <translation type="unfinished" />
+        <translation>Generar débito en cuenta corriente de la entidad (cliente) </translation>
     </message>
     <message>
         <source>Espécie Débito</source>
-        <translation type="unfinished" />
+        <translation>Especie de débito</translation>
     </message>
     <message>
         <source>Liquidação Cheques</source>
-        <translation type="unfinished" />
+        <translation>Liquidación de cheques</translation>
     </message>
     <message>
         <source>Calcular Juros</source>
-        <translation type="unfinished" />
+        <translation>Calcular intereses</translation>
     </message>
     <message>
         <source>Altera Empresa Cheque</source>
-        <translation type="unfinished" />
+        <translation>Cambia empresa del cheque</translation>
     </message>
     <message>
         <source>Depósito</source>
-        <translation type="unfinished" />
+        <translation>Depósito</translation>
     </message>
     <message>
         <source>Exibir Alerta Adiantamento</source>
-        <translation type="unfinished" />
+        <translation>Mostrar alerta de anticipo</translation>
     </message>
     <message>
         <source>Atualizar Conta Corrente Cooperado</source>
-        <translation type="unfinished" />
+        <translation>Actualizar cuenta corriente del cooperado</translation>
     </message>
     <message>
         <source>Recebimento de Grãos</source>
-        <translation type="unfinished" />
+        <translation>Recepción de granos</translation>
     </message>
     <message>
         <source>Utiliza Permissão Usuário</source>
-        <translation type="unfinished" />
+        <translation>Usa permiso de usuario</translation>
     </message>
     <message>
         <source>Adiciona</source>
-        <translation type="unfinished" />
+        <translation>Añade</translation>
     </message>
     <message>
         <source>Exclui</source>
-        <translation type="unfinished" />
+        <translation>Borra</translation>
     </message>
     <message>
         <source>Usuário</source>
-        <translation type="unfinished" />
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>Utiliza restrição de conta corrente</source>
-        <translation type="unfinished" />
+        <translation>Usa restricción de cuenta corriente</translation>
     </message>
     <message>
         <source>Conta</source>
-        <translation type="unfinished" />
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Descrição Agência</source>
-        <translation type="unfinished" />
+        <translation>Descripción de la agencia</translation>
     </message>
     <message>
         <source>Nome Banco</source>
-        <translation type="unfinished" />
+        <translation>Nombre del banco</translation>
     </message>
     <message>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished" />
+        <translation>&amp;Añade</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
@@ -1410,19 +1569,19 @@
     </message>
     <message>
         <source>Conta Corrente Default por Empresa</source>
-        <translation type="unfinished" />
+        <translation>Cuenta corriente predeterminada por empresa</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation type="unfinished" />
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished" />
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Conta Corrente</source>
-        <translation type="unfinished" />
+        <translation>Cuenta corriente</translation>
     </message>
     <message>
         <source>&amp;Modifica</source>
@@ -1430,134 +1589,136 @@
     </message>
     <message>
         <source> Não Permitidas </source>
-        <translation type="unfinished" />
+        <translation> No permitidas </translation>
     </message>
     <message>
         <source>    &amp;Adiciona</source>
-        <translation type="unfinished" />
+        <translation>    &amp;Añade</translation>
     </message>
     <message>
         <source>       &amp;Exclui</source>
-        <translation type="unfinished" />
+        <translation>       &amp;Borra</translation>
     </message>
     <message>
         <source>A tela não tem tipo de baixa em edição.</source>
-        <translation type="unfinished" />
+        <translation>La pantalla no tiene un tipo de baja en edición.</translation>
     </message>
     <message>
         <source>A pesquisa de espécies não está disponível.</source>
-        <translation type="unfinished" />
+        <translation>La búsqueda de especies no está disponible.</translation>
     </message>
     <message>
         <source>Espécie de Débito não localizado ou não cadastrado!</source>
-        <translation type="unfinished" />
+        <translation>¡Especie de débito no encontrada o no registrada!</translation>
     </message>
     <message>
         <source>Não é possivel selecionar a Espécie </source>
-        <translation type="unfinished" />
+        <translation>No es posible seleccionar la especie </translation>
     </message>
     <message>
         <source> diferente da Operacao Permitida </source>
-        <translation type="unfinished" />
+        <translation> distinta de la operación permitida </translation>
     </message>
     <message>
         <source>Débito</source>
-        <translation type="unfinished" />
+        <translation>Débito</translation>
     </message>
     <message>
         <source>A pesquisa não está disponível.</source>
-        <translation type="unfinished" />
+        <translation>La búsqueda no está disponible.</translation>
     </message>
     <message>
         <source>Histórico Bancário não permitido! </source>
-        <translation type="unfinished" />
+        <translation>¡Concepto bancario no permitido! </translation>
     </message>
     <message>
         <source>ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. </source>
-        <translation type="unfinished" />
+        <translation>¡ATENCIÓN! El concepto bancario debe ser de tipo demostrativo. Por favor verifique. </translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::TF_Tipo_Baixa_Detalhe_Conta_Default</name>
     <message>
         <source>Tipo Baixa Detalhe Conta Corrente Default</source>
-        <translation type="unfinished" />
+        <translation>Tipo de baja: detalle de la cuenta corriente predeterminada</translation>
     </message>
     <message>
         <source>Permite alteração</source>
-        <translation type="unfinished" />
+        <translation>Permite modificar</translation>
     </message>
     <message>
         <source>Empresa</source>
-        <translation type="unfinished" />
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Conta Corrente</source>
-        <translation type="unfinished" />
+        <translation>Cuenta corriente</translation>
     </message>
     <message>
         <source>Banco</source>
-        <translation type="unfinished" />
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Agência</source>
-        <translation type="unfinished" />
+        <translation>Agencia</translation>
     </message>
     <message>
         <source>Histórico</source>
-        <translation type="unfinished" />
+        <translation>Concepto</translation>
     </message>
     <message>
         <source>A tela não tem conta default em edição.</source>
-        <translation type="unfinished" />
+        <translation>La pantalla no tiene una cuenta predeterminada en edición.</translation>
     </message>
     <message>
         <source>A pesquisa não está disponível.</source>
-        <translation type="unfinished" />
+        <translation>La búsqueda no está disponible.</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::TipoBaixaRegistro</name>
     <message>
         <source>A Descrição não pode estar vazia, por favor preencha o campo!</source>
-        <translation type="unfinished" />
+        <translation>¡La descripción no puede estar vacía, por favor complete el campo!</translation>
     </message>
     <message>
         <source>Este Código de Baixa não pode ser alterado porque refere-se ao tipo de baixa de devolução integral! </source>
-        <translation type="unfinished" />
+        <translation>¡Este código de baja no puede modificarse porque se refiere al tipo de baja de devolución total! </translation>
     </message>
     <message>
         <source>ATENÇÃO! O Tipo de Baixa "Compensação de Adiantamentos" deve ser <byte value="xd" />
 configurado somente para Operação de Contas a Pagar. Por favor verifique.</source>
-        <translation type="unfinished" />
+        <translation>¡ATENCIÓN! El tipo de baja "Compensación de anticipos" debe <byte value="xd" />
+configurarse solo para la operación de cuentas por pagar. Por favor verifique.</translation>
     </message>
     <message>
         <source>ATENÇÃO! O Tipo de Baixa "Compensação com Comprovante de Retenção" deve ser <byte value="xd" />
 configurado somente para Operação de Contas a Receber. Por favor verifique.</source>
-        <translation type="unfinished" />
+        <translation>¡ATENCIÓN! El tipo de baja "Compensación con comprobante de retención" debe <byte value="xd" />
+configurarse solo para la operación de cuentas por cobrar. Por favor verifique.</translation>
     </message>
     <message>
         <source>Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é diferente do permitido Banco </source>
-        <translation type="unfinished" />
+        <translation>Está marcado Generar débito en cuenta corriente (entidad) pero el tipo de baja es distinto del permitido Banco </translation>
     </message>
     <message>
         <source>Informe a Espécie de Débito na aba "Configurações" em "Títulos a Pagar"</source>
-        <translation type="unfinished" />
+        <translation>Indique la especie de débito en la pestaña "Configuración", en "Títulos por pagar"</translation>
     </message>
     <message>
         <source>Por favor selecione apenas uma Operação "Pagar ou Receber" na aba "Configurações".</source>
-        <translation type="unfinished" />
+        <translation>Por favor seleccione una sola operación, "Pagar o Cobrar", en la pestaña "Configuración".</translation>
     </message>
 </context>
 <context>
     <name>zelta::fin::U_ZELTA</name>
     <message>
         <source>Sequence </source>
-        <translation type="unfinished" />
+        <translation>Secuencia </translation>
     </message>
     <message>
         <source> não existe!</source>
-        <translation type="unfinished" />
+        <translation> no existe.</translation>
     </message>
 </context>
 </TS>

@@ -32,11 +32,12 @@ struct Coluna {
 // printed page (718 wide): each holds its bold heading and its usual values
 // ("DEVOLUÇÃO", a date) whole in the page's font; a longer value ends in "…".
 const Coluna colunas[] = {
-#define COLUNA(text) QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", text)
-    {"CODIGO_EMPRESA", COLUNA("Empresa"), 0, 58},     {"DATA", COLUNA("Data"), 64, 72},
-    {"CHAVE", COLUNA("Chave"), 142, 100},             {"ESPECIE", COLUNA("Espécie"), 248, 96},
-    {"DOCUMENTO", COLUNA("Documento"), 350, 95},      {"DESCRICAO", COLUNA("Descrição"), 451, 267},
-#undef COLUNA
+    {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", "Empresa"), 0, 58},
+    {"DATA", QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", "Data"), 64, 72},
+    {"CHAVE", QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", "Chave"), 142, 100},
+    {"ESPECIE", QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), 248, 96},
+    {"DOCUMENTO", QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", "Documento"), 350, 95},
+    {"DESCRICAO", QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", "Descrição"), 451, 267},
 };
 
 } // namespace

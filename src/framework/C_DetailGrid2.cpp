@@ -229,14 +229,14 @@ void TF_DetailGrid2::ConsultaRegistro(Dataset& MTable)
 void TF_DetailGrid2::Novo()
 {
     if (!MainTable)
-        throw Error(QStringLiteral("A tela não tem registro em edição."));
+        throw Error(tr("A tela não tem registro em edição."));
     MainTable->insert();
 }
 
 void TF_DetailGrid2::Altera()
 {
     if (!MainTable)
-        throw Error(QStringLiteral("A tela não tem registro em edição."));
+        throw Error(tr("A tela não tem registro em edição."));
     MainTable->edit();
 }
 
@@ -249,7 +249,7 @@ void TF_DetailGrid2::Cancela()
 void TF_DetailGrid2::Grava()
 {
     if (!MainTable)
-        throw Error(QStringLiteral("A tela não tem registro em edição."));
+        throw Error(tr("A tela não tem registro em edição."));
     ExecutaOnExit();
     emTransacao(
         MainTable->database(),

@@ -54,7 +54,7 @@ void TF_PesquisaGlobal5::colunasPreenchidas()
 {
     // The key column leaves the list; the preselection stays on its column.
     for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-        if (!ehRowid(ComboBox1->itemText(i)))
+        if (!ehRowid(ComboBox1->itemData(i).toString()))
             continue;
         const int atual = ComboBox1->currentIndex();
         ComboBox1->removeItem(i);

@@ -1,6 +1,7 @@
 #include "search/C_PesquisaGlobal5Report.h"
 
 #include "data/U_Datamodule_Library.h"
+#include "platform/ui/Language.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/CursorGuard.h"
@@ -220,8 +221,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         Pesquisar1->setEnabled(true);
 
         const QStringList nomes = Query->fieldNames();
-        ComboBox1->clear();
-        ComboBox1->addItems(nomes);
+        preencheColunas(ComboBox1, nomes);
         QString colunaAtivo, colunaSelecao;
         for (int i = 0; i < nomes.size(); ++i) {
             if (nomes[i].toUpper() == p.nomeCampoAtivo)
@@ -232,10 +232,10 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
             if (posicao >= posicoes.size())
                 throw Error(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal5Report", "A pesquisa mostra no máximo nove colunas de dados."));
             posicoes[posicao]->setFieldName(nomes[i]);
-            posicoes[posicao]->setTitle(nomes[i]);
+            posicoes[posicao]->setTitle(columnTitle(nomes[i]));
         }
         if (!colunaAtivo.isEmpty())
-            ComboBox1->removeItem(ComboBox1->findText(colunaAtivo, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            ComboBox1->removeItem(ComboBox1->findData(colunaAtivo));
         const int n = ComboBox1->count();
         for (int posicao = 1; posicao <= ULTIMA_POSICAO_DADOS; ++posicao)
             posicoes[posicao]->setVisible(multi ? posicao < n : posicao <= n);
@@ -245,7 +245,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
         cxGrid1DBTableView1->horizontalHeader()->setSectionResizeMode(n > 3 ? QHeaderView::ResizeToContents
                                                                             : QHeaderView::Stretch);
         if (!colunaSelecao.isEmpty())
-            ComboBox1->removeItem(ComboBox1->findText(colunaSelecao, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            ComboBox1->removeItem(ComboBox1->findData(colunaSelecao));
         const int campo = p.DefaultField.toInt();
         const int operador = p.DefaultOperator.toInt();
         ComboBox1->setCurrentIndex(campo >= 1 && campo <= ComboBox1->count() ? campo - 1 : -1);
@@ -317,8 +317,8 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
     QStringList linhas = MontaSql();
     HourglassCursor ampulheta;
     const QString coluna = ComboBox1->currentIndex() < 0 ? QString()
-                                                         : nomesServidor_.value(ComboBox1->currentText(),
-                                                                                ComboBox1->currentText());
+                                                         : nomesServidor_.value(colunaEscolhida(ComboBox1),
+                                                                                colunaEscolhida(ComboBox1));
     CondicaoPesquisa c;
     try {
         c = condicaoPesquisa(coluna, operadorEscolhido(ComboBox2), modoCaixa(RadioMaiuscula, RadioMinuscula),

@@ -2,6 +2,7 @@
 
 #include "data/U_Datamodule_Library.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/ui/Language.h"
 #include "platform/widgets/DBGrid.h"
 
 #include <QAction>
@@ -108,6 +109,25 @@ void traduzPainelOperadores(QComboBox* operadores, QRadioButton* maiuscula, QRad
 }
 
 QString operadorEscolhido(const QComboBox* operadores) { return operadores->currentData().toString(); }
+
+// The names the statements of the searches give their columns, which the
+// grids and the column lists show translated.
+[[maybe_unused]] const char* const titulosDeColunas[] = {
+    QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Código"),   QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Nome"),
+    QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Descrição"), QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Conta"),
+    QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Agência"),   QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Usuário"),
+    QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Razão Social"), QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Histórico"),
+    QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Empresa"),   QT_TRANSLATE_NOOP("zelta::ColumnTitles", "Data"),
+};
+
+void preencheColunas(QComboBox* colunas, const QStringList& nomes)
+{
+    colunas->clear();
+    for (const QString& nome : nomes)
+        colunas->addItem(columnTitle(nome), nome);
+}
+
+QString colunaEscolhida(const QComboBox* colunas) { return colunas->currentData().toString(); }
 
 QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas)
 {

@@ -66,6 +66,10 @@ void traduzPainelOperadores(QComboBox* operadores, QRadioButton* maiuscula, QRad
                             QRadioButton* identico);
 // The operator chosen, by its Portuguese name, whatever the language shown.
 QString operadorEscolhido(const QComboBox* operadores);
+// The column list: each column under its title in the session's language,
+// keeping its name; the name of the column chosen.
+void preencheColunas(QComboBox* colunas, const QStringList& nomes);
+QString colunaEscolhida(const QComboBox* colunas);
 // An operator's name in the session's language.
 QString nomeDoOperador(const QString& operador);
 

@@ -108,8 +108,7 @@ QVariant TF_PesquisaComOperadores::abre(const QString& SQL, int ResultField, int
     Panel1->setVisible(palavra);
     Pesquisar1->setEnabled(palavra);
     if (palavra) {
-        ComboBox1->clear();
-        ComboBox1->addItems(Query->fieldNames());
+        preencheColunas(ComboBox1, Query->fieldNames());
         ComboBox1->setCurrentIndex(DefaultField >= 1 && DefaultField <= ComboBox1->count() ? DefaultField - 1 : -1);
         ComboBox2->setCurrentIndex(DefaultOperator >= 1 && DefaultOperator <= ComboBox2->count() ? DefaultOperator - 1
                                                                                                  : -1);
@@ -128,7 +127,7 @@ void TF_PesquisaComOperadores::Pesquisa()
 {
     HourglassCursor ampulheta;
     QStringList linhas = Query->sql();
-    const QString coluna = ComboBox1->currentIndex() < 0 ? QString() : colunaNoServidor(ComboBox1->currentText());
+    const QString coluna = ComboBox1->currentIndex() < 0 ? QString() : colunaNoServidor(colunaEscolhida(ComboBox1));
     CondicaoPesquisa c;
     try {
         c = condicaoPesquisa(coluna, operadorEscolhido(ComboBox2), modoCaixa(RadioMaiuscula, RadioMinuscula),

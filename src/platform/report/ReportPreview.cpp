@@ -19,7 +19,6 @@ namespace zelta {
 namespace {
 constexpr double zoomStep = 1.25;
 
-#define PREVIEW_TEXT(text) QT_TRANSLATE_NOOP("zelta::ReportPreview", text)
 struct Button {
     const char* name;
     const char* key; // of the optional translation file
@@ -27,19 +26,29 @@ struct Button {
     const char* hint;
 };
 const Button buttons[] = {
-    {"B_Imprime", "preview/print", PREVIEW_TEXT("&Imprime"), PREVIEW_TEXT("Imprimir o relatório")},
-    {"B_Salva", "preview/save", PREVIEW_TEXT("Salvar &PDF"), PREVIEW_TEXT("Salvar o relatório em PDF")},
-    {"B_Primeira", "preview/first", PREVIEW_TEXT("Primeira"), PREVIEW_TEXT("Primeira página (Home)")},
-    {"B_Anterior", "preview/previous", PREVIEW_TEXT("Anterior"), PREVIEW_TEXT("Página anterior (Page Up)")},
-    {"B_Proxima", "preview/next", PREVIEW_TEXT("Próxima"), PREVIEW_TEXT("Próxima página (Page Down)")},
-    {"B_Ultima", "preview/last", PREVIEW_TEXT("Última"), PREVIEW_TEXT("Última página (End)")},
-    {"B_ZoomMenos", "preview/zoomout", PREVIEW_TEXT("Reduzir"), PREVIEW_TEXT("Reduzir o zoom (Ctrl+-)")},
-    {"B_ZoomMais", "preview/zoomin", PREVIEW_TEXT("Ampliar"), PREVIEW_TEXT("Ampliar o zoom (Ctrl++)")},
-    {"B_Largura", "preview/fitwidth", PREVIEW_TEXT("Largura"), PREVIEW_TEXT("Ajustar à largura da janela")},
-    {"B_PaginaInteira", "preview/fitpage", PREVIEW_TEXT("Página inteira"), PREVIEW_TEXT("Mostrar a página inteira")},
-    {"B_Sair", "preview/close", PREVIEW_TEXT("&Sair"), PREVIEW_TEXT("Fechar a tela")},
+    {"B_Imprime", "preview/print", QT_TRANSLATE_NOOP("zelta::ReportPreview", "&Imprime"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Imprimir o relatório")},
+    {"B_Salva", "preview/save", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Salvar &PDF"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Salvar o relatório em PDF")},
+    {"B_Primeira", "preview/first", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Primeira"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Primeira página (Home)")},
+    {"B_Anterior", "preview/previous", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Anterior"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Página anterior (Page Up)")},
+    {"B_Proxima", "preview/next", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Próxima"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Próxima página (Page Down)")},
+    {"B_Ultima", "preview/last", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Última"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Última página (End)")},
+    {"B_ZoomMenos", "preview/zoomout", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Reduzir"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Reduzir o zoom (Ctrl+-)")},
+    {"B_ZoomMais", "preview/zoomin", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Ampliar"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Ampliar o zoom (Ctrl++)")},
+    {"B_Largura", "preview/fitwidth", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Largura"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Ajustar à largura da janela")},
+    {"B_PaginaInteira", "preview/fitpage", QT_TRANSLATE_NOOP("zelta::ReportPreview", "Página inteira"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Mostrar a página inteira")},
+    {"B_Sair", "preview/close", QT_TRANSLATE_NOOP("zelta::ReportPreview", "&Sair"),
+     QT_TRANSLATE_NOOP("zelta::ReportPreview", "Fechar a tela")},
 };
-#undef PREVIEW_TEXT
 } // namespace
 
 ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), report_(report)

@@ -254,6 +254,12 @@ void LanguageComponent::apply()
     }
 }
 
+QString columnTitle(const QString& fieldName)
+{
+    const QByteArray name = fieldName.toUtf8();
+    return QCoreApplication::translate("zelta::ColumnTitles", name.constData());
+}
+
 // ---------------------------------------------------------------- catalogue texts
 
 CatalogueTexts::CatalogueTexts(QObject* owner, const char* context) : QObject(owner), context_(context)

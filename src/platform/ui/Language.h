@@ -103,6 +103,12 @@ private:
     QList<Entry> entries_;
 };
 
+// The title of a grid column shown under its field's name (the alias a
+// statement gives it, such as "Código"), in the session's language: the
+// catalogues file such names under the context "zelta::ColumnTitles"; a name
+// they do not hold is its own title.
+QString columnTitle(const QString& fieldName);
+
 // The locale of a language: Brazilian Portuguese, Latin American Spanish, US
 // English.
 QLocale localeOf(int language);
