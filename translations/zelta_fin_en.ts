@@ -94,16 +94,16 @@
         <translation>The dataset is not in edit mode.</translation>
     </message>
     <message>
-        <source>'%1' não é uma data válida.</source>
-        <translation>'%1' is not a valid date.</translation>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; is not a valid date.</translation>
     </message>
     <message>
-        <source>'%1' não é um valor numérico válido.</source>
-        <translation>'%1' is not a valid number.</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; is not a valid number.</translation>
     </message>
     <message>
-        <source>'%1' não é um número inteiro válido.</source>
-        <translation>'%1' is not a valid whole number.</translation>
+        <source>&apos;%1&apos; não é um número inteiro válido.</source>
+        <translation>&apos;%1&apos; is not a valid whole number.</translation>
     </message>
 </context>
 <context>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>O seu usuário não tem permissão para isto no banco de dados (%1). Quem só consulta a instalação não grava nela; se for preciso, peça ao administrador da instalação.</source>
-        <translation>Your user has no permission for this in the database (%1). Users who only consult the installation cannot write to it; if you need to, ask the installation's administrator.</translation>
+        <translation>Your user has no permission for this in the database (%1). Users who only consult the installation cannot write to it; if you need to, ask the installation&apos;s administrator.</translation>
     </message>
     <message>
         <source>Banco de dados não encontrado: </source>
@@ -247,8 +247,8 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>A tela "%1" não pode ser exibida sem interface gráfica.</source>
-        <translation>The screen "%1" cannot be shown without a graphical interface.</translation>
+        <source>A tela &quot;%1&quot; não pode ser exibida sem interface gráfica.</source>
+        <translation>The screen &quot;%1&quot; cannot be shown without a graphical interface.</translation>
     </message>
 </context>
 <context>
@@ -311,8 +311,8 @@
         <translation>Could not create the folder %1.</translation>
     </message>
     <message>
-        <source>Nenhuma impressora está disponível. O relatório foi salvo em "%1".</source>
-        <translation>No printer is available. The report was saved to "%1".</translation>
+        <source>Nenhuma impressora está disponível. O relatório foi salvo em &quot;%1&quot;.</source>
+        <translation>No printer is available. The report was saved to &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Não foi possível imprimir o relatório na impressora %1.</source>
@@ -403,7 +403,7 @@
     </message>
     <message>
         <source>Ajustar à largura da janela</source>
-        <translation>Fit to the window's width</translation>
+        <translation>Fit to the window&apos;s width</translation>
     </message>
     <message>
         <source>Página inteira</source>
@@ -527,8 +527,8 @@
         <translation>Could not read the return file %1: %2.</translation>
     </message>
     <message>
-        <source>%1 cadastrado não é um número: "%2".</source>
-        <translation>%1 on record is not a number: "%2".</translation>
+        <source>%1 cadastrado não é um número: &quot;%2&quot;.</source>
+        <translation>%1 on record is not a number: &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A linha termina dentro do identificador do item da custódia (posições %1 a %2): pode ter sido cortada. Linha: %3</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou converta o fim das linhas.</source>
-        <translation>The lines of the return file end with CR alone, which is not recognised as an end of line (the bank's end with CR LF): ask the bank for the file again or convert the line endings.</translation>
+        <translation>The lines of the return file end with CR alone, which is not recognised as an end of line (the bank&apos;s end with CR LF): ask the bank for the file again or convert the line endings.</translation>
     </message>
     <message>
         <source>O arquivo de retorno não tem o registro final: pode estar incompleto.</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>A tela do host não foi informada.</source>
-        <translation>The host's screen was not given.</translation>
+        <translation>The host&apos;s screen was not given.</translation>
     </message>
     <message>
         <source>A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada.</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>DBSync: a conexão do host não está aberta.</source>
-        <translation>DBSync: the host's connection is not open.</translation>
+        <translation>DBSync: the host&apos;s connection is not open.</translation>
     </message>
 </context>
 <context>
@@ -671,20 +671,20 @@
         <translation>positions %1 to %2</translation>
     </message>
     <message>
-        <source>o valor "%1" não é formado só de dígitos</source>
-        <translation>the value "%1" is not made of digits only</translation>
+        <source>o valor &quot;%1&quot; não é formado só de dígitos</source>
+        <translation>the value &quot;%1&quot; is not made of digits only</translation>
     </message>
     <message>
-        <source>o valor "%1" tem %2 caracteres e o campo só comporta %3</source>
-        <translation>the value "%1" has %2 characters and the field holds only %3</translation>
+        <source>o valor &quot;%1&quot; tem %2 caracteres e o campo só comporta %3</source>
+        <translation>the value &quot;%1&quot; has %2 characters and the field holds only %3</translation>
     </message>
     <message>
         <source>a data não foi informada</source>
         <translation>no date was given</translation>
     </message>
     <message>
-        <source>a data "%1" não é válida</source>
-        <translation>the date "%1" is not valid</translation>
+        <source>a data &quot;%1&quot; não é válida</source>
+        <translation>the date &quot;%1&quot; is not valid</translation>
     </message>
     <message>
         <source>Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.</source>
@@ -718,8 +718,8 @@
 <context>
     <name>zelta::fin::RemessaCustodia</name>
     <message>
-        <source>cheque do item %1 (linha de código "%2")</source>
-        <translation>cheque of item %1 (code line "%2")</translation>
+        <source>cheque do item %1 (linha de código &quot;%2&quot;)</source>
+        <translation>cheque of item %1 (code line &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>O nome do arquivo não pode exceder 21 caracteres</source>
@@ -1053,9 +1053,9 @@
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Estilo válido : DD/MM/AAAA</source>
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
         <translation>Invalid date!
-<byte value="xd" />Valid format: MM/DD/YYYY</translation>
+<byte value="xd"/>Valid format: MM/DD/YYYY</translation>
     </message>
     <message>
         <source>Valor numérico inválido!</source>
@@ -1078,12 +1078,12 @@
         <translation>End value</translation>
     </message>
     <message>
-        <source>O critério de seleção deve ser uma só condição: ";" e "$" só são aceitos dentro de textos entre aspas simples.</source>
-        <translation>The selection criteria must be a single condition: ";" and "$" are accepted only inside text in single quotes.</translation>
+        <source>O critério de seleção deve ser uma só condição: &quot;;&quot; e &quot;$&quot; só são aceitos dentro de textos entre aspas simples.</source>
+        <translation>The selection criteria must be a single condition: &quot;;&quot; and &quot;$&quot; are accepted only inside text in single quotes.</translation>
     </message>
     <message>
-        <source>Erro no filtro!<byte value="xd" />Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd" /></source>
-        <translation>Error in the filter!<byte value="xd" />Check the SELECTION CRITERIA for errors.<byte value="xd" /></translation>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>Error in the filter!<byte value="xd"/>Check the SELECTION CRITERIA for errors.<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -1257,8 +1257,8 @@
         <translation>No row has been chosen.</translation>
     </message>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server's date/time is very different from this computer's.</translation>
+        <translation>The server&apos;s date/time is very different from this computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>Gerar Débito Conta Corrente Entidade (Cliente) </source>
-        <translation>Create debit on the entity's (customer's) current account </translation>
+        <translation>Create debit on the entity&apos;s (customer&apos;s) current account </translation>
     </message>
     <message>
         <source>Espécie Débito</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Altera Empresa Cheque</source>
-        <translation>Change the cheque's company</translation>
+        <translation>Change the cheque&apos;s company</translation>
     </message>
     <message>
         <source>Depósito</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>Atualizar Conta Corrente Cooperado</source>
-        <translation>Update the member's current account</translation>
+        <translation>Update the member&apos;s current account</translation>
     </message>
     <message>
         <source>Recebimento de Grãos</source>
@@ -1686,15 +1686,15 @@
         <translation>This write-off code cannot be changed because it is the full-return write-off type! </translation>
     </message>
     <message>
-        <source>ATENÇÃO! O Tipo de Baixa "Compensação de Adiantamentos" deve ser <byte value="xd" />
+        <source>ATENÇÃO! O Tipo de Baixa &quot;Compensação de Adiantamentos&quot; deve ser <byte value="xd"/>
 configurado somente para Operação de Contas a Pagar. Por favor verifique.</source>
-        <translation>ATTENTION! The write-off type "Offsetting of advances" must be <byte value="xd" />
+        <translation>ATTENTION! The write-off type &quot;Offsetting of advances&quot; must be <byte value="xd"/>
 set up for the accounts payable operation only. Please check.</translation>
     </message>
     <message>
-        <source>ATENÇÃO! O Tipo de Baixa "Compensação com Comprovante de Retenção" deve ser <byte value="xd" />
+        <source>ATENÇÃO! O Tipo de Baixa &quot;Compensação com Comprovante de Retenção&quot; deve ser <byte value="xd"/>
 configurado somente para Operação de Contas a Receber. Por favor verifique.</source>
-        <translation>ATTENTION! The write-off type "Offsetting with withholding certificate" must be <byte value="xd" />
+        <translation>ATTENTION! The write-off type &quot;Offsetting with withholding certificate&quot; must be <byte value="xd"/>
 set up for the accounts receivable operation only. Please check.</translation>
     </message>
     <message>
@@ -1702,12 +1702,12 @@ set up for the accounts receivable operation only. Please check.</translation>
         <translation>Create debit on current account (entity) is ticked but the write-off type is not the allowed one, Bank </translation>
     </message>
     <message>
-        <source>Informe a Espécie de Débito na aba "Configurações" em "Títulos a Pagar"</source>
-        <translation>Enter the debit kind on the "Settings" tab under "Payables"</translation>
+        <source>Informe a Espécie de Débito na aba &quot;Configurações&quot; em &quot;Títulos a Pagar&quot;</source>
+        <translation>Enter the debit kind on the &quot;Settings&quot; tab under &quot;Payables&quot;</translation>
     </message>
     <message>
-        <source>Por favor selecione apenas uma Operação "Pagar ou Receber" na aba "Configurações".</source>
-        <translation>Please select only one operation, "Payable or Receivable", on the "Settings" tab.</translation>
+        <source>Por favor selecione apenas uma Operação &quot;Pagar ou Receber&quot; na aba &quot;Configurações&quot;.</source>
+        <translation>Please select only one operation, &quot;Payable or Receivable&quot;, on the &quot;Settings&quot; tab.</translation>
     </message>
 </context>
 <context>

@@ -94,16 +94,16 @@
         <translation>El conjunto de datos no está en modo de edición.</translation>
     </message>
     <message>
-        <source>'%1' não é uma data válida.</source>
-        <translation>'%1' no es una fecha válida.</translation>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
     </message>
     <message>
-        <source>'%1' não é um valor numérico válido.</source>
-        <translation>'%1' no es un valor numérico válido.</translation>
+        <source>&apos;%1&apos; não é um valor numérico válido.</source>
+        <translation>&apos;%1&apos; no es un valor numérico válido.</translation>
     </message>
     <message>
-        <source>'%1' não é um número inteiro válido.</source>
-        <translation>'%1' no es un número entero válido.</translation>
+        <source>&apos;%1&apos; não é um número inteiro válido.</source>
+        <translation>&apos;%1&apos; no es un número entero válido.</translation>
     </message>
 </context>
 <context>
@@ -247,8 +247,8 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>A tela "%1" não pode ser exibida sem interface gráfica.</source>
-        <translation>La pantalla "%1" no puede mostrarse sin interfaz gráfica.</translation>
+        <source>A tela &quot;%1&quot; não pode ser exibida sem interface gráfica.</source>
+        <translation>La pantalla &quot;%1&quot; no puede mostrarse sin interfaz gráfica.</translation>
     </message>
 </context>
 <context>
@@ -311,8 +311,8 @@
         <translation>No fue posible crear la carpeta %1.</translation>
     </message>
     <message>
-        <source>Nenhuma impressora está disponível. O relatório foi salvo em "%1".</source>
-        <translation>No hay ninguna impresora disponible. El informe se guardó en "%1".</translation>
+        <source>Nenhuma impressora está disponível. O relatório foi salvo em &quot;%1&quot;.</source>
+        <translation>No hay ninguna impresora disponible. El informe se guardó en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Não foi possível imprimir o relatório na impressora %1.</source>
@@ -527,8 +527,8 @@
         <translation>No fue posible leer el archivo de retorno %1: %2.</translation>
     </message>
     <message>
-        <source>%1 cadastrado não é um número: "%2".</source>
-        <translation>%1 registrado no es un número: "%2".</translation>
+        <source>%1 cadastrado não é um número: &quot;%2&quot;.</source>
+        <translation>%1 registrado no es un número: &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>A linha termina dentro do identificador do item da custódia (posições %1 a %2): pode ter sido cortada. Linha: %3</source>
@@ -671,20 +671,20 @@
         <translation>posiciones %1 a %2</translation>
     </message>
     <message>
-        <source>o valor "%1" não é formado só de dígitos</source>
-        <translation>el valor "%1" no está formado solo por dígitos</translation>
+        <source>o valor &quot;%1&quot; não é formado só de dígitos</source>
+        <translation>el valor &quot;%1&quot; no está formado solo por dígitos</translation>
     </message>
     <message>
-        <source>o valor "%1" tem %2 caracteres e o campo só comporta %3</source>
-        <translation>el valor "%1" tiene %2 caracteres y el campo solo admite %3</translation>
+        <source>o valor &quot;%1&quot; tem %2 caracteres e o campo só comporta %3</source>
+        <translation>el valor &quot;%1&quot; tiene %2 caracteres y el campo solo admite %3</translation>
     </message>
     <message>
         <source>a data não foi informada</source>
         <translation>no se indicó la fecha</translation>
     </message>
     <message>
-        <source>a data "%1" não é válida</source>
-        <translation>la fecha "%1" no es válida</translation>
+        <source>a data &quot;%1&quot; não é válida</source>
+        <translation>la fecha &quot;%1&quot; no es válida</translation>
     </message>
     <message>
         <source>Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.</source>
@@ -718,8 +718,8 @@
 <context>
     <name>zelta::fin::RemessaCustodia</name>
     <message>
-        <source>cheque do item %1 (linha de código "%2")</source>
-        <translation>cheque del ítem %1 (línea de código "%2")</translation>
+        <source>cheque do item %1 (linha de código &quot;%2&quot;)</source>
+        <translation>cheque del ítem %1 (línea de código &quot;%2&quot;)</translation>
     </message>
     <message>
         <source>O nome do arquivo não pode exceder 21 caracteres</source>
@@ -1053,9 +1053,9 @@
     </message>
     <message>
         <source>Data Inválida!
-<byte value="xd" />Estilo válido : DD/MM/AAAA</source>
+<byte value="xd"/>Estilo válido : DD/MM/AAAA</source>
         <translation>¡Fecha inválida!
-<byte value="xd" />Formato válido: DD/MM/AAAA</translation>
+<byte value="xd"/>Formato válido: DD/MM/AAAA</translation>
     </message>
     <message>
         <source>Valor numérico inválido!</source>
@@ -1078,12 +1078,12 @@
         <translation>Valor final</translation>
     </message>
     <message>
-        <source>O critério de seleção deve ser uma só condição: ";" e "$" só são aceitos dentro de textos entre aspas simples.</source>
-        <translation>El criterio de selección debe ser una sola condición: ";" y "$" solo se aceptan dentro de textos entre comillas simples.</translation>
+        <source>O critério de seleção deve ser uma só condição: &quot;;&quot; e &quot;$&quot; só são aceitos dentro de textos entre aspas simples.</source>
+        <translation>El criterio de selección debe ser una sola condición: &quot;;&quot; y &quot;$&quot; solo se aceptan dentro de textos entre comillas simples.</translation>
     </message>
     <message>
-        <source>Erro no filtro!<byte value="xd" />Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd" /></source>
-        <translation>¡Error en el filtro!<byte value="xd" />Verifique que el CRITERIO DE SELECCIÓN no tenga errores.<byte value="xd" /></translation>
+        <source>Erro no filtro!<byte value="xd"/>Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd"/></source>
+        <translation>¡Error en el filtro!<byte value="xd"/>Verifique que el CRITERIO DE SELECCIÓN no tenga errores.<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -1257,8 +1257,8 @@
         <translation>No se eligió ninguna fila.</translation>
     </message>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Indique una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
 </context>
 <context>
@@ -1686,15 +1686,15 @@
         <translation>¡Este código de baja no puede modificarse porque se refiere al tipo de baja de devolución total! </translation>
     </message>
     <message>
-        <source>ATENÇÃO! O Tipo de Baixa "Compensação de Adiantamentos" deve ser <byte value="xd" />
+        <source>ATENÇÃO! O Tipo de Baixa &quot;Compensação de Adiantamentos&quot; deve ser <byte value="xd"/>
 configurado somente para Operação de Contas a Pagar. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! El tipo de baja "Compensación de anticipos" debe <byte value="xd" />
+        <translation>¡ATENCIÓN! El tipo de baja &quot;Compensación de anticipos&quot; debe <byte value="xd"/>
 configurarse solo para la operación de cuentas por pagar. Por favor verifique.</translation>
     </message>
     <message>
-        <source>ATENÇÃO! O Tipo de Baixa "Compensação com Comprovante de Retenção" deve ser <byte value="xd" />
+        <source>ATENÇÃO! O Tipo de Baixa &quot;Compensação com Comprovante de Retenção&quot; deve ser <byte value="xd"/>
 configurado somente para Operação de Contas a Receber. Por favor verifique.</source>
-        <translation>¡ATENCIÓN! El tipo de baja "Compensación con comprobante de retención" debe <byte value="xd" />
+        <translation>¡ATENCIÓN! El tipo de baja &quot;Compensación con comprobante de retención&quot; debe <byte value="xd"/>
 configurarse solo para la operación de cuentas por cobrar. Por favor verifique.</translation>
     </message>
     <message>
@@ -1702,12 +1702,12 @@ configurarse solo para la operación de cuentas por cobrar. Por favor verifique.
         <translation>Está marcado Generar débito en cuenta corriente (entidad) pero el tipo de baja es distinto del permitido Banco </translation>
     </message>
     <message>
-        <source>Informe a Espécie de Débito na aba "Configurações" em "Títulos a Pagar"</source>
-        <translation>Indique la especie de débito en la pestaña "Configuración", en "Títulos por pagar"</translation>
+        <source>Informe a Espécie de Débito na aba &quot;Configurações&quot; em &quot;Títulos a Pagar&quot;</source>
+        <translation>Indique la especie de débito en la pestaña &quot;Configuración&quot;, en &quot;Títulos por pagar&quot;</translation>
     </message>
     <message>
-        <source>Por favor selecione apenas uma Operação "Pagar ou Receber" na aba "Configurações".</source>
-        <translation>Por favor seleccione una sola operación, "Pagar o Cobrar", en la pestaña "Configuración".</translation>
+        <source>Por favor selecione apenas uma Operação &quot;Pagar ou Receber&quot; na aba &quot;Configurações&quot;.</source>
+        <translation>Por favor seleccione una sola operación, &quot;Pagar o Cobrar&quot;, en la pestaña &quot;Configuración&quot;.</translation>
     </message>
 </context>
 <context>
