@@ -1,5 +1,7 @@
 // Money, moments and documents as a person reads them.
 #include "platform/ui/Format.h"
+#include "platform/ui/Language.h"
+#include "platform/widgets/DataSource.h"
 
 #include <QTest>
 
@@ -8,6 +10,42 @@ using namespace zelta;
 class TestFormat : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { setNotationLanguage(LanguageDispatcher::Portuguese); }
+
+    // Screens and printed pages write dates and money as the session's
+    // language does, and read what the user types the same way; the amounts
+    // stay in reais.
+    void notationFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("typedAmount");
+        QTest::addColumn<QString>("typedDate");
+        QTest::newRow("Portuguese") << int(LanguageDispatcher::Portuguese) << "1.234.567,89" << "04/03/2026"
+                                    << "1.250,50" << "04/03/2026";
+        QTest::newRow("Spanish") << int(LanguageDispatcher::Spanish) << "1,234,567.89" << "04/03/2026" << "1,250.50"
+                                 << "4/3/2026";
+        QTest::newRow("English") << int(LanguageDispatcher::English) << "1,234,567.89" << "03/04/2026" << "1,250.50"
+                                 << "3/4/2026";
+    }
+    void notationFollowsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, money);
+        QFETCH(QString, date);
+        QFETCH(QString, typedAmount);
+        QFETCH(QString, typedDate);
+        setNotationLanguage(language);
+        const QDate day(2026, 3, 4);
+        QCOMPARE(formatMoney(QVariant(1234567.891)), money);
+        QCOMPARE(formatDate(day), date);
+        QCOMPARE(formatTimestamp(QDateTime(day, QTime(9, 5, 7))), date + QStringLiteral(" 09:05:07"));
+        QCOMPARE(parseShortDate(date), day);
+        QCOMPARE(parseShortDate(typedDate), day);
+        QCOMPARE(valueFromInput(typedAmount, FieldType::Float).toDouble(), 1250.5);
+    }
+
     void money_data()
     {
         QTest::addColumn<QVariant>("amount");

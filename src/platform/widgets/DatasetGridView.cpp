@@ -1,5 +1,7 @@
 #include "platform/widgets/DatasetGridView.h"
 
+#include "platform/ui/Language.h"
+
 #include "platform/ui/ExceptionGuard.h"
 
 #include <QApplication>
@@ -203,7 +205,7 @@ void DatasetGridView::rebuildAutoColumns()
                 continue;
             auto* c = new GridColumn(this);
             c->setFieldName(f.fieldName());
-            c->setTitle(f.displayLabel.isEmpty() ? f.fieldName() : f.displayLabel);
+            c->setTitle(f.displayLabel.isEmpty() ? columnTitle(f.fieldName()) : f.displayLabel);
             if (!autoWidths_.contains(f.fieldName()))
                 autoWidths_.insert(f.fieldName(), estimatedWidth(c->title(), i));
             c->setWidth(autoWidths_.value(f.fieldName()));
