@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -226,7 +227,7 @@ void gravarArquivo(Gravacao& gravacao, Dataset& lote, Dataset& cheques)
                 gravacao.registro(detalheRemessa(), d);
             } catch (const CampoInvalido& e) {
                 // Names the cheque: its custody item and its code line.
-                throw e.comAssunto(QStringLiteral("cheque do item %1 (linha de código \"%2\")")
+                throw e.comAssunto(QCoreApplication::translate("zelta::fin::RemessaCustodia", "cheque do item %1 (linha de código \"%2\")")
                                        .arg(textoVisivel(aparar(d[D_ITEM])), textoVisivel(aparar(cb))));
             }
             cheques.next();
@@ -258,7 +259,7 @@ void RemessaCustodiaChequeBradesco(host::RemessaCustodiaScreen& tela)
     const QString caminho = tela.outputPath();
     const QString nome = nomeDoArquivo(caminho);
     if (aparar(nome).isEmpty() || nome.size() > TAMANHO_MAXIMO_NOME) {
-        messageDlg(QStringLiteral("O nome do arquivo não pode exceder 21 caracteres"), MsgType::Error, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::RemessaCustodia", "O nome do arquivo não pode exceder 21 caracteres"), MsgType::Error, mbOK);
         abortSilently();
     }
     Gravacao gravacao(caminho);

@@ -8,6 +8,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -27,9 +28,9 @@ public:
 ContaRetorno contaDoCabecalho(Dataset& cabecalho)
 {
     return {digitosComZeros(cabecalho.fieldByName(QStringLiteral("CODIGO_AGENCIA")).value(), 4,
-                            QStringLiteral("O número da agência da conta")),
+                            QCoreApplication::translate("zelta::fin::RetornoCustodia", "O número da agência da conta")),
             digitosComZeros(cabecalho.fieldByName(QStringLiteral("NUMERO_CONTA")).value(), 10,
-                            QStringLiteral("O número da conta corrente")),
+                            QCoreApplication::translate("zelta::fin::RetornoCustodia", "O número da conta corrente")),
             cabecalho.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger()};
 }
 
@@ -66,7 +67,7 @@ void importar(ArquivoRetorno& arquivo, const ContaRetorno& conta, Dataset& cabec
         itens.post();
     }
     if (arquivo.mudou())
-        throw Error(QStringLiteral("O arquivo de retorno %1 foi alterado durante a importação: importe-o novamente.")
+        throw Error(QCoreApplication::translate("zelta::fin::RetornoCustodia", "O arquivo de retorno %1 foi alterado durante a importação: importe-o novamente.")
                         .arg(arquivo.caminho()));
     itens.applyUpdates();
 }
@@ -93,7 +94,7 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
         const QByteArray impressao = verificarArquivo(*aberto, conta);
         if (const auto anterior = ConsultasRetorno(DATA_BASE, conta.sequencial).retornoDoArquivo(impressao))
             throw RecusaRetorno(
-                QStringLiteral("Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(*anterior)));
+                QCoreApplication::translate("zelta::fin::RetornoCustodia", "Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(*anterior)));
         if (Field* campo = cabecalho.findField(QStringLiteral("HASH_ARQUIVO")))
             campo->setAsString(QString::fromLatin1(impressao));
     } catch (const RecusaCabecalho& e) {

@@ -42,7 +42,7 @@ TDataModule_Library::TDataModule_Library(QObject* owner) : QObject(owner)
     Database1->connector = [](const QStringList& params) {
         const QString location = Database::paramOf(params, QStringLiteral("SERVER NAME"));
         if (location.isEmpty())
-            throw Error(QStringLiteral("O servidor do banco de dados não foi configurado (defina ZELTA_DB)."));
+            throw Error(QCoreApplication::translate("zelta::fin::Library", "O servidor do banco de dados não foi configurado (defina ZELTA_DB)."));
         server::InstallationSettings s = server::readSettings(location);
         s.user = Database::paramOf(params, QStringLiteral("USER NAME"));
         s.password = Database::paramOf(params, QStringLiteral("PASSWORD"));

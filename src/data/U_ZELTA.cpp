@@ -6,6 +6,7 @@
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/PreparedStatement.h"
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -94,7 +95,7 @@ double Sequencia::proximo()
         // missing sequence.
         if (isDatabaseFailure(errorText(e)))
             throw;
-        throw Error(QStringLiteral("Sequence ") + name_ + QStringLiteral(" não existe!"));
+        throw Error(QCoreApplication::translate("zelta::fin::U_ZELTA", "Sequence ") + name_ + QCoreApplication::translate("zelta::fin::U_ZELTA", " não existe!"));
     }
 }
 

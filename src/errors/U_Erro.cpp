@@ -46,7 +46,6 @@ QPixmap background(QSize size)
 TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
     setStyleSheet(QStringLiteral("TF_Erro { background: white; }"));
@@ -57,7 +56,7 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
     Image1->setPixmap(background(QSize(479, 208)));
 
     // A real default button: Enter presses it, and it looks it.
-    SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
+    SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoDefault(true);
     SpeedButton1->setDefault(true);
@@ -77,9 +76,9 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(QStringLiteral("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Enter));
     addShortcutAction(Fechar1);
@@ -91,6 +90,15 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
     connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
 
     ramoContabil = [](const std::exception& e) { TF_ProcessarContabilizacaoInconsistencia::ProcessaInconsistencias(e); };
+    TF_Erro::retranslate();
+}
+
+void TF_Erro::retranslate()
+{
+    setWindowTitle(tr("Mensagem"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
 }
 
 void TF_Erro::Translate(QObject* sender, const std::exception& e)
@@ -124,11 +132,11 @@ void TF_Erro::SpeedButton1Click() { setModalResult(mrOk); }
 
 QString TF_Erro::informacoesTecnicas() const
 {
-    QStringList lines{QStringLiteral("****** Mensagem Exibida ******")};
+    QStringList lines{tr("****** Mensagem Exibida ******")};
     const QString memo = Memo1->toPlainText();
     if (!memo.isEmpty())
         lines << memo.split(QLatin1Char('\n'));
-    lines << QString() << QString() << QStringLiteral("****** Mensagem Técnica ******") << sMensagemTecnica;
+    lines << QString() << QString() << tr("****** Mensagem Técnica ******") << sMensagemTecnica;
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");

@@ -42,6 +42,9 @@ public:
     // The accounting branch for errors marked "CTB_ONLINE"; while none is
     // installed such errors are shown like any other.
     std::function<void(const std::exception&)> ramoContabil;
+
+protected:
+    void retranslate() override;
 };
 
 extern TF_Erro* F_Erro;

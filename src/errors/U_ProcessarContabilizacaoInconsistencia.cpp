@@ -8,6 +8,8 @@
 
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace zelta::fin {
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
@@ -30,8 +32,11 @@ struct Coluna {
 // printed page (718 wide): each holds its bold heading and its usual values
 // ("DEVOLUÇÃO", a date) whole in the page's font; a longer value ends in "…".
 const Coluna colunas[] = {
-    {"CODIGO_EMPRESA", "Empresa", 0, 58}, {"DATA", "Data", 64, 72},            {"CHAVE", "Chave", 142, 100},
-    {"ESPECIE", "Espécie", 248, 96},      {"DOCUMENTO", "Documento", 350, 95}, {"DESCRICAO", "Descrição", 451, 267},
+#define COLUNA(text) QT_TRANSLATE_NOOP("zelta::fin::TF_ProcessarContabilizacaoInconsistencia", text)
+    {"CODIGO_EMPRESA", COLUNA("Empresa"), 0, 58},     {"DATA", COLUNA("Data"), 64, 72},
+    {"CHAVE", COLUNA("Chave"), 142, 100},             {"ESPECIE", COLUNA("Espécie"), 248, 96},
+    {"DOCUMENTO", COLUNA("Documento"), 350, 95},      {"DESCRICAO", COLUNA("Descrição"), 451, 267},
+#undef COLUNA
 };
 
 } // namespace
@@ -40,7 +45,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     resize(760, 420);
 
     Q_Inconsistencia = new Dataset(this);
@@ -54,8 +58,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                                    QStringLiteral("Imprimir o relatório"));
+    B_Imprime = ToolBar1->addButton(QStringLiteral("B_Imprime"), QString(), QString());
     B_Imprime->setGlyph(QStringLiteral("document-print"));
     B_Imprime->onClick = [this](QObject* sender) { B_ImprimeClick(sender); };
     ToolBar1->moveToEnd(B_Sair);
@@ -69,7 +72,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromLatin1(c.campo);
         GridColumn* col = cxGrid1DBTableView1->addColumn(QStringLiteral("cxGrid1DBTableView1") + campo, campo,
-                                                         QString::fromUtf8(c.titulo), c.largura + 30);
+                                                         QString(), c.largura + 30);
         col->setTitleAlignment(Qt::AlignCenter);
         if (campo == QLatin1String("DATA"))
             col->setDisplayKind(DisplayKind::Date);
@@ -78,14 +81,25 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     contentLayout()->addWidget(cxGrid1);
 
     montaRelatorio();
+    TF_ProcessarContabilizacaoInconsistencia::retranslate();
     FormCreate();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::retranslate()
+{
+    TF_Single_Form5::retranslate();
+    setWindowTitle(tr("Inconsistências Contábeis"));
+    B_Imprime->setText(tr("&Imprime"));
+    B_Imprime->setHint(tr("Imprimir o relatório"));
+    for (int i = 0; i < int(std::size(colunas)); ++i)
+        cxGrid1DBTableView1->column(i)->setTitle(tr(colunas[i].titulo));
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
 {
     Relatorio = new Report(this);
     Relatorio->setObjectName(QStringLiteral("Relatorio"));
-    Relatorio->reportTitle = QStringLiteral("Relação Inconsistências Contabilização");
+    Relatorio->reportTitle = tr("Relação Inconsistências Contabilização");
     Relatorio->dataset = Q_Inconsistencia;
     Relatorio->beforePrint = [this](Report& sender, bool& print) { RelatorioBeforePrint(sender, print); };
 
@@ -98,14 +112,14 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
         l->setGeometry(left, top, width, 17);
         return l;
     };
-    ReportLabel* title = label(header, QStringLiteral("Titulo"), QStringLiteral("Relação Inconsistências Contabilização"),
+    ReportLabel* title = label(header, QStringLiteral("Titulo"), tr("Relação Inconsistências Contabilização"),
                                0, 2, 718);
     title->height = 24;
     title->font.setPixelSize(19); // 14 points
     title->alignment = Qt::AlignHCenter;
-    label(header, QStringLiteral("LabelEmpresaTitulo"), QStringLiteral("Empresa:"), 0, 34, 75)->font.setBold(true);
+    label(header, QStringLiteral("LabelEmpresaTitulo"), tr("Empresa:"), 0, 34, 75)->font.setBold(true);
     LabelEmpresa = label(header, QStringLiteral("LabelEmpresa"), QString(), 80, 34, 500);
-    label(header, QStringLiteral("LabelPeriodoTitulo"), QStringLiteral("Período:"), 0, 52, 75)->font.setBold(true);
+    label(header, QStringLiteral("LabelPeriodoTitulo"), tr("Período:"), 0, 52, 75)->font.setBold(true);
     LabelPeriodo = label(header, QStringLiteral("LabelPeriodo"), QString(), 80, 52, 300);
     auto* line = header->add<ReportShape>(QStringLiteral("LinhaCabecalho"));
     line->setGeometry(0, 86, 718, 6);
@@ -114,7 +128,7 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
     detail->height = 17;
     for (const Coluna& c : colunas) {
         const QString campo = QString::fromLatin1(c.campo);
-        label(header, QStringLiteral("Titulo") + campo, QString::fromUtf8(c.titulo), c.esquerda, 70, c.largura)
+        label(header, QStringLiteral("Titulo") + campo, tr(c.titulo), c.esquerda, 70, c.largura)
             ->font.setBold(true);
         auto* text = detail->add<ReportDBText>(QStringLiteral("Texto") + campo);
         text->dataset = Q_Inconsistencia;
@@ -128,11 +142,11 @@ void TF_ProcessarContabilizacaoInconsistencia::montaRelatorio()
     footer->height = 26;
     footer->frameTop = true;
     label(footer, QStringLiteral("LabelSistema"), QStringLiteral("Zelta - Sistemas Corporativos - RB"), 0, 6, 300);
-    label(footer, QStringLiteral("LabelEmissao"), QStringLiteral("Emissão:"), 440, 6, 60);
+    label(footer, QStringLiteral("LabelEmissao"), tr("Emissão:"), 440, 6, 60);
     auto* date = footer->add<ReportSysData>(QStringLiteral("DataEmissao"));
     date->data = ReportSysData::Data::Date;
     date->setGeometry(502, 6, 90, 17);
-    label(footer, QStringLiteral("LabelPagina"), QStringLiteral("Pag.:"), 640, 6, 40);
+    label(footer, QStringLiteral("LabelPagina"), tr("Pag.:"), 640, 6, 40);
     auto* page = footer->add<ReportSysData>(QStringLiteral("NumeroPagina"));
     page->data = ReportSysData::Data::PageNumber;
     page->alignment = Qt::AlignRight;
@@ -144,7 +158,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate()
 {
     TF_Single_Form5::FormCreate();
     sEmpresaContabil = NomeDaEmpresa(EmpresaAtual().toDouble());
-    sPeriodoContabil = formatDate(DataHoraServidor().date()) + QStringLiteral(" a ") + formatDate(DataHoraServidor().date());
+    sPeriodoContabil = formatDate(DataHoraServidor().date()) + tr(" a ") + formatDate(DataHoraServidor().date());
     Q_Inconsistencia->open();
 }
 

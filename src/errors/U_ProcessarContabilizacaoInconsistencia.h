@@ -42,6 +42,9 @@ public:
 
 private:
     void montaRelatorio();
+
+protected:
+    void retranslate() override;
 };
 
 // The screen while the accounting branch shows it (null otherwise).

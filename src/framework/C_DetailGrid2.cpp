@@ -76,10 +76,9 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
     ToolBar1->setButtonSize(70, 26);
     content_ = placeUnderToolStrip(this, *this);
 
-    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                                 QStringLiteral("Grava e insere um novo registro"), 76);
-    B_Grava = ToolBar1->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"), QStringLiteral("Grava e fecha a tela"));
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QString(), QString(), 76);
+    B_Grava = ToolBar1->addButton(QStringLiteral("B_Grava"), QString(), QString());
+    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QString(), QString());
     B_Novo->setGlyph(QStringLiteral("document-new"));
     B_Grava->setGlyph(QStringLiteral("document-save"));
     B_Sair->setGlyph(QStringLiteral("application-exit"));
@@ -90,8 +89,7 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Novo1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert));
-    Grava1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
-                         QKeySequence(Qt::CTRL | Qt::Key_S));
+    Grava1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Grava1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_S));
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
     Sair1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
     connectGuarded(Novo1, &QAction::triggered, this, [this] { Novo1Click(Novo1); });
@@ -110,7 +108,7 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
         return a;
     };
     Adiciona1 = item("Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
-    Modifica1 = item("Modifica1", "&Modifica", QKeySequence(Qt::ALT | Qt::Key_Enter));
+    Modifica1 = item("Modifica1", "", QKeySequence(Qt::ALT | Qt::Key_Enter));
     Exclui1 = item("Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     siLang_F_DetailGrid2 = new LanguageComponent(this);
@@ -124,12 +122,27 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent) : Form(parent)
     siLang_F_DetailGrid2->add(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QStringLiteral("&Salir"),
                               QStringLiteral("E&xit"));
     siLang_F_DetailGrid2->apply();
+    TF_DetailGrid2::retranslate();
 
     OnShow = [this](QObject*) { FormShow(); };
     FormCreate();
 }
 
 TF_DetailGrid2::~TF_DetailGrid2() = default;
+
+// Novo1, Sair1, Adiciona1 and Exclui1 take their texts from the language
+// component siLang_F_DetailGrid2.
+void TF_DetailGrid2::retranslate()
+{
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setHint(tr("Grava e insere um novo registro"));
+    B_Grava->setText(tr("&Grava"));
+    B_Grava->setHint(tr("Grava e fecha a tela"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setHint(tr("Fechar a tela"));
+    Grava1->setText(tr("&Grava"));
+    Modifica1->setText(tr("&Modifica"));
+}
 
 void TF_DetailGrid2::FormCreate()
 {
@@ -180,6 +193,7 @@ void TF_DetailGrid2::AlteraRegistro(Dataset& MTable)
 
 void TF_DetailGrid2::ExcluiRegistro(Dataset& MTable)
 {
+    // Always in Portuguese, whatever the session's language.
     if (messageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Confirmation, mbYesNo) != mrYes)
         return;
     MainTable = &MTable;
@@ -321,6 +335,7 @@ void TF_DetailGrid2::FormClose(CloseAction& action)
         else if (auto* memo = qobject_cast<DBMemo*>(focused))
             memo->updateRecord();
         if (MainTable->updatesPending() || RegistroAlterado(MainTable)) {
+            // Always in Portuguese, whatever the session's language.
             const int answer = messageDlg(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                                           MsgType::Confirmation, mbYesNoCancel);
             if (answer == mrYes) {

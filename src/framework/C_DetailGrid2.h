@@ -101,6 +101,7 @@ public:
     int SavedObjectsCount() const { return int(SavedObjects.size()); }
 
 protected:
+    void retranslate() override;
     void formShow() override;
     void formActivate() override;
     void formClose(CloseAction& action) override;

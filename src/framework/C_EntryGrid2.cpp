@@ -35,20 +35,15 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : Form(parent)
     principal->setSpacing(0);
     static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     ToolBar1->setButtonSize(67, 26);
-    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                                 QStringLiteral("Cria um novo registro"));
-    B_Altera = ToolBar1->addButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                                   QStringLiteral("Altera o registro corrente"));
-    B_Exclui = ToolBar1->addButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                                   QStringLiteral("Exclui o registro corrente"));
+    B_Novo = ToolBar1->addButton(QStringLiteral("B_Novo"), QString(), QString());
+    B_Altera = ToolBar1->addButton(QStringLiteral("B_Altera"), QString(), QString());
+    B_Exclui = ToolBar1->addButton(QStringLiteral("B_Exclui"), QString(), QString());
     ToolButton5 = ToolBar1->addDivider(QStringLiteral("ToolButton5"));
-    B_Filtro = ToolBar1->addButton(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
-                                   QStringLiteral("Filtra os dados"));
-    B_Print = ToolBar1->addButton(QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                                  QStringLiteral("Imprime relatório de conferência"));
+    B_Filtro = ToolBar1->addButton(QStringLiteral("B_Filtro"), QString(), QString());
+    B_Print = ToolBar1->addButton(QStringLiteral("B_Print"), QString(), QString());
     B_Print->setEnabled(false);
     ToolButton6 = ToolBar1->addDivider(QStringLiteral("ToolButton6"));
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"));
+    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QString(), QString());
     B_Novo->setGlyph(QStringLiteral("document-new"));
     B_Altera->setGlyph(QStringLiteral("document-edit"));
     B_Exclui->setGlyph(QStringLiteral("edit-delete"));
@@ -78,23 +73,48 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : Form(parent)
         connectGuarded(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
         return a;
     };
-    Novo1 = entrada(QStringLiteral("Novo1"), QStringLiteral("&Novo"), QKeySequence(Qt::Key_Insert),
+    Novo1 = entrada(QStringLiteral("Novo1"), QString(), QKeySequence(Qt::Key_Insert),
                     &TF_EntryGrid2::Novo1Click);
-    Altera1 = entrada(QStringLiteral("Altera1"), QStringLiteral("&Altera"), QKeySequence(Qt::ALT | Qt::Key_Enter),
+    Altera1 = entrada(QStringLiteral("Altera1"), QString(), QKeySequence(Qt::ALT | Qt::Key_Enter),
                       &TF_EntryGrid2::Altera1Click);
-    Exclui1 = entrada(QStringLiteral("Exclui1"), QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+    Exclui1 = entrada(QStringLiteral("Exclui1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Delete),
                       &TF_EntryGrid2::Exclui1Click);
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    Filtro1 = entrada(QStringLiteral("Filtro1"), QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F),
+    Filtro1 = entrada(QStringLiteral("Filtro1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F),
                       &TF_EntryGrid2::Filtro1Click);
-    Imprime1 = entrada(QStringLiteral("Imprime1"), QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    Imprime1 = entrada(QStringLiteral("Imprime1"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P),
                        &TF_EntryGrid2::Imprime1Click);
     N2 = addMenuSeparator(PopupMenu1, QStringLiteral("N2"));
-    Sair1 = entrada(QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4),
+    Sair1 = entrada(QStringLiteral("Sair1"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4),
                     &TF_EntryGrid2::Sair1Click);
     N3 = addMenuSeparator(PopupMenu1, QStringLiteral("N3"));
-    Permisses1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Permisses1"), QStringLiteral("Permissões"));
+    Permisses1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Permisses1"), QString());
     setPopupMenu(PopupMenu1);
+    TF_EntryGrid2::retranslate();
+}
+
+void TF_EntryGrid2::retranslate()
+{
+    B_Novo->setText(tr("&Novo"));
+    B_Novo->setHint(tr("Cria um novo registro"));
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
+    B_Altera->setHint(tr("Altera o registro corrente"));
+    B_Exclui->setText(tr("&Exclui"));
+    B_Exclui->setHint(tr("Exclui o registro corrente"));
+    B_Filtro->setText(tr("&Filtro"));
+    B_Filtro->setHint(tr("Filtra os dados"));
+    B_Print->setText(tr("&Imprime"));
+    B_Print->setHint(tr("Imprime relatório de conferência"));
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setHint(tr("Fechar a tela"));
+    Novo1->setText(tr("&Novo"));
+    Altera1->setText(tr("&Altera"));
+    Exclui1->setText(tr("&Exclui"));
+    Filtro1->setText(tr("&Filtro"));
+    Imprime1->setText(tr("&Imprime"));
+    Sair1->setText(tr("&Sair"));
+    Permisses1->setText(tr("Permissões"));
+    StatusRegistros->setFilterText(filtroEmVigor());
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() { FormDestroy(); }
@@ -111,7 +131,7 @@ void TF_EntryGrid2::FormShow()
     NO_Update = p.NO_Update;
     NO_Delete = p.NO_Delete;
     B_Novo->setEnabled(!NO_Insert);
-    B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
+    B_Altera->setText(NO_Update ? tr("&Visualiza") : tr("&Altera"));
     B_Altera->setEnabled(true);
     B_Exclui->setEnabled(!NO_Delete);
     Novo1->setEnabled(B_Novo->isEnabled());
@@ -144,7 +164,7 @@ QString TF_EntryGrid2::filtroEmVigor() const
     for (const QString& condicao : {ULTIMO_CRITERIO_Filtro, ULTIMA_CONDICAO_EXTRA})
         if (!condicao.trimmed().isEmpty())
             partes << condicao.trimmed();
-    return partes.join(QStringLiteral(" e "));
+    return partes.join(tr(" e "));
 }
 
 void TF_EntryGrid2::FormDestroy()
@@ -259,7 +279,7 @@ void TF_EntryGrid2::B_PrintClick(QObject*)
     } else {
         return;
     }
-    titulo->caption = QStringLiteral("Listagem ") + windowTitle();
+    titulo->caption = tr("Listagem %1").arg(windowTitle());
     relatorio->preview();
 }
 

@@ -122,6 +122,7 @@ public:
 protected:
     void formShow() override { FormShow(); }
     bool formKeyDown(QKeyEvent* event) override { return FormKeyPress(event); }
+    void retranslate() override;
 
 private:
     void filtra(const QString& condicaoExtra, bool oculto);

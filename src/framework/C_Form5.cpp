@@ -44,17 +44,25 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
 
-    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a tela"), 65);
+    B_Sair = ToolBar1->addButton(QStringLiteral("B_Sair"), QString(), QString(), 65);
     B_Sair->setGlyph(QStringLiteral("application-exit"));
     B_Sair->onClick = [this](QObject* sender) { B_SairClick(sender); };
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = addMenuItem(*this, PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"), QKeySequence(Qt::Key_Escape));
+    Sair1 = addMenuItem(*this, PopupMenu3, QStringLiteral("Sair1"), QString(), QKeySequence(Qt::Key_Escape));
     connectGuarded(Sair1, &QAction::triggered, this, [this] { Sair1Click(Sair1); });
     setPopupMenu(PopupMenu3);
+    TF_Single_Form5::retranslate();
 
     FormCreate();
+}
+
+void TF_Single_Form5::retranslate()
+{
+    B_Sair->setText(tr("&Sair"));
+    B_Sair->setHint(tr("Fechar a tela"));
+    Sair1->setText(tr("&Sair"));
 }
 
 void TF_Single_Form5::B_SairClick(QObject*) { close(); }

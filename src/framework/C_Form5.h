@@ -42,6 +42,7 @@ public:
 protected:
     void formShow() override;
     bool formKeyDown(QKeyEvent* event) override;
+    void retranslate() override;
 };
 
 } // namespace zelta::fin

@@ -1,4 +1,5 @@
 #include "framework/U_Relatorio_Default5.h"
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -6,7 +7,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : Report(parent)
 {
     setObjectName(QStringLiteral("F_Relatorio_Default5"));
     printIfEmpty = true;
-    reportTitle = QStringLiteral("Visualização");
+    reportTitle = QCoreApplication::translate("zelta::fin::TF_Relatorio_Default", "Visualização");
     const PaginaListagem p = montaPagina(*this, QStringLiteral("QRShape2"), QStringLiteral("ShapeRodape"),
                                          QStringLiteral(" ZELTA - Sistemas Corporativos"));
     QRBand2 = p.cabecalho;

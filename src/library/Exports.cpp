@@ -85,7 +85,7 @@ Screen& hostScreen(void* screenReference)
 {
     Screen* const* reference = static_cast<Screen* const*>(screenReference);
     if (!reference || !*reference)
-        throw zelta::Error(QStringLiteral("A tela do host não foi informada."));
+        throw zelta::Error(QCoreApplication::translate("zelta::fin::Library", "A tela do host não foi informada."));
     return **reference;
 }
 } // namespace

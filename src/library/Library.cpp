@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QWidget>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -50,18 +51,18 @@ void libraryStartup()
 void requireUsable()
 {
     if (state == LibraryState::Released)
-        throw Error(QStringLiteral("A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada."));
+        throw Error(QCoreApplication::translate("zelta::fin::Library", "A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada."));
     if (state == LibraryState::Unloaded)
         libraryStartup();
     if (state == LibraryState::Unloaded)
-        throw Error(QStringLiteral("A biblioteca ZELTA Financeiro precisa de uma aplicação Qt com interface gráfica."));
+        throw Error(QCoreApplication::translate("zelta::fin::Library", "A biblioteca ZELTA Financeiro precisa de uma aplicação Qt com interface gráfica."));
 }
 
 void dbSync(const QSqlDatabase* hostConnection)
 {
     requireUsable();
     if (!hostConnection || !hostConnection->isOpen())
-        throw Error(QStringLiteral("DBSync: a conexão do host não está aberta."));
+        throw Error(QCoreApplication::translate("zelta::fin::Library", "DBSync: a conexão do host não está aberta."));
     LibraryApplication::instance()->applicationWindow();
     setExceptionHandler([](QObject* sender, const std::exception& e) {
         if (F_Erro)

@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <QCoreApplication>
+
 namespace zelta {
 
 namespace {
@@ -14,27 +16,27 @@ struct Explanation {
 // What the databases say when they themselves fail, and what a clerk does.
 const Explanation explanations[] = {
     {"database disk image is malformed",
-     "Um arquivo do banco de dados está danificado: nada foi gravado. Avise o responsável pela instalação: ele confere "
-     "com zelta-host verificar e a restaura de uma cópia (zelta-host init --de)."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "Um arquivo do banco de dados está danificado: nada foi gravado. Avise o responsável pela instalação: ele confere "
+     "com zelta-host verificar e a restaura de uma cópia (zelta-host init --de).")},
     {"file is not a database",
-     "Um arquivo da instalação não é um banco de dados (foi trocado ou danificado): nada foi gravado. Avise o responsável "
-     "pela instalação: ele confere com zelta-host verificar e a restaura de uma cópia (zelta-host init --de)."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "Um arquivo da instalação não é um banco de dados (foi trocado ou danificado): nada foi gravado. Avise o responsável "
+     "pela instalação: ele confere com zelta-host verificar e a restaura de uma cópia (zelta-host init --de).")},
     {"attempt to write a readonly database",
-     "O banco de dados só pode ser lido por este usuário (ou o disco está protegido contra gravação): nada foi gravado. "
-     "Peça ao responsável pela instalação permissão para gravar nos arquivos dela."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "O banco de dados só pode ser lido por este usuário (ou o disco está protegido contra gravação): nada foi gravado. "
+     "Peça ao responsável pela instalação permissão para gravar nos arquivos dela.")},
     {"read-only transaction",
-     "O banco de dados só pode ser lido nesta sessão: nada foi gravado. Peça ao responsável pela instalação permissão "
-     "para gravar."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "O banco de dados só pode ser lido nesta sessão: nada foi gravado. Peça ao responsável pela instalação permissão "
+     "para gravar.")},
     {"database or disk is full",
-     "O disco do banco de dados está cheio: nada foi gravado. Libere espaço no disco e tente de novo."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "O disco do banco de dados está cheio: nada foi gravado. Libere espaço no disco e tente de novo.")},
     {"no connection to the server",
-     "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
-     "novo."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
+     "novo.")},
     {"server closed the connection",
-     "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
-     "novo."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de "
+     "novo.")},
     {"disk I/O error",
-     "O disco do banco de dados falhou ao ler ou gravar: nada foi gravado. Avise o responsável pela instalação."},
+     QT_TRANSLATE_NOOP("zelta::ClerkText", "O disco do banco de dados falhou ao ler ou gravar: nada foi gravado. Avise o responsável pela instalação.")},
 };
 
 const Explanation* explanationOf(const QString& text)
@@ -53,10 +55,13 @@ QString clerkText(const std::exception& e)
 {
     const QString text = errorText(e);
     const Explanation* explanation = explanationOf(text);
-    if (!explanation || text.startsWith(QString::fromUtf8(explanation->sentence)))
+    if (!explanation)
+        return text;
+    const QString sentence = QCoreApplication::translate("zelta::ClerkText", explanation->sentence);
+    if (text.startsWith(sentence))
         return text;
     // The database's text stays, for whoever looks into it.
-    return QString::fromUtf8(explanation->sentence) + QStringLiteral(" Detalhes: ") + text.trimmed();
+    return sentence + QCoreApplication::translate("zelta::ClerkText", " Detalhes: ") + text.trimmed();
 }
 
 } // namespace zelta

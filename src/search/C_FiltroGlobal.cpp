@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -50,7 +51,6 @@ void larguraParaOsNomes(QListWidget* lista, const QStringList& nomes)
 TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
-    setWindowTitle(QStringLiteral("Filtro"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(477, 348);
 
@@ -67,9 +67,9 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     // ---- "Critério de Seleção"
     TabSheet1 = new QWidget;
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Critério de Seleção"));
+    PageControl1->addTab(TabSheet1, QString());
     auto* criterio = new QGridLayout(TabSheet1);
-    Label1 = new QLabel(QStringLiteral("Campos disponíveis"), TabSheet1);
+    Label1 = new QLabel(TabSheet1);
     Label1->setObjectName(QStringLiteral("Label1"));
     ListFieldWhere = new QListWidget(TabSheet1);
     ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
@@ -77,32 +77,32 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     criterio->addWidget(Label1, 0, 0);
     criterio->addWidget(ListFieldWhere, 1, 0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Operadores"), TabSheet1);
+    GroupBox1 = new QGroupBox(TabSheet1);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* operadores = new QGridLayout(GroupBox1);
     int posicao = 0;
-    auto botao = [&](const QString& nome, const QString& texto, const QString& dica) {
-        auto* b = new SpeedButton(texto, dica, GroupBox1);
+    auto botao = [&](const QString& nome, const QString& texto) {
+        auto* b = new SpeedButton(texto, QString(), GroupBox1);
         b->setObjectName(nome);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         operadores->addWidget(b, posicao / 4, posicao % 4);
         ++posicao;
         return b;
     };
-    SpeedButton3 = botao(QStringLiteral("SpeedButton3"), QStringLiteral("="), QStringLiteral("Igual"));
-    SpeedButton6 = botao(QStringLiteral("SpeedButton6"), QStringLiteral("<>"), QStringLiteral("Diferente"));
-    SpeedButton14 = botao(QStringLiteral("SpeedButton14"), QStringLiteral("<"), QStringLiteral("Menor"));
-    SpeedButton16 = botao(QStringLiteral("SpeedButton16"), QStringLiteral(">"), QStringLiteral("Maior"));
-    SpeedButton13 = botao(QStringLiteral("SpeedButton13"), QStringLiteral("<="), QStringLiteral("Menor ou Igual"));
-    SpeedButton15 = botao(QStringLiteral("SpeedButton15"), QStringLiteral(">="), QStringLiteral("Maior ou Igual"));
-    SpeedButton7 = botao(QStringLiteral("SpeedButton7"), QStringLiteral("Iniciado por"), QString());
-    SpeedButton11 = botao(QStringLiteral("SpeedButton11"), QStringLiteral("Contendo"), QString());
-    SpeedButton10 = botao(QStringLiteral("SpeedButton10"), QStringLiteral("Finalizado por"), QString());
-    SpeedButton12 = botao(QStringLiteral("SpeedButton12"), QStringLiteral("Período"), QString());
-    SpeedButton9 = botao(QStringLiteral("SpeedButton9"), QStringLiteral("E"), QString());
-    SpeedButton8 = botao(QStringLiteral("SpeedButton8"), QStringLiteral("OU"), QString());
-    SpeedButton4 = botao(QStringLiteral("SpeedButton4"), QStringLiteral("("), QStringLiteral("Abre Parênteses"));
-    SpeedButton5 = botao(QStringLiteral("SpeedButton5"), QStringLiteral(")"), QStringLiteral("Fecha Parênteses"));
+    SpeedButton3 = botao(QStringLiteral("SpeedButton3"), QStringLiteral("="));
+    SpeedButton6 = botao(QStringLiteral("SpeedButton6"), QStringLiteral("<>"));
+    SpeedButton14 = botao(QStringLiteral("SpeedButton14"), QStringLiteral("<"));
+    SpeedButton16 = botao(QStringLiteral("SpeedButton16"), QStringLiteral(">"));
+    SpeedButton13 = botao(QStringLiteral("SpeedButton13"), QStringLiteral("<="));
+    SpeedButton15 = botao(QStringLiteral("SpeedButton15"), QStringLiteral(">="));
+    SpeedButton7 = botao(QStringLiteral("SpeedButton7"), QString());
+    SpeedButton11 = botao(QStringLiteral("SpeedButton11"), QString());
+    SpeedButton10 = botao(QStringLiteral("SpeedButton10"), QString());
+    SpeedButton12 = botao(QStringLiteral("SpeedButton12"), QString());
+    SpeedButton9 = botao(QStringLiteral("SpeedButton9"), QString());
+    SpeedButton8 = botao(QStringLiteral("SpeedButton8"), QString());
+    SpeedButton4 = botao(QStringLiteral("SpeedButton4"), QStringLiteral("("));
+    SpeedButton5 = botao(QStringLiteral("SpeedButton5"), QStringLiteral(")"));
     criterio->addWidget(GroupBox1, 1, 1);
 
     struct Comparacao {
@@ -110,15 +110,15 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
         const char* titulo;
         const char* operador;
     };
-    for (const Comparacao& c : {Comparacao{SpeedButton3, "Valor igual a", "="},
-                                Comparacao{SpeedButton6, "Diferente de", "<>"},
-                                Comparacao{SpeedButton14, "Menor que", "<"},
-                                Comparacao{SpeedButton16, "Maior que", ">"},
-                                Comparacao{SpeedButton13, "Menor ou igual a", "<="},
-                                Comparacao{SpeedButton15, "Maior ou igual a", ">="}}) {
-        const QString titulo = QString::fromUtf8(c.titulo);
+    for (const Comparacao& c : {Comparacao{SpeedButton3, QT_TR_NOOP("Valor igual a"), "="},
+                                Comparacao{SpeedButton6, QT_TR_NOOP("Diferente de"), "<>"},
+                                Comparacao{SpeedButton14, QT_TR_NOOP("Menor que"), "<"},
+                                Comparacao{SpeedButton16, QT_TR_NOOP("Maior que"), ">"},
+                                Comparacao{SpeedButton13, QT_TR_NOOP("Menor ou igual a"), "<="},
+                                Comparacao{SpeedButton15, QT_TR_NOOP("Maior ou igual a"), ">="}}) {
+        const char* titulo = c.titulo;
         const QString operador = QString::fromLatin1(c.operador);
-        c.botao->onClick = [this, titulo, operador](QObject*) { acrescenta(Expressao(titulo, operador)); };
+        c.botao->onClick = [this, titulo, operador](QObject*) { acrescenta(Expressao(tr(titulo), operador)); };
     }
     SpeedButton7->onClick = [this](QObject*) { acrescenta(ExpressaoLike(1)); };
     SpeedButton11->onClick = [this](QObject*) { acrescenta(ExpressaoLike(2)); };
@@ -130,13 +130,13 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     SpeedButton5->onClick = [this](QObject*) { acrescenta(QStringLiteral(" ) ")); };
 
     auto* linhaCriterio = new QHBoxLayout;
-    Label2 = new QLabel(QStringLiteral("Critério"), TabSheet1);
+    Label2 = new QLabel(TabSheet1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    SpeedButton1 = new SpeedButton(QStringLiteral("&Limpar"), QString(), TabSheet1);
+    SpeedButton1 = new SpeedButton(QString(), QString(), TabSheet1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton1->onClick = [this](QObject* s) { SpeedButton1Click(s); };
-    SpeedButton2 = new SpeedButton(QStringLiteral("&Restaurar"), QString(), TabSheet1);
+    SpeedButton2 = new SpeedButton(QString(), QString(), TabSheet1);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton2->onClick = [this](QObject* s) { SpeedButton2Click(s); };
@@ -158,11 +158,11 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     // ---- "Classificação"
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Classificação"));
+    PageControl1->addTab(TabSheet2, QString());
     auto* ordem = new QGridLayout(TabSheet2);
-    Label3 = new QLabel(QStringLiteral("Campos disponíveis"), TabSheet2);
+    Label3 = new QLabel(TabSheet2);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label4 = new QLabel(QStringLiteral("Classificar por"), TabSheet2);
+    Label4 = new QLabel(TabSheet2);
     Label4->setObjectName(QStringLiteral("Label4"));
     ListFieldOrder = new QListWidget(TabSheet2);
     ListFieldOrder->setObjectName(QStringLiteral("ListFieldOrder"));
@@ -170,15 +170,15 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     ListFieldOrderSelect = new QListWidget(TabSheet2);
     ListFieldOrderSelect->setObjectName(QStringLiteral("ListFieldOrderSelect"));
     auto* meio = new QVBoxLayout;
-    B_adiciona = new SpeedButton(QStringLiteral("&Adiciona >>"), QString(), TabSheet2);
+    B_adiciona = new SpeedButton(QString(), QString(), TabSheet2);
     B_adiciona->setObjectName(QStringLiteral("B_adiciona"));
     B_adiciona->setToolButtonStyle(Qt::ToolButtonTextOnly);
     B_adiciona->onClick = [this](QObject* s) { B_adicionaClick(s); };
-    B_Remove = new SpeedButton(QStringLiteral("<< &Remove"), QString(), TabSheet2);
+    B_Remove = new SpeedButton(QString(), QString(), TabSheet2);
     B_Remove->setObjectName(QStringLiteral("B_Remove"));
     B_Remove->setToolButtonStyle(Qt::ToolButtonTextOnly);
     B_Remove->onClick = [this](QObject* s) { B_RemoveClick(s); };
-    ckDesc = new QCheckBox(QStringLiteral("Decrescente"), TabSheet2);
+    ckDesc = new QCheckBox(TabSheet2);
     ckDesc->setObjectName(QStringLiteral("ckDesc"));
     meio->addStretch(1);
     meio->addWidget(B_adiciona);
@@ -197,6 +197,39 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : Form(parent)
     Query1 = new Dataset(this);
     Query1->setObjectName(QStringLiteral("Query1"));
     Query1->setDatabaseName(DATA_BASE);
+    TF_FiltroGlobal::retranslate();
+}
+
+void TF_FiltroGlobal::retranslate()
+{
+    setWindowTitle(tr("Filtro"));
+    traduzBarraConfirmacao(*this);
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet1), tr("Critério de Seleção"));
+    Label1->setText(tr("Campos disponíveis"));
+    GroupBox1->setTitle(tr("Operadores"));
+    SpeedButton3->setHint(tr("Igual"));
+    SpeedButton6->setHint(tr("Diferente"));
+    SpeedButton14->setHint(tr("Menor"));
+    SpeedButton16->setHint(tr("Maior"));
+    SpeedButton13->setHint(tr("Menor ou Igual"));
+    SpeedButton15->setHint(tr("Maior ou Igual"));
+    SpeedButton7->setText(tr("Iniciado por"));
+    SpeedButton11->setText(tr("Contendo"));
+    SpeedButton10->setText(tr("Finalizado por"));
+    SpeedButton12->setText(tr("Período"));
+    SpeedButton9->setText(tr("E"));
+    SpeedButton8->setText(tr("OU"));
+    SpeedButton4->setHint(tr("Abre Parênteses"));
+    SpeedButton5->setHint(tr("Fecha Parênteses"));
+    Label2->setText(tr("Critério"));
+    SpeedButton1->setText(tr("&Limpar"));
+    SpeedButton2->setText(tr("&Restaurar"));
+    PageControl1->setTabText(PageControl1->indexOf(TabSheet2), tr("Classificação"));
+    Label3->setText(tr("Campos disponíveis"));
+    Label4->setText(tr("Classificar por"));
+    B_adiciona->setText(tr("&Adiciona >>"));
+    B_Remove->setText(tr("<< &Remove"));
+    ckDesc->setText(tr("Decrescente"));
 }
 
 QStringList TF_FiltroGlobal::itensOrdenacao() const
@@ -267,7 +300,7 @@ std::optional<QString> TF_FiltroGlobal::formataValor(const QString& valor)
     if (coluna->classe == QLatin1String("TDateTimeField")) {
         const QDate data = parseShortDate(valor.trimmed());
         if (!data.isValid()) {
-            messageDlg(QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), MsgType::Error, mbOK);
+            messageDlg(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Data Inválida!\n\rEstilo válido : DD/MM/AAAA"), MsgType::Error, mbOK);
             abortSilently();
         }
         return dialect().dateValue(data);
@@ -276,7 +309,7 @@ std::optional<QString> TF_FiltroGlobal::formataValor(const QString& valor)
     const QString v = valor.trimmed();
     if (!numero.match(v).hasMatch()) {
         if (!v.isEmpty())
-            messageDlg(QStringLiteral("Valor numérico inválido!"), MsgType::Error, mbOK);
+            messageDlg(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Valor numérico inválido!"), MsgType::Error, mbOK);
         return std::nullopt;
     }
     return QLocale::c().toString(QLocale::c().toDouble(v), 'g', QLocale::FloatingPointShortest);
@@ -295,7 +328,7 @@ QString TF_FiltroGlobal::Expressao(const QString& titulo, const QString& operado
     const QString valor = inputBox(titulo, QString(), QString()).value_or(QString());
     const Coluna* coluna = colunaSelecionada();
     if (!coluna) {
-        messageDlg(QStringLiteral("Selecione um campo disponível!"), MsgType::Error, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Selecione um campo disponível!"), MsgType::Error, mbOK);
         return {};
     }
     if (valor.isEmpty())
@@ -311,11 +344,12 @@ QString TF_FiltroGlobal::ExpressaoLike(int opcao)
 {
     const Coluna* coluna = colunaSelecionada();
     if (!coluna)
-        throw Error(QStringLiteral("Nenhum campo foi selecionado !"));
-    static const char* const titulos[] = {"Iniciado por", "Contendo", "Finalizado por"};
+        throw Error(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Nenhum campo foi selecionado !"));
+    static const char* const titulos[] = {QT_TR_NOOP("Iniciado por"), QT_TR_NOOP("Contendo"),
+                                          QT_TR_NOOP("Finalizado por")};
     if (opcao < 1 || opcao > 3)
         return {};
-    const QString valor = inputBox(QString::fromLatin1(titulos[opcao - 1]), QString(), QString()).value_or(QString());
+    const QString valor = inputBox(tr(titulos[opcao - 1]), QString(), QString()).value_or(QString());
     if (valor.isEmpty())
         return {};
     const QString v = valor.trimmed();
@@ -330,15 +364,15 @@ void TF_FiltroGlobal::SpeedButton12Click(QObject*)
 {
     const Coluna* coluna = colunaSelecionada();
     if (!coluna) {
-        messageDlg(QStringLiteral("Selecione um campo disponível!"), MsgType::Error, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Selecione um campo disponível!"), MsgType::Error, mbOK);
         return;
     }
     const std::optional<QString> inicial =
-        formataValor(inputBox(QStringLiteral("Valor Inicial"), QString(), QString()).value_or(QString()));
+        formataValor(inputBox(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Valor Inicial"), QString(), QString()).value_or(QString()));
     if (!inicial)
         return;
     const std::optional<QString> final =
-        formataValor(inputBox(QStringLiteral("Valor Final"), QString(), QString()).value_or(QString()));
+        formataValor(inputBox(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Valor Final"), QString(), QString()).value_or(QString()));
     if (!final)
         return;
     acrescenta(QLatin1Char(' ') + nomeEntreAspas(coluna->servidor) + QStringLiteral(" BETWEEN ") + *inicial
@@ -388,7 +422,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
     try {
         // The criterion is one condition of one statement.
         if (!semSeparadorDeComandos(condicao))
-            throw Error(QStringLiteral("O critério de seleção deve ser uma só condição: \";\" e \"$\" só são "
+            throw Error(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "O critério de seleção deve ser uma só condição: \";\" e \"$\" só são "
                                        "aceitos dentro de textos entre aspas simples."));
         Query1->close();
         Query1->setSqlText(teste);
@@ -403,7 +437,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*)
         throw;
     } catch (const std::exception& e) {
         Query1->close();
-        messageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_FiltroGlobal", "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r")
                        + errorText(e),
                    MsgType::Error, mbOK);
         abortSilently();

@@ -111,6 +111,9 @@ public:
     void SpeedButton2Click(QObject* sender);
     void SpeedButton12Click(QObject* sender);
 
+protected:
+    void retranslate() override;
+
 private:
     struct Coluna {
         QString classe;   // class name of the field ("TStringField" ...)

@@ -12,6 +12,7 @@
 #include "search/PecasPesquisa.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ void OrdenaPorTitulo(DBGrid* Grid, GridColumn* Column)
     } catch (const SilentAbort&) {
         throw;
     } catch (const std::exception&) {
-        messageDlg(QStringLiteral("Erro no filtro!"), MsgType::Error, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal", "Erro no filtro!"), MsgType::Error, mbOK);
         trocaSql(*query, antes, parametros);
         query->open();
         abortSilently();
@@ -52,7 +53,6 @@ void OrdenaPorTitulo(DBGrid* Grid, GridColumn* Column)
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
     resize(426, 336);
@@ -67,18 +67,15 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     Panel1->setFrameShape(QFrame::StyledPanel);
     auto* painel = new QVBoxLayout(Panel1);
     auto* modos = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1 = new QLabel(Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    RadioButton1 = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    RadioButton1 = new QRadioButton(Panel1);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setToolTip(QStringLiteral("Considera o conteúdo do campo para executar a pesquisa"));
     RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioButton2 = new QRadioButton(Panel1);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setToolTip(QStringLiteral("Considera o início do campo para executar a pesquisa"));
-    RadioButton3 = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioButton3 = new QRadioButton(Panel1);
     RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton3->setToolTip(QStringLiteral("Considera o final do campo para executar a pesquisa"));
     modos->addWidget(Label1);
     modos->addWidget(RadioButton1);
     modos->addWidget(RadioButton2);
@@ -88,7 +85,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     auto* busca = new QHBoxLayout;
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    B_Pesquisa = new SpeedButton(QStringLiteral("&Pesquisar"), QString(), Panel1);
+    B_Pesquisa = new SpeedButton(QString(), QString(), Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setToolButtonStyle(Qt::ToolButtonTextOnly);
     B_Pesquisa->onClick = [this](QObject* s) { B_PesquisaClick(s); };
@@ -105,23 +102,40 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     // The grid's menu: its shortcuts work while the grid has the focus.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = entradaComAtalho(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                  {QKeySequence(Qt::Key_F3)});
+    Pesquisar1 = entradaComAtalho(PopupMenu1, QStringLiteral("Pesquisar1"), QString(), {QKeySequence(Qt::Key_F3)});
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_PesquisaClick(Pesquisar1); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = entradaComAtalho(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), teclasEnter());
+    OK1 = entradaComAtalho(PopupMenu1, QStringLiteral("OK1"), QString(), teclasEnter());
     connectGuarded(OK1, &QAction::triggered, this, [this] { B_OK->performClick(); });
-    Cancela1 = entradaComAtalho(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                {QKeySequence(Qt::Key_Escape)});
+    Cancela1 = entradaComAtalho(PopupMenu1, QStringLiteral("Cancela1"), QString(), {QKeySequence(Qt::Key_Escape)});
     connectGuarded(Cancela1, &QAction::triggered, this, [this] { B_Cancela->performClick(); });
     setControlPopupMenu(DBGrid1, PopupMenu1);
 
     // The search panel's menu: Enter there searches, then goes to the grid.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = entradaComAtalho(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), teclasEnter());
+    Pesquisar2 = entradaComAtalho(PopupMenu2, QStringLiteral("Pesquisar2"), QString(), teclasEnter());
     connectGuarded(Pesquisar2, &QAction::triggered, this, [this] { Pesquisar2Click(); });
     setControlPopupMenu(Panel1, PopupMenu2);
+    TF_PesquisaGlobal::retranslate();
+}
+
+void TF_PesquisaGlobal::retranslate()
+{
+    setWindowTitle(tr("Pesquisa "));
+    traduzBarraConfirmacao(*this);
+    Label1->setText(tr("Modo de Pesquisa:"));
+    RadioButton1->setText(tr("Conteúdo"));
+    RadioButton1->setToolTip(tr("Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2->setText(tr("Iniciado por"));
+    RadioButton2->setToolTip(tr("Considera o início do campo para executar a pesquisa"));
+    RadioButton3->setText(tr("Finalizado por"));
+    RadioButton3->setToolTip(tr("Considera o final do campo para executar a pesquisa"));
+    B_Pesquisa->setText(tr("&Pesquisar"));
+    Pesquisar1->setText(tr("&Pesquisar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Pesquisar2->setText(tr("&Localizar"));
 }
 
 QVariant TF_PesquisaGlobal::Open()
@@ -131,7 +145,7 @@ QVariant TF_PesquisaGlobal::Open()
         return {};
     const int colunas = Query->fieldCount();
     if (ResultField < 1 || ResultField > colunas)
-        throw Error(QStringLiteral("A coluna %1 pedida como resultado da pesquisa não existe.").arg(ResultField));
+        throw Error(tr("A coluna %1 pedida como resultado da pesquisa não existe.").arg(ResultField));
     QVector<QVariant> valores;
     for (int i = 0; i < colunas; ++i)
         valores << Query->field(i).value();

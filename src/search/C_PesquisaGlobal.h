@@ -79,6 +79,7 @@ public:
 protected:
     void formShow() override { FormShow(); }
     bool formKeyDown(QKeyEvent* event) override;
+    void retranslate() override;
 
 private:
     void bindWordSearch();

@@ -23,6 +23,7 @@ public:
 
 protected:
     void formShow() override { FormShow(); }
+    void retranslate() override;
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

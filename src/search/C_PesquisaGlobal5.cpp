@@ -19,20 +19,28 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
           Configuracao{{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
                         QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
                         QStringLiteral(">="), QStringLiteral("<>")},
-                       QStringLiteral("&Localizar"), QStringLiteral("Localizar"), true},
+                       QT_TRANSLATE_NOOP("zelta::fin::TF_PesquisaComOperadores", "&Localizar"),
+                       QT_TRANSLATE_NOOP("zelta::fin::TF_PesquisaComOperadores", "Localizar"), true},
           parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     resize(540, 438);
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"));
+    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QString(), QString());
     B_Localiza->setGlyph(QStringLiteral("edit-find"));
     B_Localiza->setEnabled(false);
     B_Localiza->onClick = [this](QObject* s) { B_LocalizaClick(s); };
     setComandoPesquisa(B_Localiza);
     connect(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
     Query->afterOpen = [this](Dataset& ds) { QueryAfterOpen(ds); };
+    TF_PesquisaGlobal5::retranslate();
+}
+
+void TF_PesquisaGlobal5::retranslate()
+{
+    TF_PesquisaComOperadores::retranslate();
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setHint(tr("Localiza um registro"));
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -36,6 +36,7 @@ protected:
     void colunasPreenchidas() override;
     void estiloDefinido(pgStyle Style) override;
     void pesquisaFeita() override;
+    void retranslate() override;
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -40,15 +41,13 @@ enum Marcacao { MarcaTodos, DesmarcaTodos, InverteTodos };
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     resize(526, 380);
 
     QVBoxLayout* principal = nullptr;
     static_cast<BarraConfirmacao&>(*this) = montaBarraConfirmacao(this, principal);
     ToolButton1 = ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                                     QStringLiteral("Localiza um registro"));
+    B_Localiza = ToolBar1->addButton(QStringLiteral("B_Localiza"), QString(), QString());
     B_Localiza->setEnabled(false);
     B_OK->onClick = [this](QObject* s) { B_OKClick(s); };
     B_Cancela->onClick = [this](QObject* s) { B_CancelaClick(s); };
@@ -75,10 +74,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     auto* situacoes = new QHBoxLayout(pnlAtivo);
     situacoes->setContentsMargins(0, 0, 0, 0);
-    chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     situacoes->addWidget(chkAtivos);
     situacoes->addWidget(chkInativos);
@@ -129,16 +128,16 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
     pnlMultiplasSelecao = new QFrame(this);
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     auto* botoes = new QHBoxLayout(pnlMultiplasSelecao);
-    auto botao = [this, botoes](const QString& nome, const QString& icone, const QString& dica) {
-        auto* b = new SpeedButton(icone, dica, pnlMultiplasSelecao);
+    auto botao = [this, botoes](const QString& nome, const QString& icone) {
+        auto* b = new SpeedButton(icone, QString(), pnlMultiplasSelecao);
         b->setObjectName(nome);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         botoes->addWidget(b);
         return b;
     };
-    b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), QStringLiteral("☑"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), QStringLiteral("☐"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), QStringLiteral("⇄"), QStringLiteral("Inverter Seleção"));
+    b_SelecionarTodos = botao(QStringLiteral("b_SelecionarTodos"), QStringLiteral("☑"));
+    b_DesmarcarTodos = botao(QStringLiteral("b_DesmarcarTodos"), QStringLiteral("☐"));
+    b_InverterSelecao = botao(QStringLiteral("b_InverterSelecao"), QStringLiteral("⇄"));
     botoes->addStretch(1);
     b_SelecionarTodos->onClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
     b_DesmarcarTodos->onClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
@@ -147,23 +146,41 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent) : Form(paren
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                             QKeySequence(Qt::Key_F3));
+    Pesquisar1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Pesquisar1"), QString(), QKeySequence(Qt::Key_F3));
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { B_LocalizaClick(Pesquisar1); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Enter), B_OK);
+    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QString(), QKeySequence(Qt::Key_Enter), B_OK);
     OK1->setShortcuts(teclasEnter());
-    Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                           QKeySequence(Qt::Key_Escape), B_Cancela);
+    Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QString(), QKeySequence(Qt::Key_Escape),
+                           B_Cancela);
     setPopupMenu(PopupMenu1);
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = entradaComAtalho(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"), teclasEnter());
+    Localizar1 = entradaComAtalho(PopupMenu2, QStringLiteral("Localizar1"), QString(), teclasEnter());
     connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
     setControlPopupMenu(Word_Search, PopupMenu2);
+    TF_PesquisaGlobal5Report::retranslate();
 
     InicializaParametros();
+}
+
+void TF_PesquisaGlobal5Report::retranslate()
+{
+    setWindowTitle(tr("Pesquisa "));
+    traduzBarraConfirmacao(*this);
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setHint(tr("Localiza um registro"));
+    traduzPainelOperadores(ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico);
+    chkAtivos->setText(tr("Ativos"));
+    chkInativos->setText(tr("Inativos"));
+    b_SelecionarTodos->setHint(tr("Selecionar Todos"));
+    b_DesmarcarTodos->setHint(tr("Desmarcar Todos"));
+    b_InverterSelecao->setHint(tr("Inverter Seleção"));
+    Pesquisar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("Localizar"));
 }
 
 void TF_PesquisaGlobal5Report::InicializaParametros() { parametrosPesquisa = TParametrosPesquisa(); }
@@ -213,7 +230,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open()
                 colunaSelecao = nomes[i];
             const int posicao = multi ? i : i + 1;
             if (posicao >= posicoes.size())
-                throw Error(QStringLiteral("A pesquisa mostra no máximo nove colunas de dados."));
+                throw Error(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal5Report", "A pesquisa mostra no máximo nove colunas de dados."));
             posicoes[posicao]->setFieldName(nomes[i]);
             posicoes[posicao]->setTitle(nomes[i]);
         }
@@ -249,17 +266,17 @@ QStringList TF_PesquisaGlobal5Report::resultado()
     const bool multi = parametrosPesquisa.utilizaMultiplasSelecao;
     const int indice = multi ? parametrosPesquisa.ResultField.toInt() : parametrosPesquisa.ResultField.toInt() - 1;
     if (indice < 0 || indice >= Query->fieldCount())
-        throw Error(QStringLiteral("A coluna pedida como resultado da pesquisa não existe."));
+        throw Error(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal5Report", "A coluna pedida como resultado da pesquisa não existe."));
     auto texto = [&](int linha) {
         const QVariant v = Query->valueAt(linha, indice);
         if (v.isNull())
-            throw Error(QStringLiteral("A linha escolhida não tem valor na coluna do resultado."));
+            throw Error(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal5Report", "A linha escolhida não tem valor na coluna do resultado."));
         return displayTextOf(v);
     };
     QStringList lista;
     if (!multi) {
         if (Query->recNo() < 0)
-            throw Error(QStringLiteral("Nenhuma linha foi escolhida."));
+            throw Error(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal5Report", "Nenhuma linha foi escolhida."));
         lista << texto(Query->recNo());
         return lista;
     }
@@ -294,7 +311,7 @@ void TF_PesquisaGlobal5Report::FormShow()
 void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
 {
     if (filtroAtivo_ && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-        messageDlg(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgType::Information, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_PesquisaGlobal5Report", "Informe uma das situações, \"Ativo\" ou \"Inativo\" !"), MsgType::Information, mbOK);
         return;
     }
     QStringList linhas = MontaSql();
@@ -304,7 +321,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject*)
                                                                                 ComboBox1->currentText());
     CondicaoPesquisa c;
     try {
-        c = condicaoPesquisa(coluna, ComboBox2->currentText(), modoCaixa(RadioMaiuscula, RadioMinuscula),
+        c = condicaoPesquisa(coluna, operadorEscolhido(ComboBox2), modoCaixa(RadioMaiuscula, RadioMinuscula),
                              Word_Search->text());
     } catch (...) {
         Query->close();

@@ -112,6 +112,7 @@ public:
     void cxGrid1DBTableView1CustomDrawCell(int row, GridColumn* column, bool selected, CellStyle& style);
 
 protected:
+    void retranslate() override;
     void formShow() override;
 
 private:

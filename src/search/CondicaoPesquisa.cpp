@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 
 #include <QRadioButton>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -57,13 +58,13 @@ CondicaoPesquisa condicaoPesquisa(const QString& colunaNoServidor, const QString
                                   const QString& texto)
 {
     if (colunaNoServidor.isEmpty())
-        throw Error(QStringLiteral("Selecione a coluna em que a pesquisa deve ser feita."));
+        throw Error(QCoreApplication::translate("zelta::fin::PecasPesquisa", "Selecione a coluna em que a pesquisa deve ser feita."));
     static const QStringList operadores{QStringLiteral("Contendo"), QStringLiteral("Iniciado"),
                                         QStringLiteral("Finalizado"), QStringLiteral("="), QStringLiteral("<"),
                                         QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
                                         QStringLiteral("<>")};
     if (!operadores.contains(operador))
-        throw Error(QStringLiteral("Selecione o operador da pesquisa."));
+        throw Error(QCoreApplication::translate("zelta::fin::PecasPesquisa", "Selecione o operador da pesquisa."));
     const Predicado p = predicado(operador, valorPorModo(texto, modo), PARAMETRO_PESQUISA);
     return {QStringLiteral("WHERE ") + expressaoColuna(colunaNoServidor, modo, operadorLike(operador))
                 + QLatin1Char(' ') + p.comparacao,

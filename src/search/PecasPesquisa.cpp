@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,8 +23,9 @@ BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal)
     principal->setSpacing(0);
     BarraConfirmacao b;
     static_cast<ToolStrip&>(b) = makeToolStrip(form);
-    b.B_OK = b.ToolBar1->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    b.B_Cancela = b.ToolBar1->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString());
+    b.B_OK = b.ToolBar1->addButton(QStringLiteral("B_OK"), QString(), QString());
+    b.B_Cancela = b.ToolBar1->addButton(QStringLiteral("B_Cancela"), QString(), QString());
+    traduzBarraConfirmacao(b);
     b.B_OK->setGlyph(QStringLiteral("dialog-ok"));
     b.B_Cancela->setGlyph(QStringLiteral("dialog-cancel"));
     principal->addWidget(b.Panel_ToolBar);
@@ -58,22 +60,54 @@ PainelOperadores montaPainelOperadores(QWidget* painel, const QStringList& opera
     };
     p.ComboBox1 = nomeado(new QComboBox(painel), "ComboBox1");
     p.ComboBox2 = nomeado(new QComboBox(painel), "ComboBox2");
-    p.ComboBox2->addItems(operadores);
+    for (const QString& operador : operadores)
+        p.ComboBox2->addItem(QString(), operador);
     p.Word_Search = nomeado(new QLineEdit(painel), "Word_Search");
     p.campos = new QHBoxLayout;
     p.campos->addWidget(p.ComboBox1, 2);
     p.campos->addWidget(p.ComboBox2, 1);
     p.campos->addWidget(p.Word_Search, 3);
-    p.RadioMaiuscula = nomeado(new QRadioButton(QStringLiteral("&Maiúsculas"), painel), "RadioMaiuscula");
+    p.RadioMaiuscula = nomeado(new QRadioButton(painel), "RadioMaiuscula");
     p.RadioMaiuscula->setChecked(true);
-    p.RadioMinuscula = nomeado(new QRadioButton(QStringLiteral("Mi&núsculas"), painel), "RadioMinuscula");
-    p.RadioIdentico = nomeado(new QRadioButton(QStringLiteral("&Idêntico"), painel), "RadioIdentico");
+    p.RadioMinuscula = nomeado(new QRadioButton(painel), "RadioMinuscula");
+    p.RadioIdentico = nomeado(new QRadioButton(painel), "RadioIdentico");
+    traduzPainelOperadores(p.ComboBox2, p.RadioMaiuscula, p.RadioMinuscula, p.RadioIdentico);
     p.modos = new QVBoxLayout;
     p.modos->addWidget(p.RadioMaiuscula);
     p.modos->addWidget(p.RadioMinuscula);
     p.modos->addWidget(p.RadioIdentico);
     return p;
 }
+
+void traduzBarraConfirmacao(const BarraConfirmacao& barra)
+{
+    barra.B_OK->setText(QCoreApplication::translate("zelta::fin::PecasPesquisa", "&OK"));
+    barra.B_Cancela->setText(QCoreApplication::translate("zelta::fin::PecasPesquisa", "&Cancela"));
+}
+
+QString nomeDoOperador(const QString& operador)
+{
+    // The comparison signs read the same in every language.
+    static const char* const nomes[] = {QT_TRANSLATE_NOOP("zelta::fin::PecasPesquisa", "Contendo"),
+                                        QT_TRANSLATE_NOOP("zelta::fin::PecasPesquisa", "Iniciado"),
+                                        QT_TRANSLATE_NOOP("zelta::fin::PecasPesquisa", "Finalizado")};
+    for (const char* nome : nomes)
+        if (operador == QLatin1String(nome))
+            return QCoreApplication::translate("zelta::fin::PecasPesquisa", nome);
+    return operador;
+}
+
+void traduzPainelOperadores(QComboBox* operadores, QRadioButton* maiuscula, QRadioButton* minuscula,
+                            QRadioButton* identico)
+{
+    for (int i = 0; i < operadores->count(); ++i)
+        operadores->setItemText(i, nomeDoOperador(operadores->itemData(i).toString()));
+    maiuscula->setText(QCoreApplication::translate("zelta::fin::PecasPesquisa", "&Maiúsculas"));
+    minuscula->setText(QCoreApplication::translate("zelta::fin::PecasPesquisa", "Mi&núsculas"));
+    identico->setText(QCoreApplication::translate("zelta::fin::PecasPesquisa", "&Idêntico"));
+}
+
+QString operadorEscolhido(const QComboBox* operadores) { return operadores->currentData().toString(); }
 
 QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas)
 {

@@ -34,6 +34,8 @@ struct BarraConfirmacao : ToolStrip {
 // Gives the form a vertical layout with the tool strip at its top, holding
 // B_OK "&OK" and B_Cancela "&Cancela"; the form adds its content below.
 BarraConfirmacao montaBarraConfirmacao(QWidget* form, QVBoxLayout*& principal);
+// Sets the captions of B_OK and B_Cancela in the session's language.
+void traduzBarraConfirmacao(const BarraConfirmacao& barra);
 
 struct GradePesquisa {
     Dataset* Query = nullptr;
@@ -54,7 +56,18 @@ struct PainelOperadores {
     QHBoxLayout* campos; // the two lists and the search text
     QVBoxLayout* modos;  // the case buttons, "&Maiúsculas" selected
 };
+// The operators are given by their Portuguese names ("Contendo", "=", ...),
+// which each item keeps as its data; the list shows them in the session's
+// language.
 PainelOperadores montaPainelOperadores(QWidget* painel, const QStringList& operadores);
+// Sets the operators' names and the case buttons' captions in the session's
+// language.
+void traduzPainelOperadores(QComboBox* operadores, QRadioButton* maiuscula, QRadioButton* minuscula,
+                            QRadioButton* identico);
+// The operator chosen, by its Portuguese name, whatever the language shown.
+QString operadorEscolhido(const QComboBox* operadores);
+// An operator's name in the session's language.
+QString nomeDoOperador(const QString& operador);
 
 // A menu entry with its shortcuts, for a form that dispatches them itself
 // (Form::setControlPopupMenu for a control's menu).

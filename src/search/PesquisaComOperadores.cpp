@@ -21,9 +21,9 @@
 
 namespace zelta::fin {
 
-TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configuracao, QWidget* parent) : Form(parent)
+TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configuracao, QWidget* parent)
+    : Form(parent), nomePesquisar1_(configuracao.nomePesquisar1), nomeLocalizar1_(configuracao.nomeLocalizar1)
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     QVBoxLayout* principal = nullptr;
@@ -54,23 +54,33 @@ TF_PesquisaComOperadores::TF_PesquisaComOperadores(const Configuracao& configura
     // The menu of the form and of the grid; its shortcuts work anywhere.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Pesquisar1"), configuracao.nomePesquisar1,
-                             QKeySequence(Qt::Key_F3));
+    Pesquisar1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Pesquisar1"), QString(), QKeySequence(Qt::Key_F3));
     connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { Pesquisa(); });
     N1 = addMenuSeparator(PopupMenu1, QStringLiteral("N1"));
-    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"), QKeySequence(Qt::Key_Enter),
-                      B_OK);
-    Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                           QKeySequence(Qt::Key_Escape), B_Cancela);
+    OK1 = addMenuItem(*this, PopupMenu1, QStringLiteral("OK1"), QString(), QKeySequence(Qt::Key_Enter), B_OK);
+    Cancela1 = addMenuItem(*this, PopupMenu1, QStringLiteral("Cancela1"), QString(), QKeySequence(Qt::Key_Escape),
+                           B_Cancela);
     setPopupMenu(PopupMenu1);
 
     // Enter where the search is typed searches, then goes to the grid.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = entradaComAtalho(PopupMenu2, QStringLiteral("Localizar1"), configuracao.nomeLocalizar1, teclasEnter());
+    Localizar1 = entradaComAtalho(PopupMenu2, QStringLiteral("Localizar1"), QString(), teclasEnter());
     connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
     setControlPopupMenu(configuracao.localizarNoTexto ? static_cast<QWidget*>(Word_Search) : Panel1, PopupMenu2);
     OK1->setShortcuts(teclasEnter());
+    TF_PesquisaComOperadores::retranslate();
+}
+
+void TF_PesquisaComOperadores::retranslate()
+{
+    setWindowTitle(tr("Pesquisa "));
+    traduzBarraConfirmacao(*this);
+    traduzPainelOperadores(ComboBox2, RadioMaiuscula, RadioMinuscula, RadioIdentico);
+    Pesquisar1->setText(tr(nomePesquisar1_));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr(nomeLocalizar1_));
 }
 
 ::zelta::fin::Predicado TF_PesquisaComOperadores::Predicado(const QString& operador, const QString& valor) const
@@ -110,7 +120,7 @@ QVariant TF_PesquisaComOperadores::abre(const QString& SQL, int ResultField, int
     if (showModal() != mrOk)
         return {};
     if (ResultField < 1 || ResultField > Query->fieldCount())
-        throw Error(QStringLiteral("A coluna %1 pedida como resultado da pesquisa não existe.").arg(ResultField));
+        throw Error(tr("A coluna %1 pedida como resultado da pesquisa não existe.").arg(ResultField));
     return Query->field(ResultField - 1).value();
 }
 
@@ -121,7 +131,7 @@ void TF_PesquisaComOperadores::Pesquisa()
     const QString coluna = ComboBox1->currentIndex() < 0 ? QString() : colunaNoServidor(ComboBox1->currentText());
     CondicaoPesquisa c;
     try {
-        c = condicaoPesquisa(coluna, ComboBox2->currentText(), modoCaixa(RadioMaiuscula, RadioMinuscula),
+        c = condicaoPesquisa(coluna, operadorEscolhido(ComboBox2), modoCaixa(RadioMaiuscula, RadioMinuscula),
                              Word_Search->text());
     } catch (...) {
         Query->close(); // as a statement the database refuses would leave it

@@ -63,9 +63,9 @@ public:
 
 protected:
     struct Configuracao {
-        QStringList operadores;    // items of ComboBox2, in order
-        QString nomePesquisar1;    // caption of Pesquisar1
-        QString nomeLocalizar1;    // caption of Localizar1
+        QStringList operadores;    // items of ComboBox2, in order, by their Portuguese names
+        const char* nomePesquisar1; // caption of Pesquisar1 (QT_TRANSLATE_NOOP in this class's context)
+        const char* nomeLocalizar1; // caption of Localizar1 (likewise)
         bool localizarNoTexto;     // PopupMenu2 belongs to the search text alone (else to the panel)
     };
     TF_PesquisaComOperadores(const Configuracao& configuracao, QWidget* parent);
@@ -84,12 +84,16 @@ protected:
     virtual void estiloDefinido(pgStyle) {}
     virtual void pesquisaFeita() {}
 
+    void retranslate() override;
+
 private:
     void Localizar1Click();
     QString colunaNoServidor(const QString& coluna) const;
 
     SpeedButton* comando_ = nullptr;
     QHash<QString, QString> nomesServidor_;
+    const char* nomePesquisar1_;
+    const char* nomeLocalizar1_;
 };
 
 } // namespace zelta::fin

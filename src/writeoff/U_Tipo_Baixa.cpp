@@ -12,6 +12,7 @@
 
 #include <QVBoxLayout>
 #include <memory>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -28,7 +29,8 @@ QDateTime RelogioLocal() { return relogioLocal ? relogioLocal() : QDateTime::cur
 TF_Tipo_Baixa::TF_Tipo_Baixa(QWidget* parent) : TF_EntryGrid2(parent)
 {
     setObjectName(QStringLiteral("F_Tipo_Baixa"));
-    setWindowTitle(QStringLiteral("Tipos Baixa"));
+    auto* textos = new CatalogueTexts(this, "zelta::fin::TF_Tipo_Baixa");
+    textos->set(this, QT_TR_NOOP("Tipos Baixa"), CatalogueTexts::Role::WindowTitle);
     resize(694, 440);
 
     Upd_Tipo_Baixa = new UpdateSql(this);
@@ -50,10 +52,11 @@ TF_Tipo_Baixa::TF_Tipo_Baixa(QWidget* parent) : TF_EntryGrid2(parent)
     DBGrid1->setDataSource(DS_Tipo_Baixa);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
-    for (const auto& [campo, titulo, largura] : {std::tuple{"CODIGO_TIPO_BAIXA", "Tipo Baixa", 85},
-                                                 std::tuple{"DESCRICAO", "Descrição", 363},
-                                                 std::tuple{"DESCRICAO_TIPO", "Tipo", 200}})
-        DBGrid1->addColumn(QString::fromLatin1(campo), QString::fromUtf8(titulo), largura)
+    for (const auto& [campo, titulo, largura] : {std::tuple{"CODIGO_TIPO_BAIXA", QT_TR_NOOP("Tipo Baixa"), 85},
+                                                 std::tuple{"DESCRICAO", QT_TR_NOOP("Descrição"), 363},
+                                                 std::tuple{"DESCRICAO_TIPO", QT_TR_NOOP("Tipo"), 200}})
+        textos->with(DBGrid1->addColumn(QString::fromLatin1(campo), QString(), largura), titulo,
+                     CatalogueTexts::Role::ColumnTitle)
             ->setTitleAlignment(Qt::AlignCenter);
     DBGrid1->onDblClick = [this](QObject* s) { DBGrid1DblClick(s); };
     DBGrid1->onTitleClick = [this](GridColumn* c) { OnCliqueTitulo(c); };
@@ -140,7 +143,7 @@ void ExTipoBaixa(int modal)
     const QDateTime local = RelogioLocal();
     const qint64 tresHoras = 3 * 60 * 60;
     if (servidor.addSecs(-tresHoras) > local || servidor.addSecs(tresHoras) < local) {
-        messageDlg(QStringLiteral("Data/hora do servidor é muito diferente do computador local."), MsgType::Warning, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa", "Data/hora do servidor é muito diferente do computador local."), MsgType::Warning, mbOK);
         return;
     }
     tela->showModal();

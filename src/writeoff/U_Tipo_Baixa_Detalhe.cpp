@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -83,7 +85,8 @@ QAction* itemDeMenu(QMenu* menu, const char* nome, const QString& texto, const Q
     return a;
 }
 
-DBGrid* grade(QWidget* parent, const char* nome, DataSource* fonte,
+// The titles are Portuguese sources marked for the screen's catalogue texts.
+DBGrid* grade(QWidget* parent, const char* nome, DataSource* fonte, CatalogueTexts* textos,
               std::initializer_list<std::tuple<const char*, const char*, int>> colunas)
 {
     auto* g = new DBGrid(parent);
@@ -92,7 +95,8 @@ DBGrid* grade(QWidget* parent, const char* nome, DataSource* fonte,
     g->setReadOnly(true);
     g->setRowSelect(true);
     for (const auto& [campo, titulo, largura] : colunas) {
-        GridColumn* c = g->addColumn(QString::fromUtf8(campo), QString::fromUtf8(titulo), largura);
+        GridColumn* c = g->addColumn(QString::fromUtf8(campo), QString(), largura);
+        textos->set(c, titulo, CatalogueTexts::Role::ColumnTitle);
         c->setTitleAlignment(Qt::AlignCenter);
     }
     return g;
@@ -108,7 +112,8 @@ TF_Tipo_Baixa_Detalhe::TF_Tipo_Baixa_Detalhe(DataSource* DS_Tipo_Baixa, QWidget*
     : TF_DetailGrid2(parent), DS_Tipo_Baixa_(DS_Tipo_Baixa)
 {
     setObjectName(QStringLiteral("F_Tipo_Baixa_Detalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Tipo Baixa"));
+    textos_ = new CatalogueTexts(this, "zelta::fin::TF_Tipo_Baixa_Detalhe");
+    textos_->set(this, QT_TR_NOOP("Detalhes Tipo Baixa"), CatalogueTexts::Role::WindowTitle);
     resize(691, 575);
     montaCabecalho();
     montaConfiguracoes();
@@ -127,7 +132,7 @@ void TF_Tipo_Baixa_Detalhe::montaCabecalho()
     auto* cabecalho = new QFrame(this);
     cabecalho->setObjectName(QStringLiteral("Panel1"));
     auto* linha = new QHBoxLayout(cabecalho);
-    linha->addWidget(new QLabel(QStringLiteral("Código"), cabecalho));
+    linha->addWidget(textos_->with(new QLabel(QString(), cabecalho), QT_TR_NOOP("Código")));
     DBText1 = new DBText(cabecalho);
     DBText1->setObjectName(QStringLiteral("DBText1"));
     DBText1->setDataSource(DS_Tipo_Baixa_);
@@ -135,7 +140,7 @@ void TF_Tipo_Baixa_Detalhe::montaCabecalho()
     DBText1->setMinimumWidth(70);
     negritoMarinho(DBText1);
     linha->addWidget(DBText1);
-    linha->addWidget(new QLabel(QStringLiteral("Descrição"), cabecalho));
+    linha->addWidget(textos_->with(new QLabel(QString(), cabecalho), QT_TR_NOOP("Descrição")));
     DBEdit2 = new DBEdit(cabecalho);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     DBEdit2->setDataSource(DS_Tipo_Baixa_);
@@ -147,23 +152,23 @@ void TF_Tipo_Baixa_Detalhe::montaCabecalho()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     // Each tab scrolls its content when the screen is too small for it.
-    auto aba = [this](const char* nome, const QString& titulo) {
+    auto aba = [this](const char* nome, const char* titulo) {
         auto* w = new ScrollPage(PageControl1);
         w->setObjectName(QLatin1String(nome));
-        PageControl1->addTab(w, titulo);
-        return w;
+        PageControl1->addTab(w, QString());
+        return textos_->with(w, titulo, CatalogueTexts::Role::TabText);
     };
-    TabSheet1 = aba("TabSheet1", QStringLiteral("Configurações"));
-    TabSheet2 = aba("TabSheet2", QStringLiteral("Usuários"));
-    TabSheet3 = aba("TabSheet3", QStringLiteral("Banco"));
-    tbEspecieCobranca = aba("tbEspecieCobranca", QStringLiteral("Espécies Cobrança"));
+    TabSheet1 = aba("TabSheet1", QT_TR_NOOP("Configurações"));
+    TabSheet2 = aba("TabSheet2", QT_TR_NOOP("Usuários"));
+    TabSheet3 = aba("TabSheet3", QT_TR_NOOP("Banco"));
+    tbEspecieCobranca = aba("tbEspecieCobranca", QT_TR_NOOP("Espécies Cobrança"));
     contentLayout()->addWidget(PageControl1, 1);
 }
 
 void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
 {
-    auto caixa = [this](QWidget* parent, const char* nome, const QString& texto, const char* campo) {
-        auto* c = new DBCheckBox(texto, parent);
+    auto caixa = [this](QWidget* parent, const char* nome, const char* texto, const char* campo) {
+        auto* c = textos_->with(new DBCheckBox(QString(), parent), texto);
         c->setObjectName(QLatin1String(nome));
         c->setDataSource(DS_Tipo_Baixa_);
         c->setDataField(QLatin1String(campo));
@@ -175,27 +180,30 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     // The kind of write-off, with the commission options of N and V beside
     // their items.
     auto* linhaTipo = new QHBoxLayout;
-    auto* rotuloTipo = new QLabel(QStringLiteral("Tipo"), folha);
+    auto* rotuloTipo = textos_->with(new QLabel(QString(), folha), QT_TR_NOOP("Tipo"));
     linhaTipo->addWidget(rotuloTipo, 0, Qt::AlignTop);
     AdrockDBRadioGroup1 = new DBRadioGroup(folha);
     AdrockDBRadioGroup1->setObjectName(QStringLiteral("AdrockDBRadioGroup1"));
     AdrockDBRadioGroup1->setFlat(true);
+    static const char* const tipos[] = {
+        QT_TR_NOOP("Cheque Pré-Datado"), QT_TR_NOOP("Banco"), QT_TR_NOOP("Cancelamento"), QT_TR_NOOP("A Vista"),
+        QT_TR_NOOP("Desconto Folha"), QT_TR_NOOP("Conversão"), QT_TR_NOOP("Nota Promissória"),
+        QT_TR_NOOP("Compensação de Adiantamentos"), QT_TR_NOOP("Compensação com Comprovante de Retenção"),
+        QT_TR_NOOP("Compensação de Cheque de Terceiro"), QT_TR_NOOP("Compensação Financeira (Encontro de Contas)")};
     AdrockDBRadioGroup1->setItems(
-        {QStringLiteral("Cheque Pré-Datado"), QStringLiteral("Banco"), QStringLiteral("Cancelamento"),
-         QStringLiteral("A Vista"), QStringLiteral("Desconto Folha"), QStringLiteral("Conversão"),
-         QStringLiteral("Nota Promissória"), QStringLiteral("Compensação de Adiantamentos"),
-         QStringLiteral("Compensação com Comprovante de Retenção"), QStringLiteral("Compensação de Cheque de Terceiro"),
-         QStringLiteral("Compensação Financeira (Encontro de Contas)")},
+        QStringList(int(std::size(tipos))),
         {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("D"), QStringLiteral("F"),
          QStringLiteral("V"), QStringLiteral("P"), QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("T"),
          QStringLiteral("CD")});
+    for (int i = 0; i < int(std::size(tipos)); ++i)
+        textos_->set(AdrockDBRadioGroup1, tipos[i], CatalogueTexts::Role::Item, i);
     AdrockDBRadioGroup1->setDataSource(DS_Tipo_Baixa_);
     AdrockDBRadioGroup1->setDataField(QStringLiteral("TIPO"));
     AdrockDBRadioGroup1->installEventFilter(this);
     linhaTipo->addWidget(AdrockDBRadioGroup1, 1);
     aba->addLayout(linhaTipo);
 
-    DBCheckBox11 = caixa(AdrockDBRadioGroup1, "DBCheckBox11", QStringLiteral("Gerar Estorno Comissão"),
+    DBCheckBox11 = caixa(AdrockDBRadioGroup1, "DBCheckBox11", QT_TR_NOOP("Gerar Estorno Comissão"),
                          "GERAR_ESTORNO_COMISSAO");
     DBCheckBox11->adjustSize();
     GBxTipoConversao = new QGroupBox(AdrockDBRadioGroup1);
@@ -203,18 +211,19 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     GBxTipoConversao->setFlat(true);
     auto* conversao = new QHBoxLayout(GBxTipoConversao);
     conversao->setContentsMargins(0, 0, 0, 0);
-    auto umItem = [this](const char* nome, const QString& texto, const char* valor) {
+    auto umItem = [this](const char* nome, const char* texto, const char* valor) {
         auto* g = new DBRadioGroup(GBxTipoConversao);
         g->setObjectName(QLatin1String(nome));
         g->setFlat(true);
-        g->setItems({texto}, {QLatin1String(valor)});
+        g->setItems({QString()}, {QLatin1String(valor)});
+        textos_->set(g, texto, CatalogueTexts::Role::Item, 0);
         g->setDataSource(DS_Tipo_Baixa_);
         g->setDataField(QStringLiteral("GERAR_ESTORNO_COMISSAO"));
         return g;
     };
-    cxDBRadioGroup1 = umItem("cxDBRadioGroup1", QStringLiteral("Nenhum"), "0");
-    cxDBRadioGroup2 = umItem("cxDBRadioGroup2", QStringLiteral("Gera Estorno Comissão"), "1");
-    cxDBRadioGroup3 = umItem("cxDBRadioGroup3", QStringLiteral("Transfere Comissão para o Título Destino"), "2");
+    cxDBRadioGroup1 = umItem("cxDBRadioGroup1", QT_TR_NOOP("Nenhum"), "0");
+    cxDBRadioGroup2 = umItem("cxDBRadioGroup2", QT_TR_NOOP("Gera Estorno Comissão"), "1");
+    cxDBRadioGroup3 = umItem("cxDBRadioGroup3", QT_TR_NOOP("Transfere Comissão para o Título Destino"), "2");
     for (DBRadioGroup* g : {cxDBRadioGroup1, cxDBRadioGroup2, cxDBRadioGroup3})
         conversao->addWidget(g);
     GBxTipoConversao->adjustSize();
@@ -229,24 +238,24 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
 
     // Operations.
     auto* linhaOperacao = new QHBoxLayout;
-    linhaOperacao->addWidget(new QLabel(QStringLiteral("Operação"), folha));
-    DBCheckBox6 = caixa(folha, "DBCheckBox6", QStringLiteral("Contas a Pagar"), "PAGAR");
-    DBCheckBox7 = caixa(folha, "DBCheckBox7", QStringLiteral("Contas a Receber"), "RECEBER");
+    linhaOperacao->addWidget(textos_->with(new QLabel(QString(), folha), QT_TR_NOOP("Operação")));
+    DBCheckBox6 = caixa(folha, "DBCheckBox6", QT_TR_NOOP("Contas a Pagar"), "PAGAR");
+    DBCheckBox7 = caixa(folha, "DBCheckBox7", QT_TR_NOOP("Contas a Receber"), "RECEBER");
     linhaOperacao->addWidget(DBCheckBox6);
     linhaOperacao->addWidget(DBCheckBox7);
     linhaOperacao->addStretch(1);
     aba->addLayout(linhaOperacao);
 
     auto* colunas = new QHBoxLayout;
-    GroupPagar = new QGroupBox(QStringLiteral("Títulos a Pagar"), folha);
+    GroupPagar = textos_->with(new QGroupBox(QString(), folha), QT_TR_NOOP("Títulos a Pagar"));
     GroupPagar->setObjectName(QStringLiteral("GroupPagar"));
     auto* pagar = new QGridLayout(GroupPagar);
-    DBCheckBox1 = caixa(GroupPagar, "DBCheckBox1", QStringLiteral("Imprime Cheque Avulso"), "IMPRIME_CHEQUE_AVULSO");
-    DBCheckBox10 = caixa(GroupPagar, "DBCheckBox10", QStringLiteral("Informar Número Recibo"), "INFORMAR_NUMERO_RECIBO");
+    DBCheckBox1 = caixa(GroupPagar, "DBCheckBox1", QT_TR_NOOP("Imprime Cheque Avulso"), "IMPRIME_CHEQUE_AVULSO");
+    DBCheckBox10 = caixa(GroupPagar, "DBCheckBox10", QT_TR_NOOP("Informar Número Recibo"), "INFORMAR_NUMERO_RECIBO");
     DBCHK_GerarDebitoConta = caixa(GroupPagar, "DBCHK_GerarDebitoConta",
-                                   QStringLiteral("Gerar Débito Conta Corrente Entidade (Cliente) "),
+                                   QT_TR_NOOP("Gerar Débito Conta Corrente Entidade (Cliente) "),
                                    "GERA_CONTA_CORRENTE_ENTIDADE");
-    LBL_Especie = new QLabel(QStringLiteral("Espécie Débito"), GroupPagar);
+    LBL_Especie = textos_->with(new QLabel(QString(), GroupPagar), QT_TR_NOOP("Espécie Débito"));
     LBL_Especie->setObjectName(QStringLiteral("LBL_Especie"));
     DBEDT_Especie = new DBEdit(GroupPagar);
     DBEDT_Especie->setObjectName(QStringLiteral("DBEDT_Especie"));
@@ -274,20 +283,20 @@ void TF_Tipo_Baixa_Detalhe::montaConfiguracoes()
     colunas->addWidget(GroupPagar, 1);
 
     auto* direita = new QVBoxLayout;
-    GroupBox2 = new QGroupBox(QStringLiteral("Liquidação Cheques"), folha);
+    GroupBox2 = textos_->with(new QGroupBox(QString(), folha), QT_TR_NOOP("Liquidação Cheques"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* cheques = new QVBoxLayout(GroupBox2);
-    DBCheckBox8 = caixa(GroupBox2, "DBCheckBox8", QStringLiteral("Calcular Juros"), "CALCULAR_JURO");
-    DBCheckBox4 = caixa(GroupBox2, "DBCheckBox4", QStringLiteral("Altera Empresa Cheque"), "ALTERA_EMPRESA_CHEQUE");
-    DBCheckBox12 = caixa(GroupBox2, "DBCheckBox12", QStringLiteral("Depósito"), "DEPOSITO_CHEQUE");
+    DBCheckBox8 = caixa(GroupBox2, "DBCheckBox8", QT_TR_NOOP("Calcular Juros"), "CALCULAR_JURO");
+    DBCheckBox4 = caixa(GroupBox2, "DBCheckBox4", QT_TR_NOOP("Altera Empresa Cheque"), "ALTERA_EMPRESA_CHEQUE");
+    DBCheckBox12 = caixa(GroupBox2, "DBCheckBox12", QT_TR_NOOP("Depósito"), "DEPOSITO_CHEQUE");
     for (DBCheckBox* c : {DBCheckBox8, DBCheckBox4, DBCheckBox12})
         cheques->addWidget(c);
     direita->addWidget(GroupBox2);
-    DBCheckBox5 = caixa(folha, "DBCheckBox5", QStringLiteral("Exibir Alerta Adiantamento"),
+    DBCheckBox5 = caixa(folha, "DBCheckBox5", QT_TR_NOOP("Exibir Alerta Adiantamento"),
                         "EXIBIR_ALERTA_ADIANTAMENTO");
-    DBCheckBox9 = caixa(folha, "DBCheckBox9", QStringLiteral("Atualizar Conta Corrente Cooperado"),
+    DBCheckBox9 = caixa(folha, "DBCheckBox9", QT_TR_NOOP("Atualizar Conta Corrente Cooperado"),
                         "GERAR_CONTA_CORRENTE_COOPERADO");
-    cb_RecebimentoGraos = caixa(folha, "cb_RecebimentoGraos", QStringLiteral("Recebimento de Grãos"),
+    cb_RecebimentoGraos = caixa(folha, "cb_RecebimentoGraos", QT_TR_NOOP("Recebimento de Grãos"),
                                 "RECEBIMENTO_GRAOS");
     for (DBCheckBox* c : {DBCheckBox5, DBCheckBox9, cb_RecebimentoGraos})
         direita->addWidget(c);
@@ -311,12 +320,12 @@ void TF_Tipo_Baixa_Detalhe::montaUsuarios()
     QWidget* const folha = conteudoDa(TabSheet2);
     auto* aba = new QVBoxLayout(folha);
     auto* faixa = new QHBoxLayout;
-    DBCheckBox2 = new DBCheckBox(QStringLiteral("Utiliza Permissão Usuário"), folha);
+    DBCheckBox2 = textos_->with(new DBCheckBox(QString(), folha), QT_TR_NOOP("Utiliza Permissão Usuário"));
     DBCheckBox2->setObjectName(QStringLiteral("DBCheckBox2"));
     DBCheckBox2->setDataSource(DS_Tipo_Baixa_);
     DBCheckBox2->setDataField(QStringLiteral("UTILIZA_PERMISSAO_USUARIO"));
-    b_adiciona = botao(folha, "b_adiciona", QStringLiteral("Adiciona"));
-    b_exclui = botao(folha, "b_exclui", QStringLiteral("Exclui"));
+    b_adiciona = textos_->with(botao(folha, "b_adiciona", QString()), QT_TR_NOOP("Adiciona"));
+    b_exclui = textos_->with(botao(folha, "b_exclui", QString()), QT_TR_NOOP("Exclui"));
     faixa->addWidget(DBCheckBox2);
     faixa->addStretch(1);
     faixa->addWidget(b_adiciona);
@@ -330,7 +339,7 @@ void TF_Tipo_Baixa_Detalhe::montaUsuarios()
     DataSource1 = new DataSource(Q_Tipo_Baixa_Usuario, this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
     DataSource1->setAutoEdit(false);
-    DBGrid1 = grade(folha, "DBGrid1", DataSource1, {{"USUARIO", "Usuário", 562}});
+    DBGrid1 = grade(folha, "DBGrid1", DataSource1, textos_, {{"USUARIO", QT_TR_NOOP("Usuário"), 562}});
     aba->addWidget(DBGrid1, 1);
 
     // The base's menu for an inner grid serves the users list.
@@ -351,12 +360,12 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
 
     // Account restriction.
     auto* faixa = new QHBoxLayout;
-    DBCheckBox3 = new DBCheckBox(QStringLiteral("Utiliza restrição de conta corrente"), folha);
+    DBCheckBox3 = textos_->with(new DBCheckBox(QString(), folha), QT_TR_NOOP("Utiliza restrição de conta corrente"));
     DBCheckBox3->setObjectName(QStringLiteral("DBCheckBox3"));
     DBCheckBox3->setDataSource(DS_Tipo_Baixa_);
     DBCheckBox3->setDataField(QStringLiteral("UTILIZA_RESTRICAO_CONTA"));
-    b_adiciona1 = botao(folha, "b_adiciona1", QStringLiteral("Adiciona"));
-    b_exclui1 = botao(folha, "b_exclui1", QStringLiteral("Exclui"));
+    b_adiciona1 = textos_->with(botao(folha, "b_adiciona1", QString()), QT_TR_NOOP("Adiciona"));
+    b_exclui1 = textos_->with(botao(folha, "b_exclui1", QString()), QT_TR_NOOP("Exclui"));
     faixa->addWidget(DBCheckBox3);
     faixa->addStretch(1);
     faixa->addWidget(b_adiciona1);
@@ -369,14 +378,14 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     DataSource2 = new DataSource(Q_Tipo_Baixa_Conta_Corrente, this);
     DataSource2->setObjectName(QStringLiteral("DataSource2"));
     DataSource2->setAutoEdit(false);
-    DBGrid2 = grade(folha, "DBGrid2", DataSource2,
-                    {{"NUMERO_CONTA", "Conta", 47}, {"NOME_CONTA", "Descrição", 155},
-                     {"AGENCIA", "Descrição Agência", 167}, {"BANCO", "Nome Banco", 188}});
+    DBGrid2 = grade(folha, "DBGrid2", DataSource2, textos_,
+                    {{"NUMERO_CONTA", QT_TR_NOOP("Conta"), 47}, {"NOME_CONTA", QT_TR_NOOP("Descrição"), 155},
+                     {"AGENCIA", QT_TR_NOOP("Descrição Agência"), 167}, {"BANCO", QT_TR_NOOP("Nome Banco"), 188}});
     aba->addWidget(DBGrid2, 1);
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Adiciona2 = itemDeMenu(PopupMenu3, "Adiciona2", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
-    Exclui2 = itemDeMenu(PopupMenu3, "Exclui2", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona2 = textos_->with(itemDeMenu(PopupMenu3, "Adiciona2", QString(), QKeySequence(Qt::Key_Insert)), QT_TR_NOOP("&Adiciona"));
+    Exclui2 = textos_->with(itemDeMenu(PopupMenu3, "Exclui2", QString(), QKeySequence(Qt::CTRL | Qt::Key_Delete)), QT_TR_NOOP("&Exclui"));
     setControlPopupMenu(DBGrid2, PopupMenu3);
     connectGuarded(Adiciona2, &QAction::triggered, this, [this] { b_adiciona1Click(Adiciona2); });
     connectGuarded(Exclui2, &QAction::triggered, this, [this] { b_exclui1Click(Exclui2); });
@@ -385,13 +394,13 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     DBCheckBox3->onClick = [this](QObject* s) { DBCheckBox3Click(s); };
 
     // Default accounts per company.
-    GroupContaDefault = new QGroupBox(QStringLiteral("Conta Corrente Default por Empresa"), folha);
+    GroupContaDefault = textos_->with(new QGroupBox(QString(), folha), QT_TR_NOOP("Conta Corrente Default por Empresa"));
     GroupContaDefault->setObjectName(QStringLiteral("GroupContaDefault"));
     auto* grupo = new QVBoxLayout(GroupContaDefault);
     auto* botoes = new QHBoxLayout;
-    SpeedButton1 = botao(GroupContaDefault, "SpeedButton1", QStringLiteral("Adiciona"));
-    b_modifica = botao(GroupContaDefault, "b_modifica", QStringLiteral("Modifica"));
-    SpeedButton2 = botao(GroupContaDefault, "SpeedButton2", QStringLiteral("Exclui"));
+    SpeedButton1 = textos_->with(botao(GroupContaDefault, "SpeedButton1", QString()), QT_TR_NOOP("Adiciona"));
+    b_modifica = textos_->with(botao(GroupContaDefault, "b_modifica", QString()), QT_TR_NOOP("Modifica"));
+    SpeedButton2 = textos_->with(botao(GroupContaDefault, "SpeedButton2", QString()), QT_TR_NOOP("Exclui"));
     botoes->addStretch(1);
     for (SpeedButton* b : {SpeedButton1, b_modifica, SpeedButton2})
         botoes->addWidget(b);
@@ -410,9 +419,9 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     DS_Conta_Default = new DataSource(Q_Conta_Default, this);
     DS_Conta_Default->setObjectName(QStringLiteral("DS_Conta_Default"));
     DS_Conta_Default->setAutoEdit(false);
-    DBGrid3 = grade(GroupContaDefault, "DBGrid3", DS_Conta_Default,
-                    {{"CODIGO_EMPRESA", "Empresa", 47}, {"NOME_CONTA", "Conta Corrente", 155},
-                     {"AGENCIA", "Descrição Agência", 167}, {"BANCO", "Nome Banco", 188}});
+    DBGrid3 = grade(GroupContaDefault, "DBGrid3", DS_Conta_Default, textos_,
+                    {{"CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), 47}, {"NOME_CONTA", QT_TR_NOOP("Conta Corrente"), 155},
+                     {"AGENCIA", QT_TR_NOOP("Descrição Agência"), 167}, {"BANCO", QT_TR_NOOP("Nome Banco"), 188}});
     // Through the button, so that a screen locked for reading stays locked.
     DBGrid3->onDblClick = [this](QObject*) { b_modifica->click(); };
     grupo->addWidget(DBGrid3, 1);
@@ -420,9 +429,9 @@ void TF_Tipo_Baixa_Detalhe::montaBanco()
     // The grid's own menu runs its own three buttons.
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    Adiciona3 = itemDeMenu(PopupMenu4, "Adiciona3", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert));
-    Modifica3 = itemDeMenu(PopupMenu4, "Modifica3", QStringLiteral("&Modifica"), QKeySequence(Qt::ALT | Qt::Key_Enter));
-    Exclui3 = itemDeMenu(PopupMenu4, "Exclui3", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Adiciona3 = textos_->with(itemDeMenu(PopupMenu4, "Adiciona3", QString(), QKeySequence(Qt::Key_Insert)), QT_TR_NOOP("&Adiciona"));
+    Modifica3 = textos_->with(itemDeMenu(PopupMenu4, "Modifica3", QString(), QKeySequence(Qt::ALT | Qt::Key_Enter)), QT_TR_NOOP("&Modifica"));
+    Exclui3 = textos_->with(itemDeMenu(PopupMenu4, "Exclui3", QString(), QKeySequence(Qt::CTRL | Qt::Key_Delete)), QT_TR_NOOP("&Exclui"));
     setControlPopupMenu(DBGrid3, PopupMenu4);
     connectGuarded(Adiciona3, &QAction::triggered, this, [this] { SpeedButton1->performClick(); });
     connectGuarded(Modifica3, &QAction::triggered, this, [this] { b_modifica->performClick(); });
@@ -436,12 +445,12 @@ void TF_Tipo_Baixa_Detalhe::montaEspecies()
 {
     QWidget* const folha = conteudoDa(tbEspecieCobranca);
     auto* aba = new QVBoxLayout(folha);
-    auto* grupo = new QGroupBox(QStringLiteral(" Não Permitidas "), folha);
+    auto* grupo = textos_->with(new QGroupBox(QString(), folha), QT_TR_NOOP(" Não Permitidas "));
     grupo->setObjectName(QStringLiteral("GroupBox1"));
     auto* conteudo = new QVBoxLayout(grupo);
     auto* botoes = new QHBoxLayout;
-    SpeedButton3 = botao(grupo, "SpeedButton3", QStringLiteral("    &Adiciona"));
-    SpeedButton4 = botao(grupo, "SpeedButton4", QStringLiteral("       &Exclui"));
+    SpeedButton3 = textos_->with(botao(grupo, "SpeedButton3", QString()), QT_TR_NOOP("    &Adiciona"));
+    SpeedButton4 = textos_->with(botao(grupo, "SpeedButton4", QString()), QT_TR_NOOP("       &Exclui"));
     botoes->addWidget(SpeedButton3);
     botoes->addWidget(SpeedButton4);
     botoes->addStretch(1);
@@ -454,7 +463,7 @@ void TF_Tipo_Baixa_Detalhe::montaEspecies()
     dsTipoBaixaEspecieCobranca->setObjectName(QStringLiteral("dsTipoBaixaEspecieCobranca"));
     dsTipoBaixaEspecieCobranca->setAutoEdit(false);
     // Read-only: the two buttons are the way to change this list.
-    DBGrid4 = grade(grupo, "DBGrid4", dsTipoBaixaEspecieCobranca, {{"Código", "Código", 83}, {"Descrição", "Descrição", 432}});
+    DBGrid4 = grade(grupo, "DBGrid4", dsTipoBaixaEspecieCobranca, textos_, {{"Código", QT_TR_NOOP("Código"), 83}, {"Descrição", QT_TR_NOOP("Descrição"), 432}});
     conteudo->addWidget(DBGrid4, 1);
     aba->addWidget(grupo, 1);
     SpeedButton3->onClick = [this](QObject* s) { SpeedButton3Click(s); };
@@ -481,7 +490,7 @@ Dataset& TF_Tipo_Baixa_Detalhe::tipoBaixa() const
 {
     Dataset* d = DS_Tipo_Baixa_ ? DS_Tipo_Baixa_->dataset() : nullptr;
     if (!d)
-        throw Error(QStringLiteral("A tela não tem tipo de baixa em edição."));
+        throw Error(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "A tela não tem tipo de baixa em edição."));
     return *d;
 }
 
@@ -643,7 +652,7 @@ void TF_Tipo_Baixa_Detalhe::BTN_EspecieClick(QObject* sender)
 {
     DBEDT_Especie->setFocus();
     if (!F_PesquisaGlobal5)
-        throw Error(QStringLiteral("A pesquisa de espécies não está disponível."));
+        throw Error(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "A pesquisa de espécies não está disponível."));
     const QVariant codigo = F_PesquisaGlobal5->Open(
         QStringLiteral("SELECT CODIGO_ESPECIE \"Código\", NOME \"Nome\"\n"
                        "  FROM ZELTA_FIN.ESPECIE_COMISSAO\n"
@@ -666,7 +675,7 @@ void TF_Tipo_Baixa_Detalhe::DBEDT_EspecieExit(QObject*)
     const QVariant achado = BuscaValor(QStringLiteral("ZELTA_FIN.ESPECIE_COMISSAO"), QStringLiteral("NOME"),
                                        QStringLiteral("CODIGO_ESPECIE"), QString(), codigo.value());
     if (achado.isNull()) {
-        messageDlg(QStringLiteral("Espécie de Débito não localizado ou não cadastrado!"), MsgType::Warning, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "Espécie de Débito não localizado ou não cadastrado!"), MsgType::Warning, mbOK);
         codigo.clear();
         nome.clear();
         DBEDT_Especie->setFocus();
@@ -683,8 +692,8 @@ void TF_Tipo_Baixa_Detalhe::DBEDT_EspecieExit(QObject*)
     operacao->paramByName(QStringLiteral("OPERACAO")).setAsString(QStringLiteral("D"));
     operacao->open();
     if (operacao->isEmpty()) {
-        messageDlg(QStringLiteral("Não é possivel selecionar a Espécie ") + QString::number(codigo.asFloat(), 'g', 15)
-                       + QStringLiteral(" diferente da Operacao Permitida ") + QStringLiteral("Débito"),
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "Não é possivel selecionar a Espécie ") + QString::number(codigo.asFloat(), 'g', 15)
+                       + QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", " diferente da Operacao Permitida ") + QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "Débito"),
                    MsgType::Error, mbOK);
         codigo.clear();
         tipo.fieldByName(QStringLiteral("ESPECIE_COMISSAO_DEBITO")).clear();
@@ -740,7 +749,7 @@ void TF_Tipo_Baixa_Detalhe::adicionaItem(Dataset& lista, const ListaRestricao& l
 {
     gravaTipoBaixaAntes();
     if (!F_PesquisaGlobal)
-        throw Error(QStringLiteral("A pesquisa não está disponível."));
+        throw Error(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "A pesquisa não está disponível."));
     const double codigo = codigoTipoBaixa();
     Dataset& busca = *F_PesquisaGlobal->Query;
     busca.close();
@@ -867,7 +876,7 @@ void TF_Tipo_Baixa_Detalhe::Q_Conta_DefaultBeforePost(Dataset& DataSet)
     bindNumero(proprio->paramByName(QStringLiteral("codigo_historico_bancario")), historico);
     proprio->open();
     if (!proprio->isEmpty()) {
-        messageDlg(QStringLiteral("Histórico Bancário não permitido! "), MsgType::Error, mbOK);
+        messageDlg(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "Histórico Bancário não permitido! "), MsgType::Error, mbOK);
         abortSilently();
     }
 
@@ -881,7 +890,7 @@ void TF_Tipo_Baixa_Detalhe::Q_Conta_DefaultBeforePost(Dataset& DataSet)
         bindNumero(demonstrativo->paramByName(QStringLiteral("codigo_historico_bancario")), historico);
         demonstrativo->open();
         if (!demonstrativo->isEmpty()) {
-            messageDlg(QStringLiteral("ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. "),
+            messageDlg(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe", "ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. "),
                        MsgType::Error, mbOK);
             abortSilently();
         }

@@ -148,6 +148,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CatalogueTexts* textos_ = nullptr;
     void montaCabecalho();
     void montaConfiguracoes();
     void montaUsuarios();

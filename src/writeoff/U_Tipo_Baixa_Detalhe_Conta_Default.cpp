@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -29,14 +30,15 @@ TF_Tipo_Baixa_Detalhe_Conta_Default::TF_Tipo_Baixa_Detalhe_Conta_Default(DataSou
     : TF_DetailGrid2(parent), DS_Conta_Default_(DS_Conta_Default), DS_Tipo_Baixa_(DS_Tipo_Baixa)
 {
     setObjectName(QStringLiteral("F_Tipo_Baixa_Detalhe_Conta_Default"));
-    setWindowTitle(QStringLiteral("Tipo Baixa Detalhe Conta Corrente Default"));
+    auto* textos = new CatalogueTexts(this, "zelta::fin::TF_Tipo_Baixa_Detalhe_Conta_Default");
+    textos->set(this, QT_TR_NOOP("Tipo Baixa Detalhe Conta Corrente Default"), CatalogueTexts::Role::WindowTitle);
     resize(730, 238);
 
     auto* area = new QWidget(this);
     auto* g = new QGridLayout(area);
     contentLayout()->addWidget(area);
     contentLayout()->addStretch(1);
-    auto rotulo = [&](int linha, const QString& texto) { g->addWidget(new QLabel(texto, area), linha, 0); };
+    auto rotulo = [&](int linha, const char* texto) { g->addWidget(textos->with(new QLabel(area), texto), linha, 0); };
     auto edit = [&](const char* nome, const char* campo) {
         auto* e = new DBEdit(area);
         e->setObjectName(QLatin1String(nome));
@@ -66,14 +68,14 @@ TF_Tipo_Baixa_Detalhe_Conta_Default::TF_Tipo_Baixa_Detalhe_Conta_Default(DataSou
         return t;
     };
     auto caixa = [&](const char* nome, const char* campo) {
-        auto* c = new DBCheckBox(QStringLiteral("Permite alteração"), area);
+        auto* c = textos->with(new DBCheckBox(QString(), area), QT_TR_NOOP("Permite alteração"));
         c->setObjectName(QLatin1String(nome));
         c->setDataSource(DS_Conta_Default_);
         c->setDataField(QLatin1String(campo));
         return c;
     };
 
-    rotulo(0, QStringLiteral("Empresa"));
+    rotulo(0, QT_TR_NOOP("Empresa"));
     DBEdit1 = edit("DBEdit1", "CODIGO_EMPRESA");
     SpeedButton1 = botao("SpeedButton1");
     DBText1 = texto("DBText1", "RAZAO_SOCIAL_EMPRESA");
@@ -81,7 +83,7 @@ TF_Tipo_Baixa_Detalhe_Conta_Default::TF_Tipo_Baixa_Detalhe_Conta_Default(DataSou
     g->addWidget(SpeedButton1, 0, 2);
     g->addWidget(DBText1, 0, 3);
 
-    rotulo(1, QStringLiteral("Conta Corrente"));
+    rotulo(1, QT_TR_NOOP("Conta Corrente"));
     DBEdit9 = edit("DBEdit9", "NUMERO_CONTA");
     b_conta_corrente = botao("b_conta_corrente");
     DBText7 = texto("DBText7", "NOME_CONTA");
@@ -91,14 +93,14 @@ TF_Tipo_Baixa_Detalhe_Conta_Default::TF_Tipo_Baixa_Detalhe_Conta_Default(DataSou
     g->addWidget(DBText7, 1, 3);
     g->addWidget(DBCheckBox4, 1, 4);
 
-    rotulo(2, QStringLiteral("Banco"));
+    rotulo(2, QT_TR_NOOP("Banco"));
     DBText11 = texto("DBText11", "BANCO");
     g->addWidget(DBText11, 2, 1, 1, 3);
-    rotulo(3, QStringLiteral("Agência"));
+    rotulo(3, QT_TR_NOOP("Agência"));
     DBText12 = texto("DBText12", "AGENCIA");
     g->addWidget(DBText12, 3, 1, 1, 3);
 
-    rotulo(4, QStringLiteral("Histórico"));
+    rotulo(4, QT_TR_NOOP("Histórico"));
     DBEdit12 = edit("DBEdit12", "CODIGO_HISTORICO_BANCARIO");
     b_historico_bancario = botao("b_historico_bancario");
     DBText10 = texto("DBText10", "DESCRICAO_HISTORICO_BANCARIO");
@@ -127,7 +129,7 @@ Dataset& TF_Tipo_Baixa_Detalhe_Conta_Default::contaDefault() const
 {
     Dataset* d = DS_Conta_Default_ ? DS_Conta_Default_->dataset() : nullptr;
     if (!d)
-        throw Error(QStringLiteral("A tela não tem conta default em edição."));
+        throw Error(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe_Conta_Default", "A tela não tem conta default em edição."));
     return *d;
 }
 
@@ -178,7 +180,7 @@ void TF_Tipo_Baixa_Detalhe_Conta_Default::pesquisa(DBEdit* campo, const QStringL
 {
     campo->setFocus();
     if (!F_PesquisaGlobal)
-        throw Error(QStringLiteral("A pesquisa não está disponível."));
+        throw Error(QCoreApplication::translate("zelta::fin::TF_Tipo_Baixa_Detalhe_Conta_Default", "A pesquisa não está disponível."));
     Dataset& busca = *F_PesquisaGlobal->Query;
     busca.close();
     busca.clearSql();

@@ -3,6 +3,8 @@
 #include "data/U_Datamodule_Library.h"
 #include "platform/dataset/Dataset.h"
 
+#include <QCoreApplication>
+
 namespace zelta::fin {
 
 ListaRestricao ListaUsuarios()
@@ -27,7 +29,7 @@ ListaRestricao ListaUsuarios()
     l.exclusao = {QStringLiteral("DELETE FROM zelta_fin.tipo_baixa_usuario "),
                   QStringLiteral(" WHERE ID_TIPO_BAIXA_USUARIO = :ID_TIPO_BAIXA_USUARIO")};
     l.chave = QStringLiteral("ID_TIPO_BAIXA_USUARIO");
-    l.pergunta = QStringLiteral("Deseja excluir registro?");
+    l.pergunta = QCoreApplication::translate("zelta::fin::ListaRestricao", "Deseja excluir registro?");
     return l;
 }
 
@@ -68,7 +70,7 @@ ListaRestricao ListaContasCorrentes()
     l.exclusao = {QStringLiteral("DELETE FROM zelta_fin.tipo_baixa_conta_corrente "),
                   QStringLiteral(" WHERE ID_TIPO_BAIXA_CONTA_CORRENTE = :ID_TIPO_BAIXA_CONTA_CORRENTE")};
     l.chave = QStringLiteral("ID_TIPO_BAIXA_CONTA_CORRENTE");
-    l.pergunta = QStringLiteral("Deseja excluir registro?");
+    l.pergunta = QCoreApplication::translate("zelta::fin::ListaRestricao", "Deseja excluir registro?");
     return l;
 }
 
@@ -106,7 +108,7 @@ ListaRestricao ListaEspeciesCobranca()
     l.exclusao = {QStringLiteral("DELETE FROM zelta_fin.tipo_baixa_especie_cobranca "),
                   QStringLiteral(" WHERE id_tipo_baixa_especie_cobranca = :id_tipo_baixa_especie_cobranca")};
     l.chave = QStringLiteral("ID_TIPO_BAIXA_ESPECIE_COBRANCA");
-    l.pergunta = QStringLiteral("Deseja excluir o registro?");
+    l.pergunta = QCoreApplication::translate("zelta::fin::ListaRestricao", "Deseja excluir o registro?");
     return l;
 }
 

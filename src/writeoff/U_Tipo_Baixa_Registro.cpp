@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -136,7 +137,7 @@ void tipoBaixaBeforePost(Dataset& q)
 
     // 1. Description.
     if (text(q, "DESCRICAO").trimmed().isEmpty())
-        refuse(QStringLiteral("A Descrição não pode estar vazia, por favor preencha o campo!"), MsgType::Warning);
+        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "A Descrição não pode estar vazia, por favor preencha o campo!"), MsgType::Warning);
 
     // 2. Label of the kind.
     q.fieldByName(QStringLiteral("DESCRICAO_TIPO")).setAsString(descricaoTipoNaGravacao(tipo));
@@ -150,17 +151,17 @@ void tipoBaixaBeforePost(Dataset& q)
     parametros->paramByName(QStringLiteral("codigo")).setAsFloat(q.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asFloat());
     parametros->open();
     if (!parametros->isEmpty())
-        refuse(QStringLiteral("Este Código de Baixa não pode ser alterado porque refere-se ao tipo de baixa de "
+        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Este Código de Baixa não pode ser alterado porque refere-se ao tipo de baixa de "
                               "devolução integral! "),
                MsgType::Error);
 
     // 5 and 6. Offsetting kinds serve one operation only.
     if (tipo == QLatin1String("A") && flag(q, "RECEBER") == 1)
-        refuse(QStringLiteral("ATENÇÃO! O Tipo de Baixa \"Compensação de Adiantamentos\" deve ser \r\n"
+        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "ATENÇÃO! O Tipo de Baixa \"Compensação de Adiantamentos\" deve ser \r\n"
                               "configurado somente para Operação de Contas a Pagar. Por favor verifique."),
                MsgType::Warning);
     if (tipo == QLatin1String("R") && flag(q, "PAGAR") == 1)
-        refuse(QStringLiteral("ATENÇÃO! O Tipo de Baixa \"Compensação com Comprovante de Retenção\" deve ser \r\n"
+        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "ATENÇÃO! O Tipo de Baixa \"Compensação com Comprovante de Retenção\" deve ser \r\n"
                               "configurado somente para Operação de Contas a Receber. Por favor verifique."),
                MsgType::Warning);
 
@@ -176,17 +177,17 @@ void tipoBaixaBeforePost(Dataset& q)
             q.fieldByName(QString::fromLatin1(c)).clear();
     } else if (debito == 1) {
         if (tipo != QLatin1String("B"))
-            refuse(QStringLiteral("Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é "
+            refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é "
                                   "diferente do permitido Banco "),
                    MsgType::Warning);
         if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE_DEBITO")).isNull())
-            refuse(QStringLiteral("Informe a Espécie de Débito na aba \"Configurações\" em \"Títulos a Pagar\""),
+            refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Informe a Espécie de Débito na aba \"Configurações\" em \"Títulos a Pagar\""),
                    MsgType::Warning);
     }
 
     // 10. A financial offset serves payables or receivables, not both.
     if (tipo == QLatin1String("CD") && flag(q, "PAGAR") == 1 && flag(q, "RECEBER") == 1)
-        refuse(QStringLiteral("Por favor selecione apenas uma Operação \"Pagar ou Receber\" na aba \"Configurações\"."),
+        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Por favor selecione apenas uma Operação \"Pagar ou Receber\" na aba \"Configurações\"."),
                MsgType::Warning);
 }
 

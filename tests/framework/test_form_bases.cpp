@@ -545,8 +545,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("captions"); // Novo1, Sair1, Adiciona1, Exclui1, Grava1, Modifica1
         QTest::newRow("portuguese") << 1 << QStringList{"&Novo", "&Sair", "&Adiciona", "&Exclui", "&Grava", "&Modifica"};
-        QTest::newRow("spanish") << 2 << QStringList{"&Nuevo", "&Salir", "&Añade", "&Borra", "&Grava", "&Modifica"};
-        QTest::newRow("english") << 3 << QStringList{"&New", "E&xit", "&Adds", "&Delete", "&Grava", "&Modifica"};
+        // The first four from the screen's language component, the others
+        // from the library's catalogues.
+        QTest::newRow("spanish") << 2 << QStringList{"&Nuevo", "&Salir", "&Añade", "&Borra", "&Graba", "&Modifica"};
+        QTest::newRow("english") << 3 << QStringList{"&New", "E&xit", "&Adds", "&Delete", "&Save", "&Modify"};
     }
     void menuTranslations()
     {

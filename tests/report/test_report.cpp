@@ -509,9 +509,14 @@ private Q_SLOTS:
         LanguageDispatcher::instance().setLanguage(language);
         auto r = listing();
         ReportPreview preview(*r);
+        const QString shownNext = preview.findChild<SpeedButton*>(QStringLiteral("B_Proxima"))->text();
+        const QString shownPage = preview.findChild<QLabel*>(QStringLiteral("L_Pagina"))->text();
         LanguageDispatcher::instance().setLanguage(LanguageDispatcher::Portuguese);
-        QCOMPARE(preview.findChild<SpeedButton*>(QStringLiteral("B_Proxima"))->text(), next);
-        QVERIFY(preview.findChild<QLabel*>(QStringLiteral("L_Pagina"))->text().startsWith(page));
+        QCOMPARE(shownNext, next);
+        QVERIFY2(shownPage.startsWith(page), qPrintable(shownPage));
+        // The open preview follows the change back to Portuguese.
+        QCOMPARE(preview.findChild<SpeedButton*>(QStringLiteral("B_Proxima"))->text(), QStringLiteral("Próxima"));
+        QVERIFY(preview.findChild<QLabel*>(QStringLiteral("L_Pagina"))->text().startsWith(QStringLiteral("Página 1 de")));
     }
 
     void previewShowsThePagesModally()

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -33,19 +34,19 @@ int sincronizarPasta(const QString& caminho)
 QString motivoDoSistema(int erro)
 {
     switch (erro) {
-    case ENOSPC: return QStringLiteral("disco cheio");
-    case EDQUOT: return QStringLiteral("cota de disco esgotada");
-    case EFBIG: return QStringLiteral("o arquivo passou do tamanho permitido");
-    case EROFS: return QStringLiteral("o sistema de arquivos é somente leitura");
+    case ENOSPC: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "disco cheio");
+    case EDQUOT: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "cota de disco esgotada");
+    case EFBIG: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "o arquivo passou do tamanho permitido");
+    case EROFS: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "o sistema de arquivos é somente leitura");
     case EACCES:
-    case EPERM: return QStringLiteral("sem permissão");
-    case ENOENT: return QStringLiteral("a pasta ou o arquivo não existe");
-    case ENOTDIR: return QStringLiteral("parte do caminho não é uma pasta");
-    case EISDIR: return QStringLiteral("é uma pasta");
-    case EIO: return QStringLiteral("erro de entrada e saída no disco");
-    case ENAMETOOLONG: return QStringLiteral("nome longo demais");
-    case ELOOP: return QStringLiteral("o caminho passa por ligações simbólicas demais");
-    case EEXIST: return QStringLiteral("já existe um arquivo com esse nome");
+    case EPERM: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "sem permissão");
+    case ENOENT: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "a pasta ou o arquivo não existe");
+    case ENOTDIR: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "parte do caminho não é uma pasta");
+    case EISDIR: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "é uma pasta");
+    case EIO: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "erro de entrada e saída no disco");
+    case ENAMETOOLONG: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "nome longo demais");
+    case ELOOP: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "o caminho passa por ligações simbólicas demais");
+    case EEXIST: return QCoreApplication::translate("zelta::fin::ArquivoNovo", "já existe um arquivo com esse nome");
     default: return QStringLiteral("%1 (erro %2)").arg(QString::fromLocal8Bit(std::strerror(erro))).arg(erro);
     }
 }
@@ -62,18 +63,18 @@ QString motivoDoAlvo(const QString& caminho)
     if (::lstat(nativo(caminho).constData(), &alvo) != 0)
         return errno == ENOENT ? QString() : motivoDoSistema(errno);
     if (S_ISLNK(alvo.st_mode))
-        return QStringLiteral("é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)");
+        return QCoreApplication::translate("zelta::fin::ArquivoNovo", "é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)");
     if (S_ISDIR(alvo.st_mode))
-        return QStringLiteral("é uma pasta");
+        return QCoreApplication::translate("zelta::fin::ArquivoNovo", "é uma pasta");
     if (!S_ISREG(alvo.st_mode))
-        return QStringLiteral("não é um arquivo comum");
+        return QCoreApplication::translate("zelta::fin::ArquivoNovo", "não é um arquivo comum");
     return {};
 }
 
 ArquivoNovo::ArquivoNovo(const QString& caminho) : caminho_(caminho)
 {
     auto recusar = [&](const QString& motivo) {
-        throw Error(QStringLiteral("Não foi possível criar o arquivo %1: %2.").arg(caminho, motivo));
+        throw Error(QCoreApplication::translate("zelta::fin::ArquivoNovo", "Não foi possível criar o arquivo %1: %2.").arg(caminho, motivo));
     };
     if (const QString motivo = motivoDoAlvo(caminho); !motivo.isEmpty())
         recusar(motivo);
@@ -110,7 +111,7 @@ void ArquivoNovo::falhar(int erro)
     fd_ = -1;
     ::unlink(nativo(temporario_).constData());
     concluido_ = true; // nothing left to remove
-    throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
+    throw Error(QCoreApplication::translate("zelta::fin::ArquivoNovo", "Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
 }
 
 void ArquivoNovo::gravar(const char* dados, qsizetype tamanho)
@@ -141,7 +142,7 @@ void ArquivoNovo::concluir()
         falhar(errno);
     concluido_ = true;
     if (const int erro = sincronizarPasta(caminho_))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
+        throw Error(QCoreApplication::translate("zelta::fin::ArquivoNovo", "Não foi possível gravar o arquivo %1: %2.").arg(caminho_, motivoDoSistema(erro)));
 }
 
 } // namespace zelta::fin

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace zelta::fin::custodia_bradesco {
 
@@ -59,18 +60,18 @@ QString texto(QByteArrayView b) { return textoWindows1252(b.data(), b.size()); }
 
 QString mensagemDeRecusa(const QString& motivo)
 {
-    return QStringLiteral("Não foi possível importar os dados do arquivo selecionado! ") + motivo;
+    return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Não foi possível importar os dados do arquivo selecionado! ") + motivo;
 }
 
 ArquivoRetorno::ArquivoRetorno(const QString& caminho) : caminho_(caminho)
 {
     if (caminho.trimmed().isEmpty())
-        throw Error(QStringLiteral("O arquivo de retorno não foi informado."));
+        throw Error(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "O arquivo de retorno não foi informado."));
     auto recusar = [&](const QString& motivo) {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
-        throw RecusaRetorno(QStringLiteral("Não foi possível abrir o arquivo de retorno %1: %2.").arg(caminho, motivo));
+        throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Não foi possível abrir o arquivo de retorno %1: %2.").arg(caminho, motivo));
     };
     // Without waiting: opening a FIFO would wait for a writer forever.
     fd_ = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -79,9 +80,9 @@ ArquivoRetorno::ArquivoRetorno(const QString& caminho) : caminho_(caminho)
     if (::fstat(fd_, &aberto_) != 0)
         recusar(motivoDoSistema(errno));
     if (S_ISDIR(aberto_.st_mode))
-        recusar(QStringLiteral("é uma pasta"));
+        recusar(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "é uma pasta"));
     if (!S_ISREG(aberto_.st_mode))
-        recusar(QStringLiteral("não é um arquivo comum"));
+        recusar(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "não é um arquivo comum"));
     ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     buffer_.resize(size_t(BLOCO_LEITURA + TAMANHO_MAXIMO_LINHA + 2));
 }
@@ -95,7 +96,7 @@ ArquivoRetorno::~ArquivoRetorno()
 bool ArquivoRetorno::lerLinha(QByteArrayView& linha)
 {
     auto longa = [&] {
-        throw RecusaRetorno(QStringLiteral("A linha %1 do arquivo de retorno passa de %2 caracteres: "
+        throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "A linha %1 do arquivo de retorno passa de %2 caracteres: "
                                            "não é um registro de retorno de custódia.")
                                 .arg(linha_ + 1)
                                 .arg(TAMANHO_MAXIMO_LINHA));
@@ -128,7 +129,7 @@ bool ArquivoRetorno::lerLinha(QByteArrayView& linha)
         if (lidos < 0) {
             if (errno == EINTR)
                 continue;
-            throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2.")
+            throw Error(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Não foi possível ler o arquivo de retorno %1: %2.")
                             .arg(caminho_, motivoDoSistema(errno)));
         }
         if (lidos == 0)
@@ -142,7 +143,7 @@ bool ArquivoRetorno::lerLinha(QByteArrayView& linha)
 void ArquivoRetorno::voltarAoInicio(QCryptographicHash* hash)
 {
     if (::lseek(fd_, 0, SEEK_SET) != 0)
-        throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2.").arg(caminho_, motivoDoSistema(errno)));
+        throw Error(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Não foi possível ler o arquivo de retorno %1: %2.").arg(caminho_, motivoDoSistema(errno)));
     inicio_ = fim_ = 0;
     acabou_ = false;
     linha_ = 0;
@@ -182,7 +183,7 @@ QString digitosComZeros(const QVariant& guardado, int digitos, const QString& no
     for (QChar c : numero)
         ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (!ok || numero.isEmpty())
-        throw Error(QStringLiteral("%1 cadastrado não é um número: \"%2\".").arg(nome, textoVisivel(guardado.toString())));
+        throw Error(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "%1 cadastrado não é um número: \"%2\".").arg(nome, textoVisivel(guardado.toString())));
     qsizetype zeros = 0;
     while (zeros + 1 < numero.size() && numero[zeros] == QLatin1Char('0'))
         ++zeros;
@@ -211,7 +212,7 @@ TipoLinha classificarLinha(QByteArrayView bytes, int numero, LinhaRetorno* linha
     } else {
         const qsizetype fimDoItem = RETORNO_ITEM.inicio + RETORNO_ITEM.largura - 1;
         if (bytes.size() >= RETORNO_ITEM.inicio && bytes.size() < fimDoItem && !aparado(campo(bytes, RETORNO_ITEM)).isEmpty())
-            throw RecusaRetorno(QStringLiteral("A linha termina dentro do identificador do item da custódia "
+            throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "A linha termina dentro do identificador do item da custódia "
                                                "(posições %1 a %2): pode ter sido cortada. Linha: %3")
                                     .arg(RETORNO_ITEM.inicio)
                                     .arg(fimDoItem)
@@ -259,11 +260,11 @@ QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta)
         final = classificarLinha(linha, arquivo.linha()) == TipoLinha::Final || final;
     }
     if (!final && crSozinho)
-        throw RecusaRetorno(QStringLiteral("As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim "
+        throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim "
                                            "de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou "
                                            "converta o fim das linhas."));
     if (!final)
-        throw RecusaRetorno(QStringLiteral("O arquivo de retorno não tem o registro final: pode estar incompleto."));
+        throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "O arquivo de retorno não tem o registro final: pode estar incompleto."));
     arquivo.voltarAoInicio();
     return hash.result().toHex();
 }

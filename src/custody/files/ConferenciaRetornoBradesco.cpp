@@ -3,6 +3,7 @@
 #include "platform/ui/Format.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace zelta::fin::custodia_bradesco {
 
@@ -39,7 +40,7 @@ ConferenciaRetorno conferirRetorno(const QString& databaseName, const ContaRetor
         const QByteArray impressao = verificarArquivo(*aberto, conta);
         c.importadoAntes = consultas.retornoDoArquivo(impressao);
         if (c.importadoAntes)
-            throw RecusaRetorno(QStringLiteral("Este arquivo de retorno já foi importado: %1.")
+            throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Este arquivo de retorno já foi importado: %1.")
                                     .arg(descreverRetorno(*c.importadoAntes)));
     } catch (const RecusaRetorno& e) {
         c.recusa = e.text();

@@ -6,6 +6,7 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/PreparedStatement.h"
 #include "platform/ui/Format.h"
+#include <QCoreApplication>
 
 namespace zelta::fin::custodia_bradesco {
 
@@ -41,40 +42,40 @@ QString mensagemDoVeredito(const VereditoLinha& v, int linha, const ContaRetorno
     case VereditoLinha::Encontrado:
         break;
     case VereditoLinha::IdentificadorInvalido:
-        return QStringLiteral("O identificador do item da custódia não é um número: %1. Linha: %2")
+        return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "O identificador do item da custódia não é um número: %1. Linha: %2")
             .arg(textoVisivel(v.item))
             .arg(linha);
     case VereditoLinha::ItemNaoEncontrado:
-        return QStringLiteral("Item da custódia não encontrado: %1. Linha: %2").arg(v.item).arg(linha);
+        return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Item da custódia não encontrado: %1. Linha: %2").arg(v.item).arg(linha);
     case VereditoLinha::ChequeNaoEncontrado:
-        return QStringLiteral("Cheque não encontrado: %1. Linha: %2").arg(textoVisivel(v.texto)).arg(linha);
+        return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Cheque não encontrado: %1. Linha: %2").arg(textoVisivel(v.texto)).arg(linha);
     case VereditoLinha::VariosCheques:
-        return QStringLiteral("A linha de código %1 pertence a mais de um cheque. Linha: %2")
+        return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "A linha de código %1 pertence a mais de um cheque. Linha: %2")
             .arg(textoVisivel(v.codigoBarra))
             .arg(linha);
     case VereditoLinha::OutraConta:
-        return QStringLiteral("Item da custódia %1 não pertence à conta %2 da agência %3. Linha: %4")
+        return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Item da custódia %1 não pertence à conta %2 da agência %3. Linha: %4")
             .arg(v.item, conta.numero, conta.agencia)
             .arg(linha);
     case VereditoLinha::JaImportado:
     case VereditoLinha::RepetidoNoArquivo:
-        return QStringLiteral("Existem registros que já foram importados anteriormente. Linha: %1").arg(linha);
+        return QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Existem registros que já foram importados anteriormente. Linha: %1").arg(linha);
     }
     return {};
 }
 
 QString recusaJaImportado(const RetornoAnterior& retorno)
 {
-    return mensagemDeRecusa(QStringLiteral("Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(retorno)));
+    return mensagemDeRecusa(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(retorno)));
 }
 
 QString descreverRetorno(const RetornoAnterior& r)
 {
-    QString texto = QStringLiteral("retorno %1").arg(r.id);
+    QString texto = QCoreApplication::translate("zelta::fin::ArquivoRetorno", "retorno %1").arg(r.id);
     if (r.data.isValid())
-        texto += QStringLiteral(" em ") + formatTimestamp(r.data);
+        texto += QCoreApplication::translate("zelta::fin::ArquivoRetorno", " em %1").arg(formatTimestamp(r.data));
     if (!r.usuario.isEmpty())
-        texto += QStringLiteral(" por ") + r.usuario;
+        texto += QCoreApplication::translate("zelta::fin::ArquivoRetorno", " por %1").arg(r.usuario);
     return texto;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Format.h"
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -29,8 +30,8 @@ char byteWindows1252(char16_t c)
 QString posicoes(const CampoFixo& c)
 {
     if (c.largura == 1)
-        return QStringLiteral("posição %1").arg(c.inicio);
-    return QStringLiteral("posições %1 a %2").arg(c.inicio).arg(c.fim());
+        return QCoreApplication::translate("zelta::fin::RegistroFixo", "posição %1").arg(c.inicio);
+    return QCoreApplication::translate("zelta::fin::RegistroFixo", "posições %1 a %2").arg(c.inicio).arg(c.fim());
 }
 
 template <typename View>
@@ -75,10 +76,10 @@ void escreverValor(char* destino, const CampoFixo& campo, View valor, int linha)
         // A sign, a separator or a letter would be read by the bank as
         // another number: only digits go into a numeric field.
         if (!soDigitos(v))
-            throw CampoInvalido(campo, linha, QStringLiteral("o valor \"%1\" não é formado só de dígitos").arg(texto()));
+            throw CampoInvalido(campo, linha, QCoreApplication::translate("zelta::fin::RegistroFixo", "o valor \"%1\" não é formado só de dígitos").arg(texto()));
         if (n > w)
             throw CampoInvalido(campo, linha,
-                                QStringLiteral("o valor \"%1\" tem %2 caracteres e o campo só comporta %3")
+                                QCoreApplication::translate("zelta::fin::RegistroFixo", "o valor \"%1\" tem %2 caracteres e o campo só comporta %3")
                                     .arg(texto())
                                     .arg(n)
                                     .arg(w));
@@ -88,9 +89,9 @@ void escreverValor(char* destino, const CampoFixo& campo, View valor, int linha)
         return;
     case Formato::Data:
         if (n == 0)
-            throw CampoInvalido(campo, linha, QStringLiteral("a data não foi informada"));
+            throw CampoInvalido(campo, linha, QCoreApplication::translate("zelta::fin::RegistroFixo", "a data não foi informada"));
         if (n != w || !soDigitos(v))
-            throw CampoInvalido(campo, linha, QStringLiteral("a data \"%1\" não é válida").arg(texto()));
+            throw CampoInvalido(campo, linha, QCoreApplication::translate("zelta::fin::RegistroFixo", "a data \"%1\" não é válida").arg(texto()));
         for (int i = 0; i < n; ++i)
             destino[i] = char(v[i].unicode());
         return;
@@ -108,7 +109,7 @@ void escreverCampo(char* destino, const CampoFixo& campo, QStringView valor, int
 } // namespace
 
 CampoInvalido::CampoInvalido(const CampoFixo& campo, int linha, const QString& motivo, const QString& assunto)
-    : Error(QStringLiteral("Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.")
+    : Error(QCoreApplication::translate("zelta::fin::RegistroFixo", "Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.")
                 .arg(QString::fromUtf8(campo.nome), posicoes(campo))
                 .arg(linha)
                 .arg(assunto.isEmpty() ? QString() : assunto + QStringLiteral(", "), motivo)),
@@ -132,25 +133,25 @@ QStringList verificarLayout(const LayoutRegistro& layout)
     for (const CampoFixo& c : layout.campos) {
         const QString campo = QString::fromUtf8(c.nome);
         if (c.largura <= 0)
-            problemas << QStringLiteral("%1: o campo %2 tem largura %3").arg(registro, campo).arg(c.largura);
+            problemas << QCoreApplication::translate("zelta::fin::RegistroFixo", "%1: o campo %2 tem largura %3").arg(registro, campo).arg(c.largura);
         if (c.inicio > proxima)
-            problemas << QStringLiteral("%1: posições %2 a %3 sem campo").arg(registro).arg(proxima).arg(c.inicio - 1);
+            problemas << QCoreApplication::translate("zelta::fin::RegistroFixo", "%1: posições %2 a %3 sem campo").arg(registro).arg(proxima).arg(c.inicio - 1);
         else if (c.inicio < proxima)
-            problemas << QStringLiteral("%1: o campo %2 começa na posição %3, sobre o campo anterior")
+            problemas << QCoreApplication::translate("zelta::fin::RegistroFixo", "%1: o campo %2 começa na posição %3, sobre o campo anterior")
                              .arg(registro, campo)
                              .arg(c.inicio);
         if (c.fixo && c.formato == Formato::Data)
-            problemas << QStringLiteral("%1: o campo %2 é uma data fixa").arg(registro, campo);
+            problemas << QCoreApplication::translate("zelta::fin::RegistroFixo", "%1: o campo %2 é uma data fixa").arg(registro, campo);
         soma += c.largura;
         proxima = qMax(proxima, c.inicio + c.largura);
     }
     if (proxima - 1 != layout.tamanho)
-        problemas << QStringLiteral("%1: os campos terminam na posição %2, o registro tem %3")
+        problemas << QCoreApplication::translate("zelta::fin::RegistroFixo", "%1: os campos terminam na posição %2, o registro tem %3")
                          .arg(registro)
                          .arg(proxima - 1)
                          .arg(layout.tamanho);
     if (soma != layout.tamanho)
-        problemas << QStringLiteral("%1: as larguras somam %2, o registro tem %3").arg(registro).arg(soma).arg(layout.tamanho);
+        problemas << QCoreApplication::translate("zelta::fin::RegistroFixo", "%1: as larguras somam %2, o registro tem %3").arg(registro).arg(soma).arg(layout.tamanho);
     return problemas;
 }
 

@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -41,7 +42,7 @@ bool mesmoArquivo(const QString& a, const QString& b)
 
 QString anteriorSemNota(const QString& anterior, const QString& caminho)
 {
-    return QStringLiteral("Sobrou %1 de uma gravação anterior do arquivo %2, sem a nota que diz de qual remessa ele é: "
+    return QCoreApplication::translate("zelta::fin::RemessaPendente", "Sobrou %1 de uma gravação anterior do arquivo %2, sem a nota que diz de qual remessa ele é: "
                           "confira-o e apague-o antes de gravar de novo.")
         .arg(anterior, caminho);
 }
@@ -135,7 +136,7 @@ RemessaPendente::RemessaPendente(const QString& caminho, qint64 lote, const QDat
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
-        throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2.")
+        throw Error(QCoreApplication::translate("zelta::fin::RemessaPendente", "Não foi possível preparar a gravação do arquivo %1: %2.")
                         .arg(caminho, motivoDoSistema(erro)));
     };
     tomarNota(true, envioRegistrado, aviso);
@@ -169,10 +170,10 @@ void RemessaPendente::tomarNota(bool criar, const EnvioRegistrado& envioRegistra
     if (fd_ < 0) {
         const int erro = errno;
         if (erro == EPERM)
-            throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum "
+            throw Error(QCoreApplication::translate("zelta::fin::RemessaPendente", "Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum "
                                        "deste usuário; confira quem o pôs ali e apague-o.")
                             .arg(caminho_, nota_));
-        throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2.")
+        throw Error(QCoreApplication::translate("zelta::fin::RemessaPendente", "Não foi possível preparar a gravação do arquivo %1: %2.")
                         .arg(caminho_, motivoDoSistema(erro)));
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -180,8 +181,8 @@ void RemessaPendente::tomarNota(bool criar, const EnvioRegistrado& envioRegistra
         ::close(fd_);
         fd_ = -1;
         if (erro == EWOULDBLOCK)
-            throw Error(QStringLiteral("Outra gravação do arquivo %1 está em andamento.").arg(caminho_));
-        throw Error(QStringLiteral("Não foi possível preparar a gravação do arquivo %1: %2.")
+            throw Error(QCoreApplication::translate("zelta::fin::RemessaPendente", "Outra gravação do arquivo %1 está em andamento.").arg(caminho_));
+        throw Error(QCoreApplication::translate("zelta::fin::RemessaPendente", "Não foi possível preparar a gravação do arquivo %1: %2.")
                         .arg(caminho_, motivoDoSistema(erro)));
     }
 
@@ -238,24 +239,24 @@ void RemessaPendente::acertarSobra(const QByteArray& nota, const EnvioRegistrado
         ::unlink(nativo(anterior_).constData());
         return;
     }
-    const QString inicio = QStringLiteral("A gravação anterior do arquivo %1 (remessa do lote %2 com envio em %3) foi interrompida")
+    const QString inicio = QCoreApplication::translate("zelta::fin::RemessaPendente", "A gravação anterior do arquivo %1 (remessa do lote %2 com envio em %3) foi interrompida")
                                .arg(caminho_)
                                .arg(lote)
                                .arg(envio.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     if (envioRegistrado(lote, envio)) {
         ::unlink(nativo(anterior_).constData());
-        aviso(inicio + QStringLiteral(" depois de registrar o lote como enviado: o arquivo gravado foi mantido."));
+        aviso(inicio + QCoreApplication::translate("zelta::fin::RemessaPendente", " depois de registrar o lote como enviado: o arquivo gravado foi mantido."));
         return;
     }
     const bool substituido = haviaAnterior ? existe(anterior_) && !mesmoArquivo(anterior_, caminho_) : existe(caminho_);
     if (!restaurar(haviaAnterior))
-        throw Error(inicio + QStringLiteral(" e o arquivo anterior não pôde ser restaurado (guardado em %1): %2.")
+        throw Error(inicio + QCoreApplication::translate("zelta::fin::RemessaPendente", " e o arquivo anterior não pôde ser restaurado (guardado em %1): %2.")
                                  .arg(anterior_, motivoDoSistema(errno)));
-    QString desfecho = QStringLiteral("o arquivo não tinha sido substituído.");
+    QString desfecho = QCoreApplication::translate("zelta::fin::RemessaPendente", "o arquivo não tinha sido substituído.");
     if (substituido)
-        desfecho = haviaAnterior ? QStringLiteral("o arquivo anterior foi restaurado.")
-                                 : QStringLiteral("o arquivo gravado sem o registro do envio foi removido.");
-    aviso(inicio + QStringLiteral(" antes de registrar o lote como enviado: ") + desfecho);
+        desfecho = haviaAnterior ? QCoreApplication::translate("zelta::fin::RemessaPendente", "o arquivo anterior foi restaurado.")
+                                 : QCoreApplication::translate("zelta::fin::RemessaPendente", "o arquivo gravado sem o registro do envio foi removido.");
+    aviso(inicio + QCoreApplication::translate("zelta::fin::RemessaPendente", " antes de registrar o lote como enviado: ") + desfecho);
 }
 
 bool RemessaPendente::restaurar(bool haviaAnterior)

@@ -1,6 +1,7 @@
 #include "framework/listing/U_Relatorio_Default.h"
 
 #include <QPainter>
+#include <QCoreApplication>
 
 namespace zelta::fin {
 
@@ -61,7 +62,7 @@ PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, co
     p.logo->stretch = true;
     p.logo->picture = figuraDeProjeto();
     p.titulo = p.cabecalho->add<ReportLabel>(QStringLiteral("QRLabel1"));
-    p.titulo->caption = QStringLiteral("Título do Relatório");
+    p.titulo->caption = QCoreApplication::translate("zelta::fin::TF_Relatorio_Default", "Título do Relatório");
     p.titulo->font = report.font;
     p.titulo->font.setPixelSize(19); // 14 points
     p.titulo->alignment = Qt::AlignRight;
@@ -84,11 +85,11 @@ PaginaListagem montaPagina(Report& report, const QString& nomeLinhaCabecalho, co
         return l;
     };
     p.empresa = label("QRLabel4", textoRodape, 0, 200);
-    p.emissao = label("QRLabel5", QStringLiteral("Emissão:"), 425, 55);
+    p.emissao = label("QRLabel5", QCoreApplication::translate("zelta::fin::TF_Relatorio_Default", "Emissão:"), 425, 55);
     p.dataHora = p.rodape->add<ReportSysData>(QStringLiteral("QRSysData1"));
     p.dataHora->data = ReportSysData::Data::DateTime;
     p.dataHora->setGeometry(484, 10, 120, 17);
-    p.pagina = label("QRLabel6", QStringLiteral("Página:"), 632, 45);
+    p.pagina = label("QRLabel6", QCoreApplication::translate("zelta::fin::TF_Relatorio_Default", "Página:"), 632, 45);
     p.numeroPagina = p.rodape->add<ReportSysData>(QStringLiteral("QRSysData2"));
     p.numeroPagina->data = ReportSysData::Data::PageNumber;
     p.numeroPagina->alignment = Qt::AlignRight;

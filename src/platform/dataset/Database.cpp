@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -77,12 +78,12 @@ void throwDatabaseError(const QSqlError& error, const QString& sql)
         // The desk waited for another as long as it may: the person at it
         // needs to know who holds the work up, not the database's words.
         const QString holder = server ? QString() : lastLockHolder();
-        text = QStringLiteral("Outra mesa está gravando nesta instalação%1 e não terminou a tempo; nada foi gravado. "
+        text = QCoreApplication::translate("zelta::Database", "Outra mesa está gravando nesta instalação%1 e não terminou a tempo; nada foi gravado. "
                               "Tente de novo em instantes.")
                    .arg(holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder));
     }
     if (kind == DatabaseError::Kind::NoPermission)
-        text = QStringLiteral("O seu usuário não tem permissão para isto no banco de dados (%1). Quem só consulta a "
+        text = QCoreApplication::translate("zelta::Database", "O seu usuário não tem permissão para isto no banco de dados (%1). Quem só consulta a "
                               "instalação não grava nela; se for preciso, peça ao administrador da instalação.")
                    .arg(text);
     throw DatabaseError(text, sql, kind);
@@ -113,14 +114,14 @@ Database& Database::byName(const QString& databaseName)
 {
     Database* db = find(databaseName);
     if (!db)
-        throw Error(QStringLiteral("Banco de dados não encontrado: ") + databaseName);
+        throw Error(QCoreApplication::translate("zelta::Database", "Banco de dados não encontrado: ") + databaseName);
     return *db;
 }
 
 void Database::setParams(const QStringList& params)
 {
     if (connected())
-        throw Error(QStringLiteral("Não é possível alterar os parâmetros de um banco de dados conectado."));
+        throw Error(QCoreApplication::translate("zelta::Database", "Não é possível alterar os parâmetros de um banco de dados conectado."));
     params_ = params;
 }
 
@@ -165,7 +166,7 @@ QSqlDatabase Database::connection()
     if (mode_ != Mode::NotConnected)
         return connection_;
     if (!connector)
-        throw Error(QStringLiteral("O banco de dados %1 não está conectado.").arg(name_));
+        throw Error(QCoreApplication::translate("zelta::Database", "O banco de dados %1 não está conectado.").arg(name_));
     connection_ = connector(params_);
     ownConnectionName_ = connection_.connectionName();
     mode_ = Mode::Own;
@@ -196,7 +197,7 @@ void Database::startTransaction()
 {
     QSqlDatabase db = connection();
     if (inTransaction())
-        throw Error(QStringLiteral("Já existe uma transação ativa no banco de dados %1.").arg(name_));
+        throw Error(QCoreApplication::translate("zelta::Database", "Já existe uma transação ativa no banco de dados %1.").arg(name_));
     const QString begin = dialect().beginTransactionSql();
     if (begin.isEmpty()) {
         if (!db.transaction())

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -63,7 +64,7 @@ quint64 lastFieldsSerial = 0;
 
 Error uniDirectionalError()
 {
-    return Error(QStringLiteral("Operação não permitida em um conjunto de dados unidirecional."));
+    return Error(QCoreApplication::translate("zelta::Dataset", "Operação não permitida em um conjunto de dados unidirecional."));
 }
 
 } // namespace
@@ -204,9 +205,9 @@ void Dataset::setSql(const QStringList& lines)
 void Dataset::setUniDirectional(bool on)
 {
     if (active())
-        throw Error(QStringLiteral("O conjunto de dados precisa estar fechado para mudar a leitura unidirecional."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O conjunto de dados precisa estar fechado para mudar a leitura unidirecional."));
     if (on && cachedUpdates_)
-        throw Error(QStringLiteral("Um conjunto de dados com atualizações em cache não pode ser unidirecional."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "Um conjunto de dados com atualizações em cache não pode ser unidirecional."));
     uniDirectional_ = on;
 }
 
@@ -249,7 +250,7 @@ Param& Dataset::paramByName(const QString& name)
 {
     if (Param* p = findParam(name))
         return *p;
-    throw Error(QStringLiteral("Parâmetro não encontrado: ") + name);
+    throw Error(QCoreApplication::translate("zelta::Dataset", "Parâmetro não encontrado: ") + name);
 }
 
 void Dataset::open()
@@ -265,7 +266,7 @@ void Dataset::open()
     std::unique_ptr<QSqlQuery> query = statementFor(db, positional_, dialect.streamsRows(), prepared);
     prepareBindExec(*query, positional_, sql_, prepared, dialect, [this](int i) { return params_[paramOf_[i]].value; });
     if (!query->isSelect())
-        throw DatabaseError(QStringLiteral("O comando não retorna registros."), sqlText());
+        throw DatabaseError(QCoreApplication::translate("zelta::Dataset", "O comando não retorna registros."), sqlText());
 
     const QSqlRecord rec = query->record();
     const QVector<ResultColumn> columns = dialect.resultColumns(*query);
@@ -525,7 +526,7 @@ Field& Dataset::fieldByName(const QString& name)
 {
     if (Field* f = findField(name))
         return *f;
-    throw Error(QStringLiteral("Campo não encontrado: ") + name);
+    throw Error(QCoreApplication::translate("zelta::Dataset", "Campo não encontrado: ") + name);
 }
 
 QStringList Dataset::fieldNames() const
@@ -554,7 +555,7 @@ void Dataset::setValueAt(int row, int fieldIndex, const QVariant& value)
 Dataset::Row& Dataset::currentRow()
 {
     if (current_ < 0 || current_ >= int(rows_.size()))
-        throw Error(QStringLiteral("Não há registro corrente."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "Não há registro corrente."));
     return rows_[current_];
 }
 
@@ -568,7 +569,7 @@ const Dataset::Row* Dataset::currentRowPtr() const
 void Dataset::setFieldValue(int fieldIndex, const QVariant& value)
 {
     if (state_ == State::Inactive)
-        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O conjunto de dados não está aberto."));
     if (state_ == State::Browse)
         edit();
     Row& row = currentRow();
@@ -610,7 +611,7 @@ void Dataset::checkBrowseMode()
 void Dataset::beginInsert(int position)
 {
     if (state_ == State::Inactive)
-        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O conjunto de dados não está aberto."));
     if (uniDirectional_)
         throw uniDirectionalError();
     checkBrowseMode();
@@ -647,7 +648,7 @@ void Dataset::edit()
     if (state_ == State::Edit || state_ == State::Insert)
         return;
     if (state_ == State::Inactive)
-        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O conjunto de dados não está aberto."));
     if (uniDirectional_)
         throw uniDirectionalError();
     if (rows_.empty()) {
@@ -719,7 +720,7 @@ void Dataset::cancel()
 void Dataset::remove()
 {
     if (state_ == State::Inactive)
-        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O conjunto de dados não está aberto."));
     if (uniDirectional_)
         throw uniDirectionalError();
     if (state_ == State::Insert) {
@@ -729,7 +730,7 @@ void Dataset::remove()
     if (state_ == State::Edit)
         cancel();
     if (rows_.empty())
-        throw Error(QStringLiteral("Não há registro para excluir."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "Não há registro para excluir."));
     if (beforeDelete)
         beforeDelete(*this);
     const int position = current_;
@@ -761,9 +762,9 @@ void Dataset::setCachedUpdates(bool on)
     if (on == cachedUpdates_)
         return;
     if (!on && updatesPending())
-        throw Error(QStringLiteral("Há atualizações pendentes no conjunto de dados."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "Há atualizações pendentes no conjunto de dados."));
     if (on && uniDirectional_)
-        throw Error(QStringLiteral("Um conjunto de dados unidirecional não pode ter atualizações em cache."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "Um conjunto de dados unidirecional não pode ter atualizações em cache."));
     cachedUpdates_ = on;
 }
 
@@ -787,7 +788,7 @@ bool Dataset::updatesPending() const
 void Dataset::applyRow(UpdateKind kind, const Row& row)
 {
     if (!updateObject_)
-        throw Error(QStringLiteral("O conjunto de dados não tem comandos de atualização."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O conjunto de dados não tem comandos de atualização."));
     updateObject_->apply(*this, kind, row.values, row.original);
 }
 
@@ -948,7 +949,7 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         batch_[k].reset();
     }
     if (blank_[k])
-        throw Error(QStringLiteral("O comando de atualização não foi definido."));
+        throw Error(QCoreApplication::translate("zelta::Dataset", "O comando de atualização não foi definido."));
     const PositionalSql& ps = parsed_[k];
     // Each parameter names a field: ":FIELD" its value, ":OLD_FIELD" its value
     // as read. Resolved once for the fields of an open.
@@ -961,7 +962,7 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
             else if ((f = dataset.findField(name)))
                 resolved << f->index();
             else
-                throw Error(QStringLiteral("Parâmetro sem campo correspondente: ") + name);
+                throw Error(QCoreApplication::translate("zelta::Dataset", "Parâmetro sem campo correspondente: ") + name);
         }
         resolved_[k] = resolved;
         resolvedFor_[k] = dataset.fieldsSerial();
@@ -994,7 +995,7 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         keepStatementOf(db, ps, std::move(q));
     }
     if (affected == 0)
-        throw DatabaseError(QStringLiteral("O registro não foi encontrado no banco de dados: "
+        throw DatabaseError(QCoreApplication::translate("zelta::Dataset", "O registro não foi encontrado no banco de dados: "
                                            "ele foi alterado ou excluído por outro usuário."),
                             lines.join(QLatin1Char('\n')));
 }

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -97,8 +98,8 @@ int waitForLock(void* context, int tries)
     if (!wait.shown && waited >= silentWaitMs && settings.show) {
         wait.shown = true;
         const QString holder = holderOf(h);
-        settings.show(holder.isEmpty() ? QStringLiteral("Aguardando outra mesa terminar de gravar…")
-                                       : QStringLiteral("Aguardando outra mesa terminar de gravar (%1)…").arg(holder));
+        settings.show(holder.isEmpty() ? QCoreApplication::translate("zelta::Database", "Aguardando outra mesa terminar de gravar…")
+                                       : QCoreApplication::translate("zelta::Database", "Aguardando outra mesa terminar de gravar (%1)…").arg(holder));
     }
     sqlite3_sleep(tries < 20 ? 5 : 20);
     return 1;

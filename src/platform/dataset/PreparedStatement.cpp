@@ -10,6 +10,7 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -186,7 +187,7 @@ void PreparedStatement::setValue(const QString& name, const QVariant& value)
             found = true;
         }
     if (!found)
-        throw Error(QStringLiteral("Parâmetro não encontrado: ") + name);
+        throw Error(QCoreApplication::translate("zelta::Database", "Parâmetro não encontrado: ") + name);
 }
 
 void PreparedStatement::setValueAt(int placeholder, const QVariant& value) { values_[placeholder] = value; }
@@ -196,7 +197,7 @@ PreparedStatement::Engine& PreparedStatement::engine()
     if (engine_)
         return *engine_;
     if (!database_)
-        throw Error(QStringLiteral("O comando preparado perdeu a conexão com o banco de dados."));
+        throw Error(QCoreApplication::translate("zelta::Database", "O comando preparado perdeu a conexão com o banco de dados."));
     const QSqlDatabase connection = database_->connection();
     const QString errorSql = sql_.join(QLatin1Char('\n'));
     const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <sqlite3.h>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -175,7 +176,7 @@ const SqlDialect& SqlDialect::forDriver(const QString& driverName)
         return sqlite;
     if (driverName == QLatin1String("QPSQL"))
         return postgres;
-    throw Error(QStringLiteral("Banco de dados sem dialeto SQL conhecido: ") + driverName);
+    throw Error(QCoreApplication::translate("zelta::Database", "Banco de dados sem dialeto SQL conhecido: ") + driverName);
 }
 
 const SqlDialect& SqlDialect::forConnection(const QSqlDatabase& db) { return forDriver(db.driverName()); }

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -134,7 +135,7 @@ QString printedValue(const QVariant& value, bool money)
         return formatMoney(value);
     const int id = value.metaType().id();
     if (id == QMetaType::Double || id == QMetaType::Float)
-        return displayTextOf(value).replace(QLatin1Char('.'), QLatin1Char(','));
+        return displayTextOf(value).replace(QLatin1Char('.'), decimalSeparator());
     return displayTextOf(value);
 }
 
@@ -296,7 +297,7 @@ int Report::render(QPagedPaintDevice& device)
     device.setPageLayout(pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
-        throw Error(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
+        throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível iniciar a impressão do relatório."));
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -350,7 +351,7 @@ int Report::render(QPagedPaintDevice& device)
             if (y + h > pageH - footerHeight && y > detailTop) {
                 finishPage();
                 if (!device.newPage())
-                    throw Error(QStringLiteral("Não foi possível começar uma nova página do relatório."));
+                    throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível começar uma nova página do relatório."));
                 ++state.page;
                 startPage();
                 state.row = dataset ? row : -1;
@@ -367,7 +368,7 @@ int Report::exportPdf(const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+        throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível gravar o arquivo %1: %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     int pages = 0;
     {
@@ -382,7 +383,7 @@ int Report::exportPdf(const QString& path)
         return 0;
     }
     if (!file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+        throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível gravar o arquivo %1: %2")
                         .arg(QDir::toNativeSeparators(path), file.errorString()));
     return pages;
 }
@@ -414,7 +415,7 @@ QString Report::fallbackPath() const
         safe = QStringLiteral("Relatorio");
     const QString dir = pdfFallbackDirectory();
     if (!makePrivatePath(dir))
-        throw Error(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(dir)));
+        throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(dir)));
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = QDir(dir).filePath(safe + QLatin1Char('-') + stamp + QStringLiteral(".pdf"));
     for (int n = 2; QFileInfo::exists(path); ++n)
@@ -430,7 +431,7 @@ void Report::print()
         if (exportPdf(path) == 0)
             return;
         lastSavedPdf_ = path;
-        messageDlg(QStringLiteral("Nenhuma impressora está disponível. O relatório foi salvo em \"%1\".")
+        messageDlg(QCoreApplication::translate("zelta::Report", "Nenhuma impressora está disponível. O relatório foi salvo em \"%1\".")
                        .arg(QDir::toNativeSeparators(path)),
                    MsgType::Information);
         return;
@@ -439,7 +440,7 @@ void Report::print()
     printer.setDocName(documentTitle());
     render(printer);
     if (printer.printerState() == QPrinter::Error)
-        throw Error(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.").arg(info.printerName()));
+        throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível imprimir o relatório na impressora %1.").arg(info.printerName()));
 }
 
 void Report::preview()

@@ -19,54 +19,33 @@ namespace zelta {
 namespace {
 constexpr double zoomStep = 1.25;
 
-// A text in the session's language: Portuguese, Spanish, English.
-QString inLanguage(const char* portuguese, const char* spanish, const char* english)
-{
-    switch (LanguageDispatcher::instance().language()) {
-    case LanguageDispatcher::Spanish: return QString::fromUtf8(spanish);
-    case LanguageDispatcher::English: return QString::fromUtf8(english);
-    default: return QString::fromUtf8(portuguese);
-    }
-}
-
+#define PREVIEW_TEXT(text) QT_TRANSLATE_NOOP("zelta::ReportPreview", text)
 struct Button {
     const char* name;
     const char* key; // of the optional translation file
-    const char* caption[3];
-    const char* hint[3];
+    const char* caption;
+    const char* hint;
 };
 const Button buttons[] = {
-    {"B_Imprime", "preview/print", {"&Imprime", "&Imprimir", "&Print"},
-     {"Imprimir o relatório", "Imprimir el informe", "Print the report"}},
-    {"B_Salva", "preview/save", {"Salvar &PDF", "Guardar &PDF", "Save &PDF"},
-     {"Salvar o relatório em PDF", "Guardar el informe en PDF", "Save the report as PDF"}},
-    {"B_Primeira", "preview/first", {"Primeira", "Primera", "First"},
-     {"Primeira página (Home)", "Primera página (Inicio)", "First page (Home)"}},
-    {"B_Anterior", "preview/previous", {"Anterior", "Anterior", "Previous"},
-     {"Página anterior (Page Up)", "Página anterior (Re Pág)", "Previous page (Page Up)"}},
-    {"B_Proxima", "preview/next", {"Próxima", "Siguiente", "Next"},
-     {"Próxima página (Page Down)", "Página siguiente (Av Pág)", "Next page (Page Down)"}},
-    {"B_Ultima", "preview/last", {"Última", "Última", "Last"},
-     {"Última página (End)", "Última página (Fin)", "Last page (End)"}},
-    {"B_ZoomMenos", "preview/zoomout", {"Reduzir", "Reducir", "Zoom out"},
-     {"Reduzir o zoom (Ctrl+-)", "Reducir el zoom (Ctrl+-)", "Zoom out (Ctrl+-)"}},
-    {"B_ZoomMais", "preview/zoomin", {"Ampliar", "Ampliar", "Zoom in"},
-     {"Ampliar o zoom (Ctrl++)", "Ampliar el zoom (Ctrl++)", "Zoom in (Ctrl++)"}},
-    {"B_Largura", "preview/fitwidth", {"Largura", "Ancho", "Width"},
-     {"Ajustar à largura da janela", "Ajustar al ancho de la ventana", "Fit to the window's width"}},
-    {"B_PaginaInteira", "preview/fitpage", {"Página inteira", "Página entera", "Whole page"},
-     {"Mostrar a página inteira", "Mostrar la página entera", "Show the whole page"}},
-    {"B_Sair", "preview/close", {"&Sair", "&Salir", "&Close"}, {"Fechar a tela", "Cerrar la pantalla", "Close the window"}},
+    {"B_Imprime", "preview/print", PREVIEW_TEXT("&Imprime"), PREVIEW_TEXT("Imprimir o relatório")},
+    {"B_Salva", "preview/save", PREVIEW_TEXT("Salvar &PDF"), PREVIEW_TEXT("Salvar o relatório em PDF")},
+    {"B_Primeira", "preview/first", PREVIEW_TEXT("Primeira"), PREVIEW_TEXT("Primeira página (Home)")},
+    {"B_Anterior", "preview/previous", PREVIEW_TEXT("Anterior"), PREVIEW_TEXT("Página anterior (Page Up)")},
+    {"B_Proxima", "preview/next", PREVIEW_TEXT("Próxima"), PREVIEW_TEXT("Próxima página (Page Down)")},
+    {"B_Ultima", "preview/last", PREVIEW_TEXT("Última"), PREVIEW_TEXT("Última página (End)")},
+    {"B_ZoomMenos", "preview/zoomout", PREVIEW_TEXT("Reduzir"), PREVIEW_TEXT("Reduzir o zoom (Ctrl+-)")},
+    {"B_ZoomMais", "preview/zoomin", PREVIEW_TEXT("Ampliar"), PREVIEW_TEXT("Ampliar o zoom (Ctrl++)")},
+    {"B_Largura", "preview/fitwidth", PREVIEW_TEXT("Largura"), PREVIEW_TEXT("Ajustar à largura da janela")},
+    {"B_PaginaInteira", "preview/fitpage", PREVIEW_TEXT("Página inteira"), PREVIEW_TEXT("Mostrar a página inteira")},
+    {"B_Sair", "preview/close", PREVIEW_TEXT("&Sair"), PREVIEW_TEXT("Fechar a tela")},
 };
+#undef PREVIEW_TEXT
 } // namespace
 
 ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), report_(report)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     const QString title = report.documentTitle();
-    setWindowTitle(title.isEmpty() ? builtinText(QStringLiteral("preview/title"),
-                                                 inLanguage("Visualização", "Vista previa", "Preview"))
-                                   : title);
     setWindowFlags(Qt::Window);
     printer_ = new QPrinter(QPrinter::HighResolution);
     if (QPrinterInfo::defaultPrinter().isNull())
@@ -78,16 +57,10 @@ ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), re
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new ToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBarPreview"));
+    // As wide as its caption needs, in any language, and never narrower.
     bar->setButtonSize(90, 26);
-    QFont bold = bar->font();
-    bold.setBold(true);
-    const QFontMetrics captions(bold);
     auto button = [&](int i, auto handler) {
-        const Button& b = buttons[i];
-        const QString caption = builtinText(QLatin1String(b.key), inLanguage(b.caption[0], b.caption[1], b.caption[2]));
-        // As wide as its caption needs, in any language.
-        const int width = qMax(90, captions.horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + 24);
-        SpeedButton* made = bar->addButton(QLatin1String(b.name), caption, inLanguage(b.hint[0], b.hint[1], b.hint[2]), width);
+        SpeedButton* made = bar->addButton(QLatin1String(buttons[i].name), QString(), QString());
         made->onClick = [handler](QObject*) { handler(); };
         return made;
     };
@@ -147,9 +120,22 @@ ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), re
 
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     preview_->updatePreview();
-    updateState();
+    ReportPreview::retranslate();
     resize(900, 700);
     setWindowState(Qt::WindowMaximized);
+}
+
+void ReportPreview::retranslate()
+{
+    const QString title = report_.documentTitle();
+    setWindowTitle(title.isEmpty() ? builtinText(QStringLiteral("preview/title"), tr("Visualização")) : title);
+    for (const Button& b : buttons) {
+        if (auto* made = findChild<SpeedButton*>(QLatin1String(b.name))) {
+            made->setText(builtinText(QLatin1String(b.key), tr(b.caption)));
+            made->setHint(tr(b.hint));
+        }
+    }
+    updateState();
 }
 
 ReportPreview::~ReportPreview()
@@ -183,7 +169,7 @@ void ReportPreview::updateState()
 {
     const int pages = pageCount();
     const int page = pages == 0 ? 0 : currentPage();
-    pageLabel_->setText(builtinText(QStringLiteral("preview/page"), inLanguage("Página %1 de %2", "Página %1 de %2", "Page %1 of %2"))
+    pageLabel_->setText(builtinText(QStringLiteral("preview/page"), tr("Página %1 de %2"))
                             .arg(page)
                             .arg(pages));
     zoomLabel_->setText(QStringLiteral("%1%").arg(std::lround(preview_->zoomFactor() * 100)));
@@ -198,7 +184,7 @@ void ReportPreview::printReport() { report_.print(); }
 void ReportPreview::savePdf()
 {
     const QString title = report_.documentTitle();
-    QFileDialog dialog(this, inLanguage("Salvar relatório", "Guardar informe", "Save report"),
+    QFileDialog dialog(this, tr("Salvar relatório"),
                        Report::pdfFallbackDirectory(), QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SalvarPdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

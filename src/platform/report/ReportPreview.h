@@ -32,6 +32,9 @@ public:
 
     void goToPage(int page);
 
+protected:
+    void retranslate() override;
+
 private:
     void zoomBy(double factor);
     void updateState();

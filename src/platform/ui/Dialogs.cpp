@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,8 +50,10 @@ std::optional<QString> inputBox(const QString& caption, const QString& prompt, c
 int WidgetDialogs::message(const QString& text, MsgType type, int buttons)
 {
     QMessageBox box(QApplication::activeWindow());
-    static const char* titles[] = {"Aviso", "Erro", "Informação", "Confirmação"};
-    box.setWindowTitle(QString::fromUtf8(titles[int(type)]));
+    static const char* titles[] = {QT_TRANSLATE_NOOP("zelta::Dialogs", "Aviso"), QT_TRANSLATE_NOOP("zelta::Dialogs", "Erro"),
+                                   QT_TRANSLATE_NOOP("zelta::Dialogs", "Informação"),
+                                   QT_TRANSLATE_NOOP("zelta::Dialogs", "Confirmação")};
+    box.setWindowTitle(QCoreApplication::translate("zelta::Dialogs", titles[int(type)]));
     box.setText(text);
     switch (type) {
     case MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
@@ -63,13 +66,15 @@ int WidgetDialogs::message(const QString& text, MsgType type, int buttons)
         const char* caption;
         int result;
     };
-    static const Choice choices[] = {{mbYes, "&Sim", mrYes}, {mbNo, "&Não", mrNo}, {mbOK, "OK", mrOk},
-                                     {mbCancel, "Cancelar", mrCancel}};
+    static const Choice choices[] = {{mbYes, QT_TRANSLATE_NOOP("zelta::Dialogs", "&Sim"), mrYes},
+                                     {mbNo, QT_TRANSLATE_NOOP("zelta::Dialogs", "&Não"), mrNo},
+                                     {mbOK, "OK", mrOk},
+                                     {mbCancel, QT_TRANSLATE_NOOP("zelta::Dialogs", "Cancelar"), mrCancel}};
     QList<QPair<QAbstractButton*, int>> made;
     for (const Choice& c : choices) {
         if (!(buttons & c.flag))
             continue;
-        QPushButton* b = box.addButton(QString::fromUtf8(c.caption), QMessageBox::ActionRole);
+        QPushButton* b = box.addButton(QCoreApplication::translate("zelta::Dialogs", c.caption), QMessageBox::ActionRole);
         made.append({b, c.result});
         if (c.flag == mbCancel)
             box.setEscapeButton(b);
@@ -114,7 +119,8 @@ std::optional<QString> ConsoleDialogs::inputBox(const QString&, const QString&, 
 
 int ConsoleDialogs::showModal(Form& form)
 {
-    throw Error(QStringLiteral("A tela \"%1\" não pode ser exibida sem interface gráfica.").arg(form.windowTitle()));
+    throw Error(QCoreApplication::translate("zelta::Dialogs", "A tela \"%1\" não pode ser exibida sem interface gráfica.")
+                    .arg(form.windowTitle()));
 }
 
 // ---------------------------------------------------------------- scripted

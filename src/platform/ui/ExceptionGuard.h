@@ -8,6 +8,7 @@
 #include <functional>
 #include <type_traits>
 #include <utility>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -29,7 +30,7 @@ void guard(QObject* sender, F&& f)
     } catch (const std::exception& e) {
         handleException(sender, e);
     } catch (...) {
-        handleException(sender, Error(QStringLiteral("Erro desconhecido.")));
+        handleException(sender, Error(QCoreApplication::translate("zelta::Errors", "Erro desconhecido.")));
     }
 }
 

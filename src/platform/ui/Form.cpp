@@ -55,6 +55,13 @@ void Form::setControlPopupMenu(QWidget* control, QMenu* menu)
 
 void Form::focusNextControl() { focusNextPrevChild(true); }
 
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        guard(this, [this] { retranslate(); });
+    QDialog::changeEvent(event);
+}
+
 void Form::contextMenuEvent(QContextMenuEvent* event)
 {
     if (popupMenu_) {

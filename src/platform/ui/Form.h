@@ -72,6 +72,14 @@ protected:
     virtual void formClose(CloseAction& action) {}
     // Key preview: return true to consume the key.
     virtual bool formKeyDown(QKeyEvent* event) { return false; }
+    // Sets the screen's texts in the session's language. A screen calls its
+    // own in its constructor, after building its controls; a change of
+    // language calls it again (the most derived one, which calls its base's
+    // first). Only texts change: the record, the controls' contents and
+    // their states stay as they are.
+    virtual void retranslate() {}
+
+    void changeEvent(QEvent* event) override;
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,14 +1,38 @@
 #include "platform/ui/Format.h"
 
+#include "platform/ui/Language.h"
+
 #include <cmath>
 
 namespace zelta {
 
 namespace {
-QString& qtPattern()
+// How the session's language writes dates and money on screens and printed
+// pages. Portuguese: the library's short date format and "1.250,00".
+struct Notation {
+    int language = LanguageDispatcher::Portuguese;
+    QString datePattern; // Qt notation; empty: the library's short date format
+    QChar decimal = QLatin1Char(',');
+    QChar group = QLatin1Char('.');
+};
+
+Notation& notation()
+{
+    static Notation current;
+    return current;
+}
+
+QString& libraryPattern()
 {
     static QString pattern = QStringLiteral("dd/MM/yyyy");
     return pattern;
+}
+
+// The date pattern of the session (Qt notation).
+const QString& qtPattern()
+{
+    const Notation& n = notation();
+    return n.datePattern.isEmpty() ? libraryPattern() : n.datePattern;
 }
 QString& delphiPattern()
 {
@@ -23,7 +47,22 @@ void setShortDateFormat(const QString& pattern)
     // Delphi writes months as m; Qt as M (m is minutes there).
     QString qt = pattern;
     qt.replace(QLatin1Char('m'), QLatin1Char('M'));
-    qtPattern() = qt;
+    libraryPattern() = qt;
+}
+
+void setNotationLanguage(int language)
+{
+    Notation n;
+    n.language = language;
+    if (language == LanguageDispatcher::Spanish || language == LanguageDispatcher::English) {
+        const QLocale locale = localeOf(language);
+        // Latin America writes the day first, as Brazil does; the United
+        // States the month first. Four-digit years in both.
+        n.datePattern = language == LanguageDispatcher::English ? QStringLiteral("MM/dd/yyyy") : QStringLiteral("dd/MM/yyyy");
+        n.decimal = locale.decimalPoint().at(0);
+        n.group = locale.groupSeparator().at(0);
+    }
+    notation() = n;
 }
 
 QString shortDateFormat() { return delphiPattern(); }
@@ -43,8 +82,12 @@ QDate parseShortDate(const QString& text)
 {
     const QString t = text.trimmed();
     QDate d = QDate::fromString(t, qtPattern());
-    if (!d.isValid())
-        d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid()) {
+        // Day and month may come without their leading zero.
+        QString loose = qtPattern();
+        loose.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
+        d = QDate::fromString(t, loose);
+    }
     return d;
 }
 
@@ -79,7 +122,7 @@ QString groupThousands(const QString& digits)
     const qsizetype lead = digits.size() % 3;
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (i - lead) % 3 == 0)
-            out += QLatin1Char('.');
+            out += notation().group;
         out += digits.at(i);
     }
     return out;
@@ -139,6 +182,8 @@ qint64 centsOf(const QVariant& amount, bool* ok)
     return negative ? -cents : cents;
 }
 
+QChar decimalSeparator() { return notation().decimal; }
+
 QString formatCents(qint64 cents)
 {
     const bool negative = cents < 0;
@@ -146,7 +191,7 @@ QString formatCents(qint64 cents)
     const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
     const QString whole = groupThousands(QString::number(magnitude / 100));
     const QString fraction = QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
-    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') + fraction;
+    return (negative ? QStringLiteral("-") : QString()) + whole + notation().decimal + fraction;
 }
 
 QString formatMoney(const QVariant& amount)
@@ -160,7 +205,7 @@ QString formatMoney(const QVariant& amount)
 
 QString formatTimestamp(const QDateTime& dt)
 {
-    return dt.isValid() ? dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+    return dt.isValid() ? dt.toString(qtPattern() + QStringLiteral(" HH:mm:ss")) : QString();
 }
 
 QString formatCnpj(const QString& stored)

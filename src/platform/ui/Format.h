@@ -17,18 +17,28 @@ QString formatDateTime(const QDateTime& dt);
 // Reads a date typed in the short date format; invalid when it does not read.
 QDate parseShortDate(const QString& text);
 
-// ---- Money, moments and documents as people read them (Brazilian notation).
+// The notation of the session's language for dates and money (set by the
+// language dispatcher): Portuguese keeps the library's short date format and
+// "1.250,00"; Spanish writes "dd/MM/yyyy" and English "MM/dd/yyyy", both
+// with the separators of their locale ("1,250.00"). The amounts stay in
+// reais. What the bank's files hold never goes through these functions.
+void setNotationLanguage(int language);
+// The decimal separator of the session's notation (',' in Portuguese).
+QChar decimalSeparator();
+
+// ---- Money, moments and documents as people read them (the session's notation).
 
 // Whole cents of an amount held as a number or decimal text, rounded half
 // away from zero on the third decimal place; 434.99999999 is 43500. ok (when
 // given) tells whether the value read as a number; null reads as 0.
 qint64 centsOf(const QVariant& amount, bool* ok = nullptr);
-// "1.250,00", "-3,50", "0,00": thousands with dots, two decimals after a comma.
+// "1.250,00", "-3,50", "0,00": thousands with dots, two decimals after a
+// comma (in Portuguese; the other languages with their own separators).
 QString formatCents(qint64 cents);
 // The amount, rounded to cents first; an empty text for null or a value that
 // is not a number.
 QString formatMoney(const QVariant& amount);
-// "dd/MM/yyyy HH:mm:ss" (midnight included); empty when invalid.
+// The short date and "HH:mm:ss" (midnight included); empty when invalid.
 QString formatTimestamp(const QDateTime& dt);
 // CNPJ "00.000.000/0000-00" (14 characters, letters allowed in the first 12)
 // and CPF "000.000.000-00" (11 digits) from the stored characters; a value of

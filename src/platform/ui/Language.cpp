@@ -1,10 +1,16 @@
 #include "platform/ui/Language.h"
 
 #include "platform/Errors.h"
+#include "platform/ui/Format.h"
+#include "platform/widgets/DBRadioGroup.h"
+#include "platform/widgets/GridColumn.h"
+#include "platform/widgets/SpeedButton.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,8 +37,15 @@ void LanguageDispatcher::setLanguage(int language)
         language = Portuguese;
     const bool changed = language != language_;
     language_ = language;
-    if (QCoreApplication::instance())
+    setNotationLanguage(language_);
+    if (QCoreApplication::instance()) {
         installQtTranslations();
+        // Installing a catalogue posts a language change to every window; it
+        // is delivered now, so that every open screen speaks the new language
+        // when this returns.
+        if (changed)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
     if (changed)
         Q_EMIT languageChanged(language_);
 }
@@ -76,15 +89,79 @@ QString& qtTranslationsFolder()
     return folder;
 }
 
+// The product's own catalogues installed for a language.
+struct ProductCatalogues {
+    QList<QPointer<QTranslator>> translators;
+    int language = LanguageDispatcher::Portuguese; // the texts in the code
+};
+
+ProductCatalogues& productCatalogues()
+{
+    static ProductCatalogues installed;
+    return installed;
+}
+
+const char* catalogueSuffix(int language)
+{
+    switch (language) {
+    case LanguageDispatcher::Spanish: return "es";
+    case LanguageDispatcher::English: return "en";
+    default: return nullptr;
+    }
+}
+
+// Replaces the product's catalogues of the previous language by those of
+// this one; Portuguese needs none.
+void installProductCatalogues(QCoreApplication* app, int language)
+{
+    ProductCatalogues& installed = productCatalogues();
+    if (installed.language == language)
+        return;
+    for (const QPointer<QTranslator>& t : std::as_const(installed.translators)) {
+        if (t) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    installed.translators.clear();
+    installed.language = language;
+    const char* suffix = catalogueSuffix(language);
+    if (!suffix)
+        return;
+    for (const QString& file : productCatalogueFiles(language)) {
+        auto* translator = new QTranslator(app);
+        if (!translator->load(file)) {
+            delete translator;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator);
+        installed.translators.append(translator);
+    }
+}
+} // namespace
+
 QLocale localeOf(int language)
 {
     switch (language) {
-    case LanguageDispatcher::Spanish: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case LanguageDispatcher::Spanish: return QLocale(QLocale::Spanish, QLocale::LatinAmerica);
     case LanguageDispatcher::English: return QLocale(QLocale::English, QLocale::UnitedStates);
     default: return QLocale(QLocale::Portuguese, QLocale::Brazil);
     }
 }
-} // namespace
+
+QStringList productCatalogueFiles(int language)
+{
+    const char* suffix = catalogueSuffix(language);
+    if (!suffix)
+        return {};
+    const QString folder = QStringLiteral(":/i18n");
+    QStringList files;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*_") + QLatin1String(suffix) + QStringLiteral(".qm")},
+                                                     QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        files.append(folder + QLatin1Char('/') + name);
+    return files;
+}
 
 void setQtTranslationsPath(const QString& folder) { qtTranslationsFolder() = folder; }
 
@@ -94,6 +171,7 @@ bool installQtTranslations()
     if (!app)
         return false;
     const int language = LanguageDispatcher::instance().language();
+    installProductCatalogues(app, language);
     const QString folder = qtTranslationsFolder().isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
                                                             : qtTranslationsFolder();
     QtTranslation& installed = qtTranslation();
@@ -176,6 +254,73 @@ void LanguageComponent::apply()
     }
 }
 
+// ---------------------------------------------------------------- catalogue texts
+
+CatalogueTexts::CatalogueTexts(QObject* owner, const char* context) : QObject(owner), context_(context)
+{
+    connect(&LanguageDispatcher::instance(), &LanguageDispatcher::languageChanged, this, [this] { apply(); });
+}
+
+QString CatalogueTexts::text(const char* source) const { return QCoreApplication::translate(context_, source); }
+
+QString CatalogueTexts::set(QObject* target, const char* source, Role role, int index)
+{
+    entries_.append(Entry{target, source, role, index});
+    applyOne(entries_.constLast());
+    return text(source);
+}
+
+void CatalogueTexts::apply()
+{
+    for (const Entry& e : std::as_const(entries_))
+        applyOne(e);
+}
+
+void CatalogueTexts::applyOne(const Entry& e) const
+{
+    QObject* o = e.target;
+    if (!o)
+        return;
+    const QString t = text(e.source);
+    switch (e.role) {
+    case Role::Text:
+        setTextOf(o, t);
+        break;
+    case Role::Hint:
+        if (auto* b = qobject_cast<SpeedButton*>(o))
+            b->setHint(t);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setToolTip(t);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            w->setToolTip(t);
+        break;
+    case Role::WindowTitle:
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->setWindowTitle(t);
+        break;
+    case Role::TabText:
+        if (auto* w = qobject_cast<QWidget*>(o)) {
+            for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+                    const int i = tabs->indexOf(w);
+                    if (i >= 0)
+                        tabs->setTabText(i, t);
+                    break;
+                }
+            }
+        }
+        break;
+    case Role::ColumnTitle:
+        if (auto* c = qobject_cast<GridColumn*>(o))
+            c->setTitle(t);
+        break;
+    case Role::Item:
+        if (auto* g = qobject_cast<DBRadioGroup*>(o))
+            g->setItemCaption(e.index, t);
+        break;
+    }
+}
+
 // ---------------------------------------------------------------- built-in texts
 
 namespace {
@@ -197,7 +342,7 @@ void loadBuiltinTranslations(const QString& iniPath, int languageIndex)
 {
     QFile file(iniPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Não foi possível ler o arquivo de tradução %1: %2").arg(iniPath, file.errorString()));
+        throw Error(QCoreApplication::translate("zelta::Language", "Não foi possível ler o arquivo de tradução %1: %2").arg(iniPath, file.errorString()));
     QTextStream in(&file);
     QList<QHash<QString, QString>> sections;
     int lineNo = 0;
@@ -212,7 +357,7 @@ void loadBuiltinTranslations(const QString& iniPath, int languageIndex)
         }
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0 || sections.isEmpty())
-            throw Error(QStringLiteral("Arquivo de tradução %1 inválido na linha %2.").arg(iniPath).arg(lineNo));
+            throw Error(QCoreApplication::translate("zelta::Language", "Arquivo de tradução %1 inválido na linha %2.").arg(iniPath).arg(lineNo));
         sections.last().insert(line.left(eq).trimmed(), line.mid(eq + 1));
     }
     builtinTranslations().clear();

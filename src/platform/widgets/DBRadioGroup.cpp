@@ -74,6 +74,18 @@ QString DBRadioGroup::valueAt(int index) const
     return index < values_.size() ? values_.at(index) : captions_.at(index);
 }
 
+void DBRadioGroup::setItemCaption(int index, const QString& caption)
+{
+    if (index < 0 || index >= captions_.size())
+        return;
+    // Items without a value keep storing their first captions.
+    while (values_.size() <= index)
+        values_.append(captions_.at(values_.size()));
+    captions_[index] = caption;
+    if (QRadioButton* b = buttons_.value(index))
+        b->setText(caption);
+}
+
 void DBRadioGroup::setItems(const QStringList& captions, const QStringList& values)
 {
     qDeleteAll(buttons_);

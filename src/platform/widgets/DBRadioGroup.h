@@ -31,6 +31,8 @@ public:
     // stores its caption.
     void setItems(const QStringList& captions, const QStringList& values = {});
     QStringList items() const { return captions_; }
+    // The caption of one item (a change of language); its value stays.
+    void setItemCaption(int index, const QString& caption);
     QStringList values() const { return values_; }
     QString valueAt(int index) const;
     int count() const { return int(captions_.size()); }

@@ -4,6 +4,7 @@
 #include "platform/ui/Format.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -142,12 +143,12 @@ void FieldDataLink::write(const QVariant& value)
 {
     Dataset* ds = dataset();
     if (!ds || !ds->active())
-        throw Error(QStringLiteral("O conjunto de dados não está aberto."));
+        throw Error(QCoreApplication::translate("zelta::DataSource", "O conjunto de dados não está aberto."));
     Field* f = field();
     if (!f)
-        throw Error(QStringLiteral("Campo não encontrado: ") + fieldName_);
+        throw Error(QCoreApplication::translate("zelta::DataSource", "Campo não encontrado: ") + fieldName_);
     if (!source_->canModify())
-        throw Error(QStringLiteral("O conjunto de dados não está em modo de edição."));
+        throw Error(QCoreApplication::translate("zelta::DataSource", "O conjunto de dados não está em modo de edição."));
     f->setValue(value);
 }
 
@@ -216,7 +217,7 @@ QVariant valueFromInput(const QString& text, FieldType type)
                 time = QTime::fromString(timePart, QStringLiteral("H:mm"));
         }
         if (!d.isValid() || !time.isValid())
-            throw Error(QStringLiteral("'%1' não é uma data válida.").arg(t));
+            throw Error(QCoreApplication::translate("zelta::DataSource", "'%1' não é uma data válida.").arg(t));
         return QDateTime(d, time);
     }
     case FieldType::Integer:
@@ -225,7 +226,10 @@ QVariant valueFromInput(const QString& text, FieldType type)
             return {};
         QString n = t;
         const qsizetype comma = n.indexOf(QLatin1Char(','));
-        if (comma >= 0 && n.count(QLatin1Char(',')) == 1 && n.indexOf(QLatin1Char('.'), comma) < 0) {
+        if (decimalSeparator() == QLatin1Char('.')) {
+            // "1,250.00": commas group the thousands (Spanish and English).
+            n.remove(QLatin1Char(','));
+        } else if (comma >= 0 && n.count(QLatin1Char(',')) == 1 && n.indexOf(QLatin1Char('.'), comma) < 0) {
             // "1.250,00": dots group the thousands, the comma ends the whole part.
             n.remove(QLatin1Char('.'));
             n.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -233,13 +237,13 @@ QVariant valueFromInput(const QString& text, FieldType type)
         bool ok = false;
         const double v = n.toDouble(&ok);
         if (!ok)
-            throw Error(QStringLiteral("'%1' não é um valor numérico válido.").arg(t));
+            throw Error(QCoreApplication::translate("zelta::DataSource", "'%1' não é um valor numérico válido.").arg(t));
         if (type == FieldType::Integer) {
             const qint64 i = n.toLongLong(&ok);
             if (ok)
                 return QVariant(i);
             if (v != std::floor(v))
-                throw Error(QStringLiteral("'%1' não é um número inteiro válido.").arg(t));
+                throw Error(QCoreApplication::translate("zelta::DataSource", "'%1' não é um número inteiro válido.").arg(t));
         }
         return QVariant(v);
     }

@@ -35,7 +35,7 @@ QString numberText(const QVariant& value)
     if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
         return QString::number(qint64(d));
     QString text = QString::number(d, 'g', 15);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    text.replace(QLatin1Char('.'), decimalSeparator());
     return text;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/widgets/RecordCount.h"
 
 #include "platform/dataset/Dataset.h"
+#include "platform/ui/Language.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QTimer>
 
@@ -10,10 +13,11 @@ namespace zelta {
 QString recordCountText(qint64 count)
 {
     if (count <= 0)
-        return QStringLiteral("Nenhum registro");
+        return QCoreApplication::translate("zelta::RecordCount", "Nenhum registro");
     if (count == 1)
-        return QStringLiteral("1 registro");
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(count) + QStringLiteral(" registros");
+        return QCoreApplication::translate("zelta::RecordCount", "1 registro");
+    return QCoreApplication::translate("zelta::RecordCount", "%1 registros")
+        .arg(localeOf(LanguageDispatcher::instance().language()).toString(count));
 }
 
 RecordCount::RecordCount(QWidget* parent) : QLabel(parent)
@@ -108,8 +112,8 @@ void RecordCount::refreshText()
 {
     QString text;
     if (count_ >= 0)
-        text = atLeast_ ? QStringLiteral("Mais de ") + recordCountText(count_) : recordCountText(count_);
-    const QString filter = filter_.isEmpty() ? QString() : QStringLiteral("Filtrado: ") + filter_;
+        text = atLeast_ ? tr("Mais de %1").arg(recordCountText(count_)) : recordCountText(count_);
+    const QString filter = filter_.isEmpty() ? QString() : tr("Filtrado: %1").arg(filter_);
     setToolTip(filter);
     if (!filter.isEmpty()) {
         const QString prefix = text.isEmpty() ? QString() : text + QStringLiteral("   |   ");
@@ -117,6 +121,13 @@ void RecordCount::refreshText()
         text = prefix + fontMetrics().elidedText(filter, Qt::ElideRight, room);
     }
     setText(text);
+}
+
+void RecordCount::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refreshText();
 }
 
 void RecordCount::resizeEvent(QResizeEvent* event)

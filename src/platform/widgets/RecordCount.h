@@ -26,6 +26,7 @@ public:
     int count() const { return count_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

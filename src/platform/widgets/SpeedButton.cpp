@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QIcon>
+#include <QCoreApplication>
 
 namespace zelta {
 
@@ -91,7 +92,7 @@ void SpeedButton::refreshLook()
     if (hint_.isEmpty())
         setToolTip(QString());
     else
-        setToolTip(enabled ? hint_ : hint_ + QStringLiteral(" (indisponível)"));
+        setToolTip(enabled ? hint_ : hint_ + QCoreApplication::translate("zelta::SpeedButton", " (indisponível)"));
 }
 
 void SpeedButton::performClick()

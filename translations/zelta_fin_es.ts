@@ -1,0 +1,1563 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_419" sourcelanguage="pt_BR">
+<context>
+    <name>zelta::ClerkText</name>
+    <message>
+        <source>Um arquivo do banco de dados está danificado: nada foi gravado. Avise o responsável pela instalação: ele confere com zelta-host verificar e a restaura de uma cópia (zelta-host init --de).</source>
+        <translation>Un archivo de la base de datos está dañado: no se grabó nada. Avise al responsable de la instalación: lo verifica con zelta-host verificar y la restaura de una copia (zelta-host init --de).</translation>
+    </message>
+    <message>
+        <source>Um arquivo da instalação não é um banco de dados (foi trocado ou danificado): nada foi gravado. Avise o responsável pela instalação: ele confere com zelta-host verificar e a restaura de uma cópia (zelta-host init --de).</source>
+        <translation>Un archivo de la instalación no es una base de datos (fue reemplazado o dañado): no se grabó nada. Avise al responsable de la instalación: lo verifica con zelta-host verificar y la restaura de una copia (zelta-host init --de).</translation>
+    </message>
+    <message>
+        <source>O banco de dados só pode ser lido por este usuário (ou o disco está protegido contra gravação): nada foi gravado. Peça ao responsável pela instalação permissão para gravar nos arquivos dela.</source>
+        <translation>Este usuario solo puede leer la base de datos (o el disco está protegido contra escritura): no se grabó nada. Pida al responsable de la instalación permiso para grabar en sus archivos.</translation>
+    </message>
+    <message>
+        <source>O banco de dados só pode ser lido nesta sessão: nada foi gravado. Peça ao responsável pela instalação permissão para gravar.</source>
+        <translation>En esta sesión la base de datos es de solo lectura: no se grabó nada. Pida al responsable de la instalación permiso para grabar.</translation>
+    </message>
+    <message>
+        <source>O disco do banco de dados está cheio: nada foi gravado. Libere espaço no disco e tente de novo.</source>
+        <translation>El disco de la base de datos está lleno: no se grabó nada. Libere espacio en el disco e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>A conexão com o servidor do banco de dados caiu: nada foi gravado. Quando o servidor voltar, faça a operação de novo.</source>
+        <translation>Se perdió la conexión con el servidor de la base de datos: no se grabó nada. Cuando el servidor vuelva, repita la operación.</translation>
+    </message>
+    <message>
+        <source>O disco do banco de dados falhou ao ler ou gravar: nada foi gravado. Avise o responsável pela instalação.</source>
+        <translation>El disco de la base de datos falló al leer o grabar: no se grabó nada. Avise al responsable de la instalación.</translation>
+    </message>
+    <message>
+        <source> Detalhes: </source>
+        <translation> Detalles: </translation>
+    </message>
+</context>
+<context>
+    <name>zelta::DataSource</name>
+    <message>
+        <source>O conjunto de dados não está aberto.</source>
+        <translation>El conjunto de datos no está abierto.</translation>
+    </message>
+    <message>
+        <source>Campo não encontrado: </source>
+        <translation>Campo no encontrado: </translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não está em modo de edição.</source>
+        <translation>El conjunto de datos no está en modo de edición.</translation>
+    </message>
+    <message>
+        <source>'%1' não é uma data válida.</source>
+        <translation>'%1' no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um valor numérico válido.</source>
+        <translation>'%1' no es un valor numérico válido.</translation>
+    </message>
+    <message>
+        <source>'%1' não é um número inteiro válido.</source>
+        <translation>'%1' no es un número entero válido.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::Database</name>
+    <message>
+        <source>Outra mesa está gravando nesta instalação%1 e não terminou a tempo; nada foi gravado. Tente de novo em instantes.</source>
+        <translation>Otro puesto está grabando en esta instalación%1 y no terminó a tiempo; no se grabó nada. Intente de nuevo en unos instantes.</translation>
+    </message>
+    <message>
+        <source>O seu usuário não tem permissão para isto no banco de dados (%1). Quem só consulta a instalação não grava nela; se for preciso, peça ao administrador da instalação.</source>
+        <translation>Su usuario no tiene permiso para esto en la base de datos (%1). Quien solo consulta la instalación no graba en ella; si es necesario, pídalo al administrador de la instalación.</translation>
+    </message>
+    <message>
+        <source>Banco de dados não encontrado: </source>
+        <translation>Base de datos no encontrada: </translation>
+    </message>
+    <message>
+        <source>Não é possível alterar os parâmetros de um banco de dados conectado.</source>
+        <translation>No es posible cambiar los parámetros de una base de datos conectada.</translation>
+    </message>
+    <message>
+        <source>O banco de dados %1 não está conectado.</source>
+        <translation>La base de datos %1 no está conectada.</translation>
+    </message>
+    <message>
+        <source>Já existe uma transação ativa no banco de dados %1.</source>
+        <translation>Ya hay una transacción activa en la base de datos %1.</translation>
+    </message>
+    <message>
+        <source>Aguardando outra mesa terminar de gravar…</source>
+        <translation>Esperando que otro puesto termine de grabar…</translation>
+    </message>
+    <message>
+        <source>Aguardando outra mesa terminar de gravar (%1)…</source>
+        <translation>Esperando que otro puesto termine de grabar (%1)…</translation>
+    </message>
+    <message>
+        <source>Parâmetro não encontrado: </source>
+        <translation>Parámetro no encontrado: </translation>
+    </message>
+    <message>
+        <source>O comando preparado perdeu a conexão com o banco de dados.</source>
+        <translation>El comando preparado perdió la conexión con la base de datos.</translation>
+    </message>
+    <message>
+        <source>Banco de dados sem dialeto SQL conhecido: </source>
+        <translation>Base de datos sin dialecto SQL conocido: </translation>
+    </message>
+</context>
+<context>
+    <name>zelta::Dataset</name>
+    <message>
+        <source>Operação não permitida em um conjunto de dados unidirecional.</source>
+        <translation>Operación no permitida en un conjunto de datos unidireccional.</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados precisa estar fechado para mudar a leitura unidirecional.</source>
+        <translation>El conjunto de datos debe estar cerrado para cambiar la lectura unidireccional.</translation>
+    </message>
+    <message>
+        <source>Um conjunto de dados com atualizações em cache não pode ser unidirecional.</source>
+        <translation>Un conjunto de datos con actualizaciones en caché no puede ser unidireccional.</translation>
+    </message>
+    <message>
+        <source>Parâmetro não encontrado: </source>
+        <translation>Parámetro no encontrado: </translation>
+    </message>
+    <message>
+        <source>O comando não retorna registros.</source>
+        <translation>El comando no devuelve registros.</translation>
+    </message>
+    <message>
+        <source>Campo não encontrado: </source>
+        <translation>Campo no encontrado: </translation>
+    </message>
+    <message>
+        <source>Não há registro corrente.</source>
+        <translation>No hay registro actual.</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não está aberto.</source>
+        <translation>El conjunto de datos no está abierto.</translation>
+    </message>
+    <message>
+        <source>Não há registro para excluir.</source>
+        <translation>No hay registro para borrar.</translation>
+    </message>
+    <message>
+        <source>Há atualizações pendentes no conjunto de dados.</source>
+        <translation>Hay actualizaciones pendientes en el conjunto de datos.</translation>
+    </message>
+    <message>
+        <source>Um conjunto de dados unidirecional não pode ter atualizações em cache.</source>
+        <translation>Un conjunto de datos unidireccional no puede tener actualizaciones en caché.</translation>
+    </message>
+    <message>
+        <source>O conjunto de dados não tem comandos de atualização.</source>
+        <translation>El conjunto de datos no tiene comandos de actualización.</translation>
+    </message>
+    <message>
+        <source>O comando de atualização não foi definido.</source>
+        <translation>El comando de actualización no fue definido.</translation>
+    </message>
+    <message>
+        <source>Parâmetro sem campo correspondente: </source>
+        <translation>Parámetro sin campo correspondiente: </translation>
+    </message>
+    <message>
+        <source>O registro não foi encontrado no banco de dados: ele foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro no se encontró en la base de datos: otro usuario lo modificó o lo borró.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::Dialogs</name>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A tela "%1" não pode ser exibida sem interface gráfica.</source>
+        <translation>La pantalla "%1" no puede mostrarse sin interfaz gráfica.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::Errors</name>
+    <message>
+        <source>Erro desconhecido.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::Language</name>
+    <message>
+        <source>Não foi possível ler o arquivo de tradução %1: %2</source>
+        <translation>No fue posible leer el archivo de traducción %1: %2</translation>
+    </message>
+    <message>
+        <source>Arquivo de tradução %1 inválido na linha %2.</source>
+        <translation>Archivo de traducción %1 inválido en la línea %2.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::RecordCount</name>
+    <message>
+        <source>Nenhum registro</source>
+        <translation>Ningún registro</translation>
+    </message>
+    <message>
+        <source>1 registro</source>
+        <translation>1 registro</translation>
+    </message>
+    <message>
+        <source>%1 registros</source>
+        <translation>%1 registros</translation>
+    </message>
+    <message>
+        <source>Mais de %1</source>
+        <translation>Más de %1</translation>
+    </message>
+    <message>
+        <source>Filtrado: %1</source>
+        <translation>Filtrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::Report</name>
+    <message>
+        <source>Não foi possível iniciar a impressão do relatório.</source>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível começar uma nova página do relatório.</source>
+        <translation>No fue posible comenzar una nueva página del informe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2</source>
+        <translation>No fue posible grabar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta %1.</source>
+        <translation>No fue posible crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Nenhuma impressora está disponível. O relatório foi salvo em "%1".</source>
+        <translation>No hay ninguna impresora disponible. El informe se guardó en "%1".</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir o relatório na impressora %1.</source>
+        <translation>No fue posible imprimir el informe en la impresora %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::ReportPreview</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Salvar relatório</source>
+        <translation>Guardar informe</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::SpeedButton</name>
+    <message>
+        <source> (indisponível)</source>
+        <translation> (no disponible)</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::ArquivoNovo</name>
+    <message>
+        <source>disco cheio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cota de disco esgotada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o arquivo passou do tamanho permitido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o sistema de arquivos é somente leitura</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sem permissão</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a pasta ou o arquivo não existe</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>parte do caminho não é uma pasta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>erro de entrada e saída no disco</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nome longo demais</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o caminho passa por ligações simbólicas demais</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>já existe um arquivo com esse nome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>é uma ligação simbólica, que não é seguida (informe o caminho do próprio arquivo)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1: %2.</source>
+        <translation type="unfinished">No fue posible grabar el archivo %1: %2. {1:?}</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::ArquivoRetorno</name>
+    <message>
+        <source>Não foi possível importar os dados do arquivo selecionado! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O arquivo de retorno não foi informado.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo de retorno %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>é uma pasta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A linha %1 do arquivo de retorno passa de %2 caracteres: não é um registro de retorno de custódia.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo de retorno %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 cadastrado não é um número: "%2".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A linha termina dentro do identificador do item da custódia (posições %1 a %2): pode ter sido cortada. Linha: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim de linha (as do banco terminam com CR LF): peça o arquivo de novo ao banco ou converta o fim das linhas.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O arquivo de retorno não tem o registro final: pode estar incompleto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Este arquivo de retorno já foi importado: %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O identificador do item da custódia não é um número: %1. Linha: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item da custódia não encontrado: %1. Linha: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cheque não encontrado: %1. Linha: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A linha de código %1 pertence a mais de um cheque. Linha: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Item da custódia %1 não pertence à conta %2 da agência %3. Linha: %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Existem registros que já foram importados anteriormente. Linha: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>retorno %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> em %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> por %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::Library</name>
+    <message>
+        <source>O servidor do banco de dados não foi configurado (defina ZELTA_DB).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A tela do host não foi informada.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A biblioteca ZELTA Financeiro já foi finalizada (LibExit) e não pode mais ser usada.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A biblioteca ZELTA Financeiro precisa de uma aplicação Qt com interface gráfica.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DBSync: a conexão do host não está aberta.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::ListaRestricao</name>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::PecasPesquisa</name>
+    <message>
+        <source>Selecione a coluna em que a pesquisa deve ser feita.</source>
+        <translation>Seleccione la columna en la que se debe buscar.</translation>
+    </message>
+    <message>
+        <source>Selecione o operador da pesquisa.</source>
+        <translation>Seleccione el operador de la búsqueda.</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Que contiene</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Que empieza con</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Que termina con</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::RegistroFixo</name>
+    <message>
+        <source>posição %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>posições %1 a %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o valor "%1" não é formado só de dígitos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o valor "%1" tem %2 caracteres e o campo só comporta %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a data não foi informada</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a data "%1" não é válida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível gerar o arquivo: no campo %1 (%2) da linha %3, %4%5.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: o campo %2 tem largura %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: posições %2 a %3 sem campo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: o campo %2 começa na posição %3, sobre o campo anterior</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: o campo %2 é uma data fixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: os campos terminam na posição %2, o registro tem %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: as larguras somam %2, o registro tem %3</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::RemessaCustodia</name>
+    <message>
+        <source>cheque do item %1 (linha de código "%2")</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O nome do arquivo não pode exceder 21 caracteres</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::RemessaPendente</name>
+    <message>
+        <source>Sobrou %1 de uma gravação anterior do arquivo %2, sem a nota que diz de qual remessa ele é: confira-o e apague-o antes de gravar de novo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível preparar a gravação do arquivo %1: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não foi possível preparar a gravação do arquivo %1: %2 não é um arquivo comum deste usuário; confira quem o pôs ali e apague-o.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Outra gravação do arquivo %1 está em andamento.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A gravação anterior do arquivo %1 (remessa do lote %2 com envio em %3) foi interrompida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> depois de registrar o lote como enviado: o arquivo gravado foi mantido.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> e o arquivo anterior não pôde ser restaurado (guardado em %1): %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o arquivo não tinha sido substituído.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o arquivo anterior foi restaurado.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>o arquivo gravado sem o registro do envio foi removido.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> antes de registrar o lote como enviado: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::RetornoCustodia</name>
+    <message>
+        <source>O número da agência da conta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O número da conta corrente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O arquivo de retorno %1 foi alterado durante a importação: importe-o novamente.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Este arquivo de retorno já foi importado: %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Borra el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de verificación</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source> e </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Listagem %1</source>
+        <translation>Listado de %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>****** Mensagem Exibida ******</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>****** Mensagem Técnica ******</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_FiltroGlobal</name>
+    <message>
+        <source>Valor igual a</source>
+        <translation>Valor igual a</translation>
+    </message>
+    <message>
+        <source>Diferente de</source>
+        <translation>Distinto de</translation>
+    </message>
+    <message>
+        <source>Menor que</source>
+        <translation>Menor que</translation>
+    </message>
+    <message>
+        <source>Maior que</source>
+        <translation>Mayor que</translation>
+    </message>
+    <message>
+        <source>Menor ou igual a</source>
+        <translation>Menor o igual a</translation>
+    </message>
+    <message>
+        <source>Maior ou igual a</source>
+        <translation>Mayor o igual a</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Critério de Seleção</source>
+        <translation>Criterio de selección</translation>
+    </message>
+    <message>
+        <source>Campos disponíveis</source>
+        <translation>Campos disponibles</translation>
+    </message>
+    <message>
+        <source>Operadores</source>
+        <translation>Operadores</translation>
+    </message>
+    <message>
+        <source>Igual</source>
+        <translation>Igual</translation>
+    </message>
+    <message>
+        <source>Diferente</source>
+        <translation>Distinto</translation>
+    </message>
+    <message>
+        <source>Menor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Maior</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Menor ou Igual</source>
+        <translation>Menor o igual</translation>
+    </message>
+    <message>
+        <source>Maior ou Igual</source>
+        <translation>Mayor o igual</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Que empieza con</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Que contiene</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Que termina con</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>OU</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Abre Parênteses</source>
+        <translation>Abre paréntesis</translation>
+    </message>
+    <message>
+        <source>Fecha Parênteses</source>
+        <translation>Cierra paréntesis</translation>
+    </message>
+    <message>
+        <source>Critério</source>
+        <translation>Criterio</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar</source>
+        <translation>&amp;Limpiar</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar</source>
+        <translation>&amp;Restaurar</translation>
+    </message>
+    <message>
+        <source>Classificação</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Classificar por</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona &gt;&gt;</source>
+        <translation>&amp;Añade &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Remove</source>
+        <translation>&lt;&lt; &amp;Quita</translation>
+    </message>
+    <message>
+        <source>Decrescente</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Data Inválida!
+<byte value="xd" />Estilo válido : DD/MM/AAAA</source>
+        <translation>¡Fecha inválida!
+<byte value="xd" />Formato válido: DD/MM/AAAA</translation>
+    </message>
+    <message>
+        <source>Valor numérico inválido!</source>
+        <translation>¡Valor numérico inválido!</translation>
+    </message>
+    <message>
+        <source>Selecione um campo disponível!</source>
+        <translation>¡Seleccione un campo disponible!</translation>
+    </message>
+    <message>
+        <source>Nenhum campo foi selecionado !</source>
+        <translation>¡No se seleccionó ningún campo!</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>O critério de seleção deve ser uma só condição: ";" e "$" só são aceitos dentro de textos entre aspas simples.</source>
+        <translation>El criterio de selección debe ser una sola condición: ";" y "$" solo se aceptan dentro de textos entre comillas simples.</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!<byte value="xd" />Verifique se o CRITÉRIO DE SELEÇÃO não possui erros.<byte value="xd" /></source>
+        <translation>¡Error en el filtro!<byte value="xd" />Verifique que el CRITERIO DE SELECCIÓN no tenga errores.<byte value="xd" /></translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_PesquisaComOperadores</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>A coluna %1 pedida como resultado da pesquisa não existe.</source>
+        <translation>La columna %1 pedida como resultado de la búsqueda no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_PesquisaGlobal</name>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de búsqueda:</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Que empieza con</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Que termina con</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para realizar la búsqueda</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>A coluna %1 pedida como resultado da pesquisa não existe.</source>
+        <translation>La columna %1 pedida como resultado de la búsqueda no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_PesquisaGlobal2</name>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_PesquisaGlobal5</name>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Localizar</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>A pesquisa mostra no máximo nove colunas de dados.</source>
+        <translation>La búsqueda muestra como máximo nueve columnas de datos.</translation>
+    </message>
+    <message>
+        <source>A coluna pedida como resultado da pesquisa não existe.</source>
+        <translation>La columna pedida como resultado de la búsqueda no existe.</translation>
+    </message>
+    <message>
+        <source>A linha escolhida não tem valor na coluna do resultado.</source>
+        <translation>La fila elegida no tiene valor en la columna del resultado.</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha foi escolhida.</source>
+        <translation>No se eligió ninguna fila.</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>¡Indique una de las situaciones, "Activo" o "Inactivo"!</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Período:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> a </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_Relatorio_Default</name>
+    <message>
+        <source>Visualização</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Título do Relatório</source>
+        <translation>Título del informe</translation>
+    </message>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_Tipo_Baixa</name>
+    <message>
+        <source>Tipos Baixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_Tipo_Baixa_Detalhe</name>
+    <message>
+        <source>Detalhes Tipo Baixa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Código</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configurações</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Espécies Cobrança</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cheque Pré-Datado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A Vista</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desconto Folha</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conversão</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nota Promissória</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensação de Adiantamentos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensação com Comprovante de Retenção</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensação de Cheque de Terceiro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compensação Financeira (Encontro de Contas)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gerar Estorno Comissão</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gera Estorno Comissão</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transfere Comissão para o Título Destino</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contas a Pagar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contas a Receber</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Títulos a Pagar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprime Cheque Avulso</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informar Número Recibo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gerar Débito Conta Corrente Entidade (Cliente) </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Espécie Débito</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Liquidação Cheques</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calcular Juros</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Altera Empresa Cheque</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Depósito</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exibir Alerta Adiantamento</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Atualizar Conta Corrente Cooperado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recebimento de Grãos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Utiliza Permissão Usuário</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Utiliza restrição de conta corrente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Descrição Agência</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nome Banco</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Borra</translation>
+    </message>
+    <message>
+        <source>Conta Corrente Default por Empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source> Não Permitidas </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>    &amp;Adiciona</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>       &amp;Exclui</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A tela não tem tipo de baixa em edição.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A pesquisa de espécies não está disponível.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Espécie de Débito não localizado ou não cadastrado!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Não é possivel selecionar a Espécie </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> diferente da Operacao Permitida </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Débito</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A pesquisa não está disponível.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Histórico Bancário não permitido! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TF_Tipo_Baixa_Detalhe_Conta_Default</name>
+    <message>
+        <source>Tipo Baixa Detalhe Conta Corrente Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permite alteração</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A tela não tem conta default em edição.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A pesquisa não está disponível.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::TipoBaixaRegistro</name>
+    <message>
+        <source>A Descrição não pode estar vazia, por favor preencha o campo!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Este Código de Baixa não pode ser alterado porque refere-se ao tipo de baixa de devolução integral! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Baixa "Compensação de Adiantamentos" deve ser <byte value="xd" />
+configurado somente para Operação de Contas a Pagar. Por favor verifique.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ATENÇÃO! O Tipo de Baixa "Compensação com Comprovante de Retenção" deve ser <byte value="xd" />
+configurado somente para Operação de Contas a Receber. Por favor verifique.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é diferente do permitido Banco </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Informe a Espécie de Débito na aba "Configurações" em "Títulos a Pagar"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Por favor selecione apenas uma Operação "Pagar ou Receber" na aba "Configurações".</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>zelta::fin::U_ZELTA</name>
+    <message>
+        <source>Sequence </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> não existe!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
