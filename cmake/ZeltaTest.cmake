@@ -13,7 +13,10 @@ function(zelta_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # The desk's settings of its own (the host keeps each user's language
+  # there): what one test chooses never reaches another, nor the developer's.
   set(env "QT_QPA_PLATFORM=offscreen;ZELTA_BUILD_DIR=${CMAKE_BINARY_DIR};ZELTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  string(APPEND env ";XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name}")
   if(T_NO_DATABASE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)

@@ -1,5 +1,7 @@
 #include "server/DatabaseUsers.h"
 
+#include "server/InstallationText.h"
+
 #include "platform/Errors.h"
 #include "platform/dataset/SqlDialect.h"
 #include "server/Installation.h"
@@ -30,14 +32,14 @@ void setPostgresPassword(QSqlDatabase& db, const QString& user, const QString& p
         {QString::fromLatin1(applicationRole).toLower(), QString::fromLatin1(auditorRole).toLower(),
          QString::fromLatin1(auditorRole).toLower(), role});
     if (kind.isNull())
-        throw Error(QStringLiteral("O usuário %1 não existe no servidor.").arg(user.toUpper()));
+        throw Error(InstallationText::tr("O usuário %1 não existe no servidor.").arg(user.toUpper()));
     if (kind.toString() == QLatin1String("alheia"))
-        throw Error(QStringLiteral("O usuário %1 não é usuário desta instalação (não tem o papel %2 nem o papel %3): a "
+        throw Error(InstallationText::tr("O usuário %1 não é usuário desta instalação (não tem o papel %2 nem o papel %3): a "
                                    "senha dele não é definida aqui.")
                         .arg(user.toUpper(), QString::fromLatin1(applicationRole), QString::fromLatin1(auditorRole)));
     if (kind.toString() != QLatin1String("usuario"))
-        throw Error(QStringLiteral("A senha do usuário %1 não é definida pelo ZELTA Financeiro: é uma conta %2 do servidor.")
-                        .arg(user.toUpper(), kind.toString() == QLatin1String("propria") ? QStringLiteral("da própria instalação")
+        throw Error(InstallationText::tr("A senha do usuário %1 não é definida pelo ZELTA Financeiro: é uma conta %2 do servidor.")
+                        .arg(user.toUpper(), kind.toString() == QLatin1String("propria") ? InstallationText::tr("da própria instalação")
                                                                                           : QStringLiteral("administrativa")));
     // A login belongs to the whole server: another administrator (another
     // installation) changing it at the same moment makes the server refuse
@@ -59,7 +61,7 @@ void setPostgresPassword(QSqlDatabase& db, const QString& user, const QString& p
 void setSqlitePassword(QSqlDatabase& db, const QString& user, const QString& password)
 {
     if (scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM zelta.USUARIO_BANCO WHERE UPPER(NOME) = UPPER(?)"), {user}).toInt() != 1)
-        throw Error(QStringLiteral("O usuário %1 não existe nesta instalação.").arg(user.toUpper()));
+        throw Error(InstallationText::tr("O usuário %1 não existe nesta instalação.").arg(user.toUpper()));
     const QByteArray salt = newSalt();
     execSql(db, QStringLiteral("UPDATE zelta.USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE UPPER(NOME) = UPPER(?)"),
             {storedPasswordHash(password, salt), QString::fromLatin1(salt.toHex()), user});
@@ -84,9 +86,9 @@ QString scramVerifier(const QString& password, const QByteArray& salt, int itera
 void setUserPassword(QSqlDatabase& db, const QString& user, const QString& password)
 {
     if (user.trimmed().isEmpty())
-        throw Error(QStringLiteral("Informe o usuário."));
+        throw Error(InstallationText::tr("Informe o usuário."));
     if (password.isEmpty())
-        throw Error(QStringLiteral("A senha não pode ser vazia."));
+        throw Error(InstallationText::tr("A senha não pode ser vazia."));
     if (db.driverName() == QLatin1String("QPSQL"))
         return setPostgresPassword(db, user.trimmed(), password);
     setSqlitePassword(db, user.trimmed(), password);

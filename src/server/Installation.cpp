@@ -1,5 +1,7 @@
 #include "server/Installation.h"
 
+#include "server/InstallationText.h"
+
 #include "platform/Errors.h"
 #include "platform/PrivateFolder.h"
 #include "platform/dataset/Database.h"
@@ -54,7 +56,7 @@ QSqlDatabase openSqliteFiles(const QString& dir)
         const QString name = db.connectionName();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        throw Error(QStringLiteral("Não foi possível abrir o banco de dados: ") + text);
+        throw Error(InstallationText::tr("Não foi possível abrir o banco de dados: ") + text);
     }
     ClosingConnection connection(db);
     for (const QString& schema : schemaNames())
@@ -100,9 +102,9 @@ QStringList installationFileNames()
             present << name;
     const QString kept =
         present.isEmpty() ? QString()
-                          : QStringLiteral(" Não apague os arquivos que estão nela (%1): podem guardar os dados.")
+                          : InstallationText::tr(" Não apague os arquivos que estão nela (%1): podem guardar os dados.")
                                 .arg(present.join(QStringLiteral(", ")));
-    throw Error(QStringLiteral("A instalação em %1 está danificada ou incompleta (%2).%3 Restaure a instalação inteira de "
+    throw Error(InstallationText::tr("A instalação em %1 está danificada ou incompleta (%2).%3 Restaure a instalação inteira de "
                                "uma cópia, numa pasta nova: zelta-host init --db NOVA_PASTA --de ARQUIVO_DA_COPIA (uma "
                                "cópia feita por zelta-host copia), ou os quatro arquivos de um mesmo backup. Se ela nunca "
                                "foi usada (a criação foi interrompida), crie outra numa pasta nova com zelta-host init.")
@@ -115,7 +117,7 @@ void requireDirectoryInstallation(const QString& dir)
 {
     // A folder that is there but closed to this user hides what it holds.
     if (QFileInfo(dir).isDir() && ::access(QFile::encodeName(dir).constData(), R_OK | X_OK) != 0)
-        throw Error(QStringLiteral("Sem permissão para abrir a pasta da instalação %1: peça ao dono dela (ou ao "
+        throw Error(InstallationText::tr("Sem permissão para abrir a pasta da instalação %1: peça ao dono dela (ou ao "
                                    "administrador) o acesso, ou use uma instalação sua.")
                         .arg(shown(dir)));
     QStringList missing;
@@ -125,8 +127,8 @@ void requireDirectoryInstallation(const QString& dir)
     if (missing.isEmpty())
         return;
     if (missing.size() == schemaNames().size() && !QFileInfo::exists(QDir(dir).filePath(QStringLiteral("zelta.conf"))))
-        throw Error(QStringLiteral("Instalação do banco de dados não encontrada em %1 (falta zelta.db).").arg(shown(dir)));
-    throwHalfInstallation(dir, (missing.size() == 1 ? QStringLiteral("falta ") : QStringLiteral("faltam "))
+        throw Error(InstallationText::tr("Instalação do banco de dados não encontrada em %1 (falta zelta.db).").arg(shown(dir)));
+    throwHalfInstallation(dir, (missing.size() == 1 ? InstallationText::tr("falta ") : InstallationText::tr("faltam "))
                                    + missing.join(QStringLiteral(", ")));
 }
 
@@ -149,7 +151,7 @@ void requireSchema(QSqlDatabase& db, const QString& dir)
                                     names)
                               .toInt();
         if (found < names.size())
-            throwHalfInstallation(dir, QStringLiteral("%1.db está vazio ou danificado: faltam tabelas nele").arg(schema));
+            throwHalfInstallation(dir, InstallationText::tr("%1.db está vazio ou danificado: faltam tabelas nele").arg(schema));
     }
 }
 
@@ -194,7 +196,7 @@ void refuseExistingInstallation(const QString& dir)
     ClosingConnection connection(db);
     requireSchema(db, dir);
     connection.close();
-    throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(shown(dir)));
+    throw Error(InstallationText::tr("Já existe uma instalação em %1.").arg(shown(dir)));
 }
 
 // Flushes what a path holds (a file's bytes, a folder's names) to the disk.
@@ -205,7 +207,7 @@ void syncToDisk(const QString& path)
         const int error = errno;
         if (fd >= 0)
             ::close(fd);
-        throw Error(QStringLiteral("Não foi possível gravar %1 no disco: %2").arg(shown(path), qt_error_string(error)));
+        throw Error(InstallationText::tr("Não foi possível gravar %1 no disco: %2").arg(shown(path), qt_error_string(error)));
     }
     ::close(fd);
 }
@@ -233,7 +235,7 @@ public:
                               : info.absoluteDir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".zelta-init-"));
         const QString place = QFileInfo(prefix_).absolutePath();
         if (!makePrivatePath(place))
-            throw Error(QStringLiteral("Não foi possível criar a pasta ") + shown(place));
+            throw Error(InstallationText::tr("Não foi possível criar a pasta ") + shown(place));
         removeAbandoned(place);
         for (int attempt = 0; attempt < 8 && path_.isEmpty(); ++attempt) {
             const QString candidate = prefix_ + QString::number(QRandomGenerator::system()->generate64(), 16);
@@ -245,7 +247,7 @@ public:
             lock_ = std::move(lock);
         }
         if (path_.isEmpty())
-            throw Error(QStringLiteral("Não foi possível criar uma pasta temporária em %1.").arg(shown(place)));
+            throw Error(InstallationText::tr("Não foi possível criar uma pasta temporária em %1.").arg(shown(place)));
     }
     ~PrivateBuild()
     {
@@ -259,11 +261,11 @@ public:
 
     void publish()
     {
-        const QString failure = QStringLiteral("Não foi possível pôr a instalação em ") + shown(target_);
+        const QString failure = InstallationText::tr("Não foi possível pôr a instalação em ") + shown(target_);
         if (!intoTarget_) {
             // The whole folder at once, unless the target appeared meanwhile.
             if (QFileInfo::exists(target_))
-                throw Error(failure + QStringLiteral(": a pasta foi criada durante a instalação."));
+                throw Error(failure + InstallationText::tr(": a pasta foi criada durante a instalação."));
             renamePath(path_, target_, failure);
             published_ = true;
             syncToDisk(QFileInfo(target_).absolutePath());
@@ -274,7 +276,7 @@ public:
             for (const QString& name : installationFileNames()) {
                 const QString to = QDir(target_).filePath(name);
                 if (QFileInfo::exists(to))
-                    throw Error(failure + QStringLiteral(": o arquivo %1 apareceu durante a instalação.").arg(name));
+                    throw Error(failure + InstallationText::tr(": o arquivo %1 apareceu durante a instalação.").arg(name));
                 renamePath(QDir(path_).filePath(name), to, failure);
                 moved << name;
             }
@@ -327,7 +329,7 @@ QString newInstallationTarget(const QString& location)
 {
     const QString target = QDir::cleanPath(QDir(location).absolutePath());
     if (QFileInfo::exists(target) && !QFileInfo(target).isDir())
-        throw Error(QStringLiteral("%1 não é uma pasta.").arg(shown(target)));
+        throw Error(InstallationText::tr("%1 não é uma pasta.").arg(shown(target)));
     if (QFileInfo::exists(target))
         refuseExistingInstallation(target);
     return target;
@@ -349,7 +351,7 @@ void createSqliteInstallation(const QString& location, bool demo)
     for (const QString& schema : schemaNames()) {
         QFile file(schemaFile(build.path(), schema));
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile))
-            throw Error(QStringLiteral("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
+            throw Error(InstallationText::tr("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
     }
     QSqlDatabase db = openSqliteFiles(build.path());
     ClosingConnection connection(db);
@@ -385,7 +387,7 @@ void restoreSqliteInstallation(const QString& location, const QString& copyFile)
         QFile file(QDir(build.path()).filePath(name));
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnlyFile) || file.write(content) != content.size()
             || !file.flush())
-            throw Error(QStringLiteral("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
+            throw Error(InstallationText::tr("Não foi possível criar %1: %2").arg(shown(file.fileName()), file.errorString()));
     }
     InstallationSettings settings;
     settings.location = build.path();
@@ -397,14 +399,14 @@ void restoreSqliteInstallation(const QString& location, const QString& copyFile)
     requireSchema(db, build.path());
     const QStringList problems = verifyInstallation(db);
     if (!problems.isEmpty())
-        throw Error(QStringLiteral("A cópia %1 está danificada: %2").arg(shown(copyFile), problems.join(QStringLiteral("; "))));
+        throw Error(InstallationText::tr("A cópia %1 está danificada: %2").arg(shown(copyFile), problems.join(QStringLiteral("; "))));
     execSql(db, QStringLiteral("BEGIN"));
     const QByteArray salt = newSalt(), roleSalt = newSalt();
     execSql(db, QStringLiteral("UPDATE zelta.USUARIO_BANCO SET SENHA_HASH = ?, SAL = ? WHERE UPPER(NOME) = UPPER(?)"),
             {storedPasswordHash(settings.password, salt, generatedSecretRounds), QString::fromLatin1(salt.toHex()),
              settings.user});
     if (scalarSql(db, QStringLiteral("SELECT changes()")).toInt() != 1)
-        throw Error(QStringLiteral("A cópia %1 não tem o usuário da instalação (%2).").arg(shown(copyFile), settings.user));
+        throw Error(InstallationText::tr("A cópia %1 não tem o usuário da instalação (%2).").arg(shown(copyFile), settings.user));
     execSql(db, QStringLiteral("UPDATE zelta.PAPEL_BANCO SET SENHA_HASH = ?, SAL = ? WHERE PAPEL = ?"),
             {hashPassword(settings.rolePassword, roleSalt), QString::fromLatin1(roleSalt.toHex()),
              QString::fromLatin1(applicationRole)});
@@ -447,7 +449,7 @@ void checkLogin(QSqlDatabase& db, const QString& user, const QString& password, 
     if (!q.exec())
         throwDatabaseError(q.lastError(), q.lastQuery());
     if (!q.next() || !passwordMatches(password, q.value(0).toString(), q.value(1).toString()))
-        throw Error(QStringLiteral("Usuário ou senha inválidos para o banco de dados (usuário %1).").arg(user));
+        throw Error(InstallationText::tr("Usuário ou senha inválidos para o banco de dados (usuário %1).").arg(user));
     if (passwordNeedsRehash(q.value(1).toString(), rounds))
         rehashPassword(db, user, password, rounds);
 }
@@ -507,12 +509,12 @@ void writeConfiguration(const QString& path, const QList<QPair<QString, QString>
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
     if (!QFileInfo::exists(folder) && !makePrivatePath(folder))
-        throw Error(QStringLiteral("Não foi possível criar a pasta ") + shown(folder));
+        throw Error(InstallationText::tr("Não foi possível criar a pasta ") + shown(folder));
     // Written in a folder of the owner's alone, then renamed into place: the
     // file is never readable by anyone else, not even for a moment.
     QTemporaryDir own(QDir(folder).filePath(QStringLiteral(".zelta-conf-XXXXXX")));
     if (!own.isValid())
-        throw Error(QStringLiteral("Não foi possível gravar a configuração em %1: %2").arg(shown(path), own.errorString()));
+        throw Error(InstallationText::tr("Não foi possível gravar a configuração em %1: %2").arg(shown(path), own.errorString()));
     const QString written = own.filePath(info.fileName());
     {
         QSettings ini(written, QSettings::IniFormat);
@@ -522,19 +524,19 @@ void writeConfiguration(const QString& path, const QList<QPair<QString, QString>
         ini.endGroup();
         ini.sync();
         if (ini.status() != QSettings::NoError)
-            throw Error(QStringLiteral("Não foi possível gravar a configuração em ") + shown(path));
+            throw Error(InstallationText::tr("Não foi possível gravar a configuração em ") + shown(path));
     }
     if (!QFile::setPermissions(written, ownerOnlyFile))
-        throw Error(QStringLiteral("Não foi possível proteger a configuração em ") + shown(path));
+        throw Error(InstallationText::tr("Não foi possível proteger a configuração em ") + shown(path));
     syncToDisk(written);
-    renamePath(written, path, QStringLiteral("Não foi possível gravar a configuração em ") + shown(path));
+    renamePath(written, path, InstallationText::tr("Não foi possível gravar a configuração em ") + shown(path));
     syncToDisk(folder);
 }
 
 void restoreInstallation(const QString& location, const QString& copyFile)
 {
     if (isPostgresLocation(location))
-        throw Error(QStringLiteral("Uma instalação num servidor PostgreSQL é restaurada com as ferramentas do servidor "
+        throw Error(InstallationText::tr("Uma instalação num servidor PostgreSQL é restaurada com as ferramentas do servidor "
                                    "(pg_restore ou psql): veja o README."));
     restoreSqliteInstallation(location, copyFile);
 }
@@ -556,7 +558,7 @@ QSqlDatabase openInstallation(const InstallationSettings& settings)
         QSqlDatabase db = openPostgres(settings);
         ClosingConnection connection(db);
         if (postgresInstallationOutdated(db))
-            throw Error(QStringLiteral("A instalação %1 é de uma versão anterior do ZELTA Financeiro e precisa ser "
+            throw Error(InstallationText::tr("A instalação %1 é de uma versão anterior do ZELTA Financeiro e precisa ser "
                                        "atualizada: o administrador dela executa zelta-host atualizar --db %1.")
                             .arg(parsePostgresLocation(settings.location).display()));
         connection.keep();
@@ -567,7 +569,7 @@ QSqlDatabase openInstallation(const InstallationSettings& settings)
     ClosingConnection connection(db);
     requireSchema(db, settings.location);
     if (settings.user.trimmed().isEmpty())
-        throw Error(QStringLiteral("Falta a configuração da instalação (%1), que diz com que usuário e senha entrar: "
+        throw Error(InstallationText::tr("Falta a configuração da instalação (%1), que diz com que usuário e senha entrar: "
                                    "restaure-a de uma cópia de segurança, ou informe o usuário e a senha em "
                                    "ZELTA_DB_USER e ZELTA_DB_PASSWORD.")
                         .arg(shown(configurationFile(settings.location))));
@@ -605,15 +607,15 @@ QString upgradeInstallation(const InstallationSettings& settings)
         // Opening a folder installation brings it up to date.
         QSqlDatabase db = openInstallation(settings);
         closeConnection(db);
-        return QStringLiteral("Instalação em %1 atualizada.").arg(shown(QDir(settings.location).absolutePath()));
+        return InstallationText::tr("Instalação em %1 atualizada.").arg(shown(QDir(settings.location).absolutePath()));
     }
     QSqlDatabase db = openPostgres(settings);
     ClosingConnection connection(db);
     const QString shownLocation = parsePostgresLocation(settings.location).display();
     if (!postgresInstallationOutdated(db))
-        return QStringLiteral("A instalação %1 já está atualizada.").arg(shownLocation);
+        return InstallationText::tr("A instalação %1 já está atualizada.").arg(shownLocation);
     if (!scalarSql(db, QStringLiteral("SELECT pg_catalog.has_schema_privilege('zelta_fin', 'CREATE')")).toBool())
-        throw Error(QStringLiteral("Só o dono da instalação %1 pode atualizá-la (entre com o usuário que a criou).")
+        throw Error(InstallationText::tr("Só o dono da instalação %1 pode atualizá-la (entre com o usuário que a criou).")
                         .arg(shownLocation));
     upgradePostgresInstallation(db);
     // The role's password is gone from the server: it leaves the configuration too.
@@ -629,7 +631,7 @@ QString upgradeInstallation(const InstallationSettings& settings)
             writeConfiguration(file, kept);
         }
     }
-    return QStringLiteral("Instalação %1 atualizada: papéis %2 (escriturários) e %3 (auditores), sem senha de papel.")
+    return InstallationText::tr("Instalação %1 atualizada: papéis %2 (escriturários) e %3 (auditores), sem senha de papel.")
         .arg(shownLocation, QString::fromLatin1(applicationRole), QString::fromLatin1(auditorRole));
 }
 

@@ -1,5 +1,7 @@
 #include "server/Maintenance.h"
 
+#include "server/InstallationText.h"
+
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "server/ClosingConnection.h"
@@ -40,7 +42,7 @@ sqlite3* sqliteHandle(QSqlDatabase& db)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        throw Error(QStringLiteral("A conexão não é de um banco SQLite."));
+        throw Error(InstallationText::tr("A conexão não é de um banco SQLite."));
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
@@ -75,7 +77,7 @@ QStringList verifySqlite(QSqlDatabase& db)
             if (!q.exec(sql))
                 throwDatabaseError(q.lastError(), sql);
             while (q.next())
-                problems << QStringLiteral("%1: a linha %2 da tabela %3 aponta para uma linha de %4 que não existe.")
+                problems << InstallationText::tr("%1: a linha %2 da tabela %3 aponta para uma linha de %4 que não existe.")
                                 .arg(file, q.value(1).toString(), q.value(0).toString(), q.value(2).toString());
         } catch (const std::exception& e) {
             problems << QStringLiteral("%1: %2").arg(file, errorText(e));
@@ -106,7 +108,7 @@ QStringList verifyServer(QSqlDatabase& db)
                                        "JOIN pg_catalog.pg_class c ON c.oid = k.conrelid JOIN pg_catalog.pg_namespace n ON "
                                        "n.oid = c.relnamespace WHERE k.contype = 'f' AND NOT k.convalidated AND n.nspname IN (%1)")
                             .arg(ours)))
-            problems << QStringLiteral("%1 (chave estrangeira não validada pelo servidor)").arg(row);
+            problems << InstallationText::tr("%1 (chave estrangeira não validada pelo servidor)").arg(row);
         if (scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_extension WHERE extname = 'amcheck'")).toInt() > 0)
             for (const QString& index :
                  rowsOf(db, QStringLiteral("SELECT n.nspname || '.' || c.relname FROM pg_catalog.pg_index i JOIN "
@@ -149,15 +151,15 @@ QStringList verifyInstallation(QSqlDatabase& db) { return onServer(db) ? verifyS
 void copyInstallation(QSqlDatabase& db, const QString& arquivo)
 {
     if (onServer(db))
-        throw Error(QStringLiteral("A cópia de uma instalação num servidor PostgreSQL é feita com as ferramentas do servidor "
+        throw Error(InstallationText::tr("A cópia de uma instalação num servidor PostgreSQL é feita com as ferramentas do servidor "
                                    "(pg_dump): veja o README."));
     const QString target = QFileInfo(arquivo).absoluteFilePath();
     const auto fail = [&](const QString& reason) {
-        throw Error(QStringLiteral("Não foi possível fazer a cópia em %1: %2").arg(QDir::toNativeSeparators(target), reason));
+        throw Error(InstallationText::tr("Não foi possível fazer a cópia em %1: %2").arg(QDir::toNativeSeparators(target), reason));
     };
     struct stat st {};
     if (::lstat(QFile::encodeName(target).constData(), &st) == 0)
-        fail(QStringLiteral("o arquivo já existe."));
+        fail(InstallationText::tr("o arquivo já existe."));
 
     // The three schema files as they are at one moment: one read
     // transaction holds them while each is taken whole.
@@ -171,7 +173,7 @@ void copyInstallation(QSqlDatabase& db, const QString& arquivo)
             sqlite3_int64 size = 0;
             unsigned char* bytes = sqlite3_serialize(handle, schema.toUtf8().constData(), &size, 0);
             if (!bytes)
-                fail(QStringLiteral("%1 não pôde ser lido (%2).").arg(fileOfSchema(schema), QString::fromUtf8(sqlite3_errmsg(handle))));
+                fail(InstallationText::tr("%1 não pôde ser lido (%2).").arg(fileOfSchema(schema), QString::fromUtf8(sqlite3_errmsg(handle))));
             files.append({fileOfSchema(schema), QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size))});
             sqlite3_free(bytes);
         }
@@ -207,7 +209,7 @@ void copyInstallation(QSqlDatabase& db, const QString& arquivo)
         if (const int error = syncPath(written))
             fail(QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
         if (::link(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
-            fail(errno == EEXIST ? QStringLiteral("o arquivo já existe.") : QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.'));
+            fail(errno == EEXIST ? InstallationText::tr("o arquivo já existe.") : QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.'));
         placed = true;
         ::unlink(QFile::encodeName(written).constData());
         if (const int error = syncPath(QFileInfo(target).absolutePath()))
@@ -223,11 +225,11 @@ void copyInstallation(QSqlDatabase& db, const QString& arquivo)
 QList<QPair<QString, QByteArray>> readInstallationCopy(const QString& arquivo)
 {
     const auto notACopy = [&](const QString& reason) {
-        throw Error(QStringLiteral("%1 não é uma cópia de instalação do ZELTA Financeiro (zelta-host copia): %2")
+        throw Error(InstallationText::tr("%1 não é uma cópia de instalação do ZELTA Financeiro (zelta-host copia): %2")
                         .arg(QDir::toNativeSeparators(arquivo), reason));
     };
     if (!QFileInfo(arquivo).isFile())
-        notACopy(QStringLiteral("o arquivo não existe ou não é um arquivo comum."));
+        notACopy(InstallationText::tr("o arquivo não existe ou não é um arquivo comum."));
     QList<QPair<QString, QByteArray>> files;
     {
         QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), newConnectionName());
@@ -247,7 +249,7 @@ QList<QPair<QString, QByteArray>> readInstallationCopy(const QString& arquivo)
         for (const QString& schema : schemaNames()) {
             const QString name = fileOfSchema(schema);
             if (!found.contains(name))
-                notACopy(QStringLiteral("falta %1.").arg(name));
+                notACopy(InstallationText::tr("falta %1.").arg(name));
             files.append({name, found.value(name)});
         }
     }

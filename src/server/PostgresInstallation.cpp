@@ -1,5 +1,7 @@
 #include "server/PostgresInstallation.h"
 
+#include "server/InstallationText.h"
+
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/SqlDialect.h"
@@ -90,10 +92,10 @@ PostgresLocation parsePostgresLocation(const QString& uri)
     const QUrl url(uri, QUrl::StrictMode);
     if (!url.isValid() || atPastAuthority(uri)
         || (url.scheme() != QLatin1String("postgresql") && url.scheme() != QLatin1String("postgres")))
-        throw Error(QStringLiteral("Endereço de banco de dados inválido: %1 (use postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
+        throw Error(InstallationText::tr("Endereço de banco de dados inválido: %1 (use postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
                         .arg(maskedLocation(uri)));
     if (!url.password().isEmpty())
-        throw Error(QStringLiteral("O endereço do banco de dados não pode conter a senha (%1): use o arquivo de senhas "
+        throw Error(InstallationText::tr("O endereço do banco de dados não pode conter a senha (%1): use o arquivo de senhas "
                                    "do PostgreSQL (~/.pgpass), PGPASSWORD ou ZELTA_DB_PASSWORD.")
                         .arg(maskedLocation(uri)));
     PostgresLocation loc;
@@ -102,12 +104,12 @@ PostgresLocation parsePostgresLocation(const QString& uri)
     loc.user = url.userName(QUrl::FullyDecoded);
     loc.database = url.path(QUrl::FullyDecoded).mid(1);
     if (loc.database.isEmpty() || loc.database.contains(QLatin1Char('/')))
-        throw Error(QStringLiteral("O endereço %1 não indica o banco de dados (postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
+        throw Error(InstallationText::tr("O endereço %1 não indica o banco de dados (postgresql://USUARIO@SERVIDOR:PORTA/BANCO).")
                         .arg(maskedLocation(uri)));
     static const QRegularExpression plainValue(QStringLiteral("^[A-Za-z0-9_./:-]*$"));
     for (const auto& [key, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
         if (!allowedOptions().contains(key) || !plainValue.match(value).hasMatch())
-            throw Error(QStringLiteral("Opção não aceita no endereço do banco de dados: %1").arg(key));
+            throw Error(InstallationText::tr("Opção não aceita no endereço do banco de dados: %1").arg(key));
         loc.options << key + QLatin1Char('=') + value;
     }
     return loc;
@@ -156,7 +158,7 @@ QSqlDatabase openPostgresDatabase(const InstallationSettings& settings, const QS
         shown.database = database;
         if (!settings.user.isEmpty())
             shown.user = settings.user; // the user who tried, whoever the address names
-        throw Error(QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
+        throw Error(InstallationText::tr("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(shown.display(), reason));
     }
     ClosingConnection connection(db);
     // Notices (an object already there, a role already held) are not the user's business.
@@ -184,7 +186,7 @@ void enablePostgresRole(QSqlDatabase& db)
                   {clerks, clerks, auditors, auditors, auditors})
             .toString();
     if (held.isEmpty())
-        throw Error(QStringLiteral("o usuário %1 não possui o papel %2 nem o papel %3; peça ao administrador da instalação "
+        throw Error(InstallationText::tr("o usuário %1 não possui o papel %2 nem o papel %3; peça ao administrador da instalação "
                                    "que lhe conceda um deles")
                         .arg(scalarSql(db, QStringLiteral("SELECT UPPER(CAST(session_user AS TEXT))")).toString(),
                              QString::fromLatin1(applicationRole), QString::fromLatin1(auditorRole)));
@@ -351,7 +353,7 @@ void createPostgresInstallation(const QString& uri, bool demo)
     try {
         if (scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_namespace WHERE nspname IN "
                                       "('zelta', 'zelta_fin', 'zelta_fis')")).toInt() > 0)
-            throw Error(QStringLiteral("Já existe uma instalação em %1.").arg(loc.display()));
+            throw Error(InstallationText::tr("Já existe uma instalação em %1.").arg(loc.display()));
         const QString role = QString::fromLatin1(applicationRole).toLower();
         if (!db.transaction())
             throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));

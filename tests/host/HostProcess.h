@@ -15,7 +15,8 @@ struct HostRun {
 };
 
 // The environment of a shell without a desktop session: DISPLAY,
-// WAYLAND_DISPLAY, QT_QPA_PLATFORM and XDG_RUNTIME_DIR removed.
+// WAYLAND_DISPLAY, QT_QPA_PLATFORM, XDG_RUNTIME_DIR, LC_ALL and LC_MESSAGES
+// removed, LANG=C.UTF-8 (a locale of no language: Portuguese).
 QProcessEnvironment plainEnvironment();
 
 // Runs build/bin/zelta-host (or another binary) with the arguments, the

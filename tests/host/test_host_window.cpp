@@ -7,6 +7,7 @@
 #include "TestInstallation.h"
 
 #include "zelta-host/session/Empresa.h"
+#include "zelta-host/session/HostLanguage.h"
 #include "zelta-host/session/HostSession.h"
 #include "zelta-host/session/Login.h"
 #include "zelta-host/session/NovaInstalacao.h"
@@ -15,6 +16,7 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Language.h"
 #include "server/DatabaseUsers.h"
 #include "server/Installation.h"
 
@@ -118,6 +120,9 @@ class TestHostWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every test starts in Portuguese, whatever the one before bound.
+    void init() { setHostLanguage(LanguageDispatcher::Portuguese); }
+
     void signInRefused_data()
     {
         QTest::addColumn<QString>("usuario");
@@ -281,10 +286,11 @@ private Q_SLOTS:
         const QList<QLabel*> linha{janela.StatusBanco, janela.StatusUsuario, janela.StatusEmpresa, janela.StatusIdioma};
         const QString banco = server::isPostgresLocation(inst.location()) ? inst.location()
                                                                            : QDir::toNativeSeparators(inst.location());
-        const QStringList esperado{QStringLiteral("Banco: "),
-                                   QStringLiteral("Usuário: ") + server::readSettings(inst.location()).user.toUpper(),
-                                   QStringLiteral("Empresa: 2 - Cooperativa Agroindustrial Vale Verde"),
-                                   QStringLiteral("Idioma: English")};
+        // Bound in English: the status line is English too.
+        const QStringList esperado{QStringLiteral("Database: "),
+                                   QStringLiteral("User: ") + server::readSettings(inst.location()).user.toUpper(),
+                                   QStringLiteral("Company: 2 - Cooperativa Agroindustrial Vale Verde"),
+                                   QStringLiteral("Language: English")};
         auto confere = [&] {
             for (int i = 0; i < linha.size(); ++i) {
                 QVERIFY2(linha[i]->isVisible(), qPrintable(esperado[i]));
@@ -299,7 +305,7 @@ private Q_SLOTS:
         confere();
         abreMenu(janela, janela.financeiroMenu());
         QTest::keyClick(janela.financeiroMenu(), Qt::Key_Down);
-        QCOMPARE(janela.statusBar()->currentMessage(), QStringLiteral("Cadastro dos tipos de baixa de títulos."));
+        QCOMPARE(janela.statusBar()->currentMessage(), QStringLiteral("Register of the write-off types of payables and receivables."));
         confere();
         QTest::keyClick(janela.financeiroMenu(), Qt::Key_Escape);
         QTest::keyClick(janela.menuBar(), Qt::Key_Escape);

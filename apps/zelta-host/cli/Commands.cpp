@@ -2,6 +2,7 @@
 
 #include "ConciliacaoCommand.h"
 #include "CustodyCommands.h"
+#include "zelta-host/session/HostLanguage.h"
 #include "zelta-host/session/HostSession.h"
 #include "zelta-host/session/Login.h"
 #include "zelta-host/session/NovaInstalacao.h"
@@ -73,27 +74,41 @@ bool asksForVersion(const QString& arg) { return arg == QLatin1String("--version
 
 QString exitStatusText()
 {
-    return QStringLiteral("Códigos de saída: 0 sucesso; 1 recusado pela biblioteca com mensagem própria\n"
+    return CommandLine::tr("Códigos de saída: 0 sucesso; 1 recusado pela biblioteca com mensagem própria\n"
                           "(na saída de erro); 2 qualquer outro erro.\n");
 }
 
 const QList<OptionSpec>& sessionOptions()
 {
     static const QList<OptionSpec> options{
-        {"db", "Instalação: pasta (SQLite) ou URI postgresql://USUARIO@SERVIDOR:PORTA/BANCO "
-               "(padrão: a instalação na pasta de dados do usuário).",
+        {"db", QT_TRANSLATE_NOOP("CommandLine", "Instalação: pasta (SQLite) ou URI postgresql://USUARIO@SERVIDOR:PORTA/BANCO "
+               "(padrão: a instalação na pasta de dados do usuário)."),
          false, "DIR|URI"},
-        {"empresa", "Código da empresa da sessão (padrão: a empresa padrão da instalação).", false, "N"},
-        {"usuario", "Usuário da sessão (padrão: o usuário da instalação). A senha vem de ZELTA_DB_PASSWORD ou, "
-                    "para o usuário da instalação, da sua configuração; nunca da linha de comando.",
+        {"empresa", QT_TRANSLATE_NOOP("CommandLine", "Código da empresa da sessão (padrão: a empresa padrão da instalação)."), false, "N"},
+        {"usuario", QT_TRANSLATE_NOOP("CommandLine", "Usuário da sessão (padrão: o usuário da instalação). A senha vem de ZELTA_DB_PASSWORD ou, "
+                    "para o usuário da instalação, da sua configuração; nunca da linha de comando."),
          false, "NOME"},
     };
     return options;
 }
 
+// The names of the options' values, as the usage shows them.
+[[maybe_unused]] const char* const valueNames[] = {
+    QT_TRANSLATE_NOOP("CommandLine", "NOME"),    QT_TRANSLATE_NOOP("CommandLine", "ARQUIVO"),
+    QT_TRANSLATE_NOOP("CommandLine", "CAMINHO"), QT_TRANSLATE_NOOP("CommandLine", "DATA"),
+};
+
 QString valueName(const OptionSpec& o)
 {
-    return o.valueName ? QString::fromUtf8(o.valueName) : QString::fromLatin1(o.name).toUpper();
+    return o.valueName ? CommandLine::tr(o.valueName) : QString::fromLatin1(o.name).toUpper();
+}
+
+// The option every subcommand and the window take.
+QPair<QString, QString> languageOptionRow()
+{
+    return {QStringLiteral("--idioma pt|es|en"),
+            CommandLine::tr("Idioma das mensagens e das telas: português, espanhol ou inglês (padrão: o do ambiente, "
+                            "LANG).")};
 }
 
 QString optionSynopsis(const OptionSpec& o)
@@ -160,7 +175,7 @@ QString subcommandUsage(const Subcommand& command, const QList<OptionSpec>& opti
     if (command.opensSession)
         all += sessionOptions();
     const bool isGui = command.name == QLatin1String("gui");
-    QString text = QStringLiteral("Uso: zelta-host ") + (isGui ? QStringLiteral("[gui]") : QString::fromLatin1(command.name));
+    QString text = CommandLine::tr("Uso: zelta-host ") + (isGui ? QStringLiteral("[gui]") : QString::fromLatin1(command.name));
     const int indent = int(text.size()) + 1;
     int column = indent - 1;
     for (const OptionSpec& o : all) {
@@ -172,36 +187,38 @@ QString subcommandUsage(const Subcommand& command, const QList<OptionSpec>& opti
         text += QLatin1Char(' ') + part;
         column += 1 + int(part.size());
     }
-    text += QStringLiteral("\n\n") + paragraph(QString::fromUtf8(command.summary)) + QStringLiteral("\nOpções:\n");
+    text += QStringLiteral("\n\n") + paragraph(CommandLine::tr(command.summary)) + CommandLine::tr("\nOpções:\n");
     QList<QPair<QString, QString>> rows;
     for (const OptionSpec& o : all)
         rows.append({QStringLiteral("--") + QString::fromLatin1(o.name) + (o.flag ? QString() : QLatin1Char(' ') + valueName(o)),
-                     QString::fromUtf8(o.description)});
-    rows.append({QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda.")});
+                     CommandLine::tr(o.description)});
+    rows.append(languageOptionRow());
+    rows.append({QStringLiteral("-h, --help"), CommandLine::tr("Mostra esta ajuda.")});
     text += optionTable(rows);
     if (command.opensSession)
-        text += QLatin1Char('\n') + paragraph(QStringLiteral("Sem --db, a instalação é %1.").arg(QDir::toNativeSeparators(defaultInstallation())));
+        text += QLatin1Char('\n') + paragraph(CommandLine::tr("Sem --db, a instalação é %1.").arg(QDir::toNativeSeparators(defaultInstallation())));
     return text + QLatin1Char('\n') + exitStatusText();
 }
 
 QString generalUsage()
 {
-    QString text = QStringLiteral("Uso: zelta-host [SUBCOMANDO] [OPÇÕES]\n\n"
+    QString text = CommandLine::tr("Uso: zelta-host [SUBCOMANDO] [OPÇÕES]\n\n"
                                   "ZELTA Financeiro: tipos de baixa e custódia de cheques no Bradesco.\n"
                                   "Sem subcomando, abre a janela.\n\nSubcomandos:\n");
     QList<QPair<QString, QString>> rows;
     for (const Subcommand& s : subcommands())
-        rows.append({QString::fromLatin1(s.name), QString::fromUtf8(s.summary)});
-    rows.append({QStringLiteral("help"), QStringLiteral("Mostra a ajuda de um subcomando: zelta-host help SUBCOMANDO.")});
+        rows.append({QString::fromLatin1(s.name), CommandLine::tr(s.summary)});
+    rows.append({QStringLiteral("help"), CommandLine::tr("Mostra a ajuda de um subcomando: zelta-host help SUBCOMANDO.")});
     text += optionTable(rows);
-    text += QStringLiteral("\nOpções:\n");
-    text += optionTable({{QStringLiteral("-h, --help"), QStringLiteral("Mostra esta ajuda.")},
-                         {QStringLiteral("--version"), QStringLiteral("Mostra a versão.")}});
+    text += CommandLine::tr("\nOpções:\n");
+    text += optionTable({languageOptionRow(),
+                         {QStringLiteral("-h, --help"), CommandLine::tr("Mostra esta ajuda.")},
+                         {QStringLiteral("--version"), CommandLine::tr("Mostra a versão.")}});
     text += QLatin1Char('\n')
-            + paragraph(QStringLiteral("Opções de sessão (gui, remessa, retorno, conciliacao): --db DIR|URI, --empresa N, --usuario NOME; "
+            + paragraph(CommandLine::tr("Opções de sessão (gui, remessa, retorno, conciliacao): --db DIR|URI, --empresa N, --usuario NOME; "
                                        "veja zelta-host help SUBCOMANDO. Sem --db, a instalação é %1.")
                             .arg(QDir::toNativeSeparators(defaultInstallation())));
-    return text + QLatin1Char('\n') + exitStatusText() + QStringLiteral("Manual: man zelta-host\n");
+    return text + QLatin1Char('\n') + exitStatusText() + CommandLine::tr("Manual: man zelta-host\n");
 }
 
 // Messages of the parser in Portuguese, whatever language Qt's own texts are
@@ -210,13 +227,13 @@ QString parseError(const QCommandLineParser& parser, const QStringList& args, co
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return QStringLiteral("Opção desconhecida: %1%2").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        return CommandLine::tr("Opção desconhecida: %1%2").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     }
     if (!args.isEmpty()) {
         const QString last = args.last();
         for (const OptionSpec& o : options)
             if (!o.flag && last == QStringLiteral("--") + QString::fromLatin1(o.name))
-                return QStringLiteral("Falta o valor da opção %1.").arg(last);
+                return CommandLine::tr("Falta o valor da opção %1.").arg(last);
     }
     return parser.errorText();
 }
@@ -227,22 +244,22 @@ int init(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("init"), args,
-                 {{"db", "Instalação a criar: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de "
-                         "dados do usuário).",
+                 {{"db", QT_TRANSLATE_NOOP("CommandLine", "Instalação a criar: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de "
+                         "dados do usuário)."),
                    false, "DIR|URI"},
-                  {"demo", "Inclui dados de demonstração.", false, nullptr, true},
-                  {"de", "Restaura a instalação de uma cópia feita por zelta-host copia (só numa pasta).", false,
+                  {"demo", QT_TRANSLATE_NOOP("CommandLine", "Inclui dados de demonstração."), false, nullptr, true},
+                  {"de", QT_TRANSLATE_NOOP("CommandLine", "Restaura a instalação de uma cópia feita por zelta-host copia (só numa pasta)."), false,
                    "ARQUIVO"}});
     const QString location = installationLocation(p);
     if (p.isSet(QStringLiteral("de"))) {
         if (p.isSet(QStringLiteral("demo")))
-            throw Error(QStringLiteral("As opções --de e --demo não são usadas juntas."));
+            throw Error(CommandLine::tr("As opções --de e --demo não são usadas juntas."));
         server::restoreInstallation(location, p.value(QStringLiteral("de")));
-        printOut(QStringLiteral("Instalação restaurada em %1 da cópia %2.").arg(location, p.value(QStringLiteral("de"))));
+        printOut(CommandLine::tr("Instalação restaurada em %1 da cópia %2.").arg(location, p.value(QStringLiteral("de"))));
         return ExitOk;
     }
     server::createInstallation(location, p.isSet(QStringLiteral("demo")));
-    printOut(QStringLiteral("Instalação criada em %1.").arg(location));
+    printOut(CommandLine::tr("Instalação criada em %1.").arg(location));
     return ExitOk;
 }
 
@@ -252,8 +269,8 @@ int atualizar(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("atualizar"), args,
-                 {{"db", "Instalação a atualizar: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta "
-                         "de dados do usuário).",
+                 {{"db", QT_TRANSLATE_NOOP("CommandLine", "Instalação a atualizar: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta "
+                         "de dados do usuário)."),
                    false, "DIR|URI"}});
     printOut(server::upgradeInstallation(server::readSettings(installationLocation(p))));
     return ExitOk;
@@ -275,8 +292,8 @@ int verificar(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("verificar"), args,
-                 {{"db", "Instalação: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de dados do "
-                         "usuário).",
+                 {{"db", QT_TRANSLATE_NOOP("CommandLine", "Instalação: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de dados do "
+                         "usuário)."),
                    false, "DIR|URI"}});
     const QString location = installationLocation(p);
     QStringList problems;
@@ -285,12 +302,12 @@ int verificar(const QStringList& args)
         problems = server::verifyInstallation(admin.db);
     }
     if (problems.isEmpty()) {
-        printOut(QStringLiteral("Instalação %1 verificada: nenhum problema encontrado.").arg(location));
+        printOut(CommandLine::tr("Instalação %1 verificada: nenhum problema encontrado.").arg(location));
         return ExitOk;
     }
     for (const QString& problem : problems)
         printOut(visibleText(problem));
-    printOut(QStringLiteral("Instalação %1: %2 problema(s) encontrado(s). Restaure-a de uma cópia (zelta-host init --de).")
+    printOut(CommandLine::tr("Instalação %1: %2 problema(s) encontrado(s). Restaure-a de uma cópia (zelta-host init --de).")
                  .arg(location)
                  .arg(problems.size()));
     return ExitRefused;
@@ -300,8 +317,8 @@ int copia(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("copia"), args,
-                 {{"para", "Arquivo da cópia, que ainda não existe.", true, "ARQUIVO"},
-                  {"db", "Instalação: pasta (SQLite) (padrão: a instalação na pasta de dados do usuário).", false,
+                 {{"para", QT_TRANSLATE_NOOP("CommandLine", "Arquivo da cópia, que ainda não existe."), true, "ARQUIVO"},
+                  {"db", QT_TRANSLATE_NOOP("CommandLine", "Instalação: pasta (SQLite) (padrão: a instalação na pasta de dados do usuário)."), false,
                    "DIR"}});
     const QString location = installationLocation(p);
     const QString file = p.value(QStringLiteral("para"));
@@ -309,23 +326,26 @@ int copia(const QStringList& args)
         AdminConnection admin(location);
         server::copyInstallation(admin.db, file);
     }
-    printOut(QStringLiteral("Cópia da instalação %1 gravada em %2.").arg(location, file));
+    printOut(CommandLine::tr("Cópia da instalação %1 gravada em %2.").arg(location, file));
     return ExitOk;
 }
 
 // ---------------------------------------------------------------- gui
 
 bool displayAvailable_ = true;
+// The language --idioma asked for; 0 when the line named none.
+int languageAsked_ = 0;
 
 int gui(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("gui"), args, {});
     if (!displayAvailable_) {
-        printErr(QStringLiteral("zelta-host: não há display gráfico (DISPLAY) para abrir a janela."));
+        printErr(CommandLine::tr("zelta-host: não há display gráfico (DISPLAY) para abrir a janela."));
         return ExitError;
     }
     SessionRequest request = sessionRequest(p);
+    request.language = languageAsked_;
     if (!TF_NovaInstalacao::ofereceSeFaltar(request.location))
         return ExitOk;
     TF_Login login(request);
@@ -334,7 +354,7 @@ int gui(const QStringList& args)
     std::unique_ptr<HostSession> session = login.takeSession();
     try {
         session->loadPlugin();
-        session->bind(1);
+        session->bind(hostLanguage());
     } catch (const std::exception& e) {
         messageDlg(errorText(e), MsgType::Error, mbOK);
         return ExitError;
@@ -435,51 +455,51 @@ int senha(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("senha"), args,
-                 {{"usuario", "Usuário cuja senha é definida. A nova senha é lida da entrada padrão (no terminal, "
-                              "digitada duas vezes sem aparecer).",
+                 {{"usuario", QT_TRANSLATE_NOOP("CommandLine", "Usuário cuja senha é definida. A nova senha é lida da entrada padrão (no terminal, "
+                              "digitada duas vezes sem aparecer)."),
                    true, "NOME"},
-                  {"db", "Instalação: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de dados do "
-                         "usuário).",
+                  {"db", QT_TRANSLATE_NOOP("CommandLine", "Instalação: pasta (SQLite) ou URI postgresql:// (padrão: a instalação na pasta de dados do "
+                         "usuário)."),
                    false, "DIR|URI"}});
     const QString location = installationLocation(p);
     const QString user = p.value(QStringLiteral("usuario")).trimmed();
     const server::InstallationSettings admin = server::readSettings(location);
     if (user.compare(admin.user, Qt::CaseInsensitive) == 0)
-        throw Error(QStringLiteral("A senha do usuário %1 é a da configuração da instalação e não é trocada aqui.")
+        throw Error(CommandLine::tr("A senha do usuário %1 é a da configuração da instalação e não é trocada aqui.")
                         .arg(user.toUpper()));
-    const std::optional<QString> password = readSecretLine(QStringLiteral("Nova senha de %1: ").arg(user.toUpper()));
+    const std::optional<QString> password = readSecretLine(CommandLine::tr("Nova senha de %1: ").arg(user.toUpper()));
     if (!password || password->isEmpty())
-        throw Error(QStringLiteral("A senha não pode ser vazia."));
-    if (isatty(STDIN_FILENO) && readSecretLine(QStringLiteral("Repita a nova senha: ")) != password)
-        throw Error(QStringLiteral("As senhas digitadas não conferem."));
+        throw Error(CommandLine::tr("A senha não pode ser vazia."));
+    if (isatty(STDIN_FILENO) && readSecretLine(CommandLine::tr("Repita a nova senha: ")) != password)
+        throw Error(CommandLine::tr("As senhas digitadas não conferem."));
     // The installation's own user, its administrator, sets the password.
     QSqlDatabase db = server::openInstallation(admin);
     server::ClosingConnection connection(db);
     server::setUserPassword(db, user, *password);
     connection.close();
-    printOut(QStringLiteral("Senha do usuário %1 definida.").arg(user.toUpper()));
+    printOut(CommandLine::tr("Senha do usuário %1 definida.").arg(user.toUpper()));
     return ExitOk;
 }
 
 const QList<Subcommand>& subcommands()
 {
     static const QList<Subcommand> list{
-        {"gui", "Abre a janela (o padrão quando nenhum subcomando é dado).", true, gui},
-        {"init", "Cria uma instalação do banco de dados, vazia ou com dados de demonstração.", false, init},
-        {"remessa", "Grava o arquivo de remessa de custódia de cheques de um lote (Bradesco) e registra o lote como "
-                    "enviado.",
+        {"gui", QT_TRANSLATE_NOOP("CommandLine", "Abre a janela (o padrão quando nenhum subcomando é dado)."), true, gui},
+        {"init", QT_TRANSLATE_NOOP("CommandLine", "Cria uma instalação do banco de dados, vazia ou com dados de demonstração."), false, init},
+        {"remessa", QT_TRANSLATE_NOOP("CommandLine", "Grava o arquivo de remessa de custódia de cheques de um lote (Bradesco) e registra o lote como "
+                    "enviado."),
          true, remessaCommand},
-        {"retorno", "Importa o arquivo de retorno de custódia de cheques do Bradesco para uma conta.", true,
+        {"retorno", QT_TRANSLATE_NOOP("CommandLine", "Importa o arquivo de retorno de custódia de cheques do Bradesco para uma conta."), true,
          retornoCommand},
-        {"conciliacao", "Mostra a conciliação da custódia de cheques da empresa: os lotes, os cheques confirmados "
-                        "pelo banco e os pendentes (ou os cheques de um lote).",
+        {"conciliacao", QT_TRANSLATE_NOOP("CommandLine", "Mostra a conciliação da custódia de cheques da empresa: os lotes, os cheques confirmados "
+                        "pelo banco e os pendentes (ou os cheques de um lote)."),
          true, conciliacaoCommand},
-        {"senha", "Define a senha de um usuário da instalação (feito pelo usuário da instalação).", false, senha},
-        {"atualizar", "Atualiza uma instalação feita por uma versão anterior (feito pelo dono da instalação).", false,
+        {"senha", QT_TRANSLATE_NOOP("CommandLine", "Define a senha de um usuário da instalação (feito pelo usuário da instalação)."), false, senha},
+        {"atualizar", QT_TRANSLATE_NOOP("CommandLine", "Atualiza uma instalação feita por uma versão anterior (feito pelo dono da instalação)."), false,
          atualizar},
-        {"verificar", "Verifica se os arquivos da instalação estão íntegros (páginas, índices e chaves estrangeiras).",
+        {"verificar", QT_TRANSLATE_NOOP("CommandLine", "Verifica se os arquivos da instalação estão íntegros (páginas, índices e chaves estrangeiras)."),
          false, verificar},
-        {"copia", "Grava uma cópia de uma instalação SQLite enquanto ela é usada (zelta-host init a restaura).", false, copia},
+        {"copia", QT_TRANSLATE_NOOP("CommandLine", "Grava uma cópia de uma instalação SQLite enquanto ela é usada (zelta-host init a restaura)."), false, copia},
     };
     return list;
 }
@@ -520,7 +540,7 @@ void parseOptions(QCommandLineParser& parser, const QString& command, const QStr
 {
     const Subcommand* sub = findSubcommand(command);
     if (!sub)
-        throw Error(QStringLiteral("Subcomando sem registro: %1").arg(command));
+        throw Error(CommandLine::tr("Subcomando sem registro: %1").arg(command));
     const QList<OptionSpec> own(options);
     QList<OptionSpec> all = own;
     if (sub->opensSession)
@@ -539,10 +559,10 @@ void parseOptions(QCommandLineParser& parser, const QString& command, const QStr
     if (!parser.parse(withProgram))
         throw UsageExit{parseError(parser, args, all), usage};
     if (!parser.positionalArguments().isEmpty())
-        throw UsageExit{QStringLiteral("Argumento inesperado: %1").arg(parser.positionalArguments().first()), usage};
+        throw UsageExit{CommandLine::tr("Argumento inesperado: %1").arg(parser.positionalArguments().first()), usage};
     for (const OptionSpec& o : all)
         if (o.required && parser.value(QString::fromLatin1(o.name)).trimmed().isEmpty())
-            throw UsageExit{QStringLiteral("Falta a opção --%1.").arg(QString::fromLatin1(o.name)), usage};
+            throw UsageExit{CommandLine::tr("Falta a opção --%1.").arg(QString::fromLatin1(o.name)), usage};
 }
 
 QString defaultInstallation()
@@ -571,7 +591,7 @@ qint64 positiveNumber(const QCommandLineParser& parser, const QString& option)
     bool ok = false;
     const qint64 n = parser.value(option).trimmed().toLongLong(&ok);
     if (!ok || n <= 0)
-        throw Error(QStringLiteral("A opção --%1 deve ser um número inteiro positivo: %2").arg(option, parser.value(option)));
+        throw Error(CommandLine::tr("A opção --%1 deve ser um número inteiro positivo: %2").arg(option, parser.value(option)));
     return n;
 }
 
@@ -589,7 +609,7 @@ QString version() { return QStringLiteral(ZELTA_VERSION); }
 
 namespace {
 
-QString yesNo(bool present) { return present ? QStringLiteral("sim") : QStringLiteral("não"); }
+QString yesNo(bool present) { return present ? CommandLine::tr("sim") : CommandLine::tr("não"); }
 
 // What the program loads at run time and a package must bring: the database
 // drivers, the SVG engine that draws the tool strips' glyphs, Qt's own
@@ -600,15 +620,34 @@ QString runtimeComponents()
     const QPixmap glyph = QIcon(QStringLiteral(":/zelta/glyphs/document-new.svg")).pixmap(16, 16);
     QTranslator qtTexts;
     const bool translations = qtTexts.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    return QStringLiteral("Qt %1; SQLite: %2; PostgreSQL: %3; glifos SVG: %4; traduções do Qt: %5")
+    return CommandLine::tr("Qt %1; SQLite: %2; PostgreSQL: %3; glifos SVG: %4; traduções do Qt: %5")
         .arg(QString::fromLatin1(qVersion()), yesNo(drivers.contains(QStringLiteral("QSQLITE"))),
              yesNo(drivers.contains(QStringLiteral("QPSQL"))), yesNo(!glyph.isNull()), yesNo(translations));
 }
 
 } // namespace
 
-bool opensWindow(const QStringList& args)
+QStringList withoutLanguageOption(const QStringList& args, QString* code)
 {
+    QStringList rest;
+    QString given;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--idioma"))
+            given = i + 1 < args.size() ? args.at(++i) : QStringLiteral("?");
+        else if (a.startsWith(QLatin1String("--idioma=")))
+            given = a.mid(9).isEmpty() ? QStringLiteral("?") : a.mid(9);
+        else
+            rest.append(a);
+    }
+    if (code)
+        *code = given;
+    return rest;
+}
+
+bool opensWindow(const QStringList& commandLine)
+{
+    const QStringList args = withoutLanguageOption(commandLine);
     if (args.isEmpty())
         return true;
     const QString& first = args.first();
@@ -623,16 +662,25 @@ bool opensWindow(const QStringList& args)
     return false;
 }
 
-int runCommand(const QStringList& args, bool displayAvailable)
+int runCommand(const QStringList& commandLine, bool displayAvailable)
 {
     displayAvailable_ = displayAvailable;
+    // The language first: every message and usage below is in it.
+    QString code;
+    const QStringList args = withoutLanguageOption(commandLine, &code);
+    const int language = languageFromCode(code);
+    setHostLanguage(language ? language : localeLanguage());
+    languageAsked_ = language;
+    if (!code.isEmpty() && !language)
+        return usageError(code == QLatin1String("?") ? CommandLine::tr("Falta o valor da opção --idioma.")
+                                                     : CommandLine::tr("Idioma desconhecido: %1 (use pt, es ou en).").arg(code));
     if (!args.isEmpty() && asksForHelp(args.first())) {
         printOut(generalUsage());
         return ExitOk;
     }
     if (!args.isEmpty() && asksForVersion(args.first())) {
         if (args.size() > 1)
-            return usageError(QStringLiteral("Argumento inesperado: %1").arg(args.at(1)));
+            return usageError(CommandLine::tr("Argumento inesperado: %1").arg(args.at(1)));
         printOut(QStringLiteral("zelta-host (ZELTA Financeiro) %1\n%2").arg(version(), runtimeComponents()));
         return ExitOk;
     }
@@ -647,13 +695,13 @@ int runCommand(const QStringList& args, bool displayAvailable)
         }
         const Subcommand* asked = findSubcommand(rest.first());
         if (!asked || rest.size() > 1)
-            return usageError(asked ? QStringLiteral("Argumento inesperado: %1").arg(rest.at(1))
-                                    : QStringLiteral("Subcomando desconhecido: %1").arg(rest.first()));
+            return usageError(asked ? CommandLine::tr("Argumento inesperado: %1").arg(rest.at(1))
+                                    : CommandLine::tr("Subcomando desconhecido: %1").arg(rest.first()));
         return runSubcommand(*asked, {QStringLiteral("--help")});
     }
     const Subcommand* command = findSubcommand(name);
     if (!command)
-        return usageError(QStringLiteral("Subcomando desconhecido: %1").arg(name));
+        return usageError(CommandLine::tr("Subcomando desconhecido: %1").arg(name));
     // A command that waits for another desk says so once, on standard
     // error (the window shows it in its status line instead).
     lockWaitSettings().show = [](const QString& text) {

@@ -1,15 +1,18 @@
 #pragma once
-// The host's command line: its subcommands, their options and usage texts in
-// Portuguese, and the exit statuses.
+// The host's command line: its subcommands, their options and usage texts
+// (in the language of --idioma, else of the user's locale), and the exit
+// statuses.
 //   zelta-host [gui] [--db DIR|URI] [--empresa N] [--usuario NOME]
 //   zelta-host init [--db DIR|URI] [--demo]
 //   zelta-host remessa | retorno ... (see CustodyCommands.h)
 //   zelta-host conciliacao [--lote ID] [--csv] ... (see ConciliacaoCommand.h)
 //   zelta-host senha --usuario NOME [--db DIR|URI]
 //   zelta-host --help | help [SUBCOMANDO] | SUBCOMANDO --help | --version
+//   --idioma pt|es|en anywhere on the line, for every subcommand and the window
 #include "zelta-host/session/HostSession.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -17,13 +20,19 @@
 
 namespace zelta::host {
 
+// The texts of the command line: messages, usage, option descriptions
+// (QT_TRANSLATE_NOOP("CommandLine", ...) in the option tables).
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
 // Exit statuses of the host.
 enum ExitStatus { ExitOk = 0, ExitRefused = 1, ExitError = 2 };
 
 // One option of a subcommand.
 struct OptionSpec {
     const char* name;
-    const char* description;
+    const char* description; // translated where it is shown
     bool required = false;
     // Name of the value in the usage; null: the option's name in capitals.
     const char* valueName = nullptr;
@@ -66,6 +75,11 @@ QString defaultInstallation();
 
 // The version of the product.
 QString version();
+
+// The command line without its --idioma option (--idioma CODE or
+// --idioma=CODE, wherever it stands), and the code it gave: empty when there
+// was none, "?" when the option had no value.
+QStringList withoutLanguageOption(const QStringList& args, QString* code = nullptr);
 
 // Whether the command line opens the window (no subcommand, or gui, and no
 // request for help or the version).

@@ -21,7 +21,7 @@ namespace {
 void imprimir(const QString& texto)
 {
     if (!writeLine(stdout, texto))
-        throw Error(QStringLiteral("Não foi possível escrever a conciliação na saída padrão."));
+        throw Error(CommandLine::tr("Não foi possível escrever a conciliação na saída padrão."));
 }
 
 // Whether a spreadsheet would take the cell as a formula: it begins with =,
@@ -70,7 +70,7 @@ QString linhaDoRotulo(const QString& rotulo, const QString& valor, int largura)
 
 QString avisoDeAtencao(const ReferenciaConciliacao& referencia)
 {
-    return QStringLiteral("enviado há mais de %1 com cheques pendentes").arg(textoDias(referencia.diasAlerta));
+    return CommandLine::tr("enviado há mais de %1 com cheques pendentes").arg(textoDias(referencia.diasAlerta));
 }
 
 // The company's batches as a table, and the summary under it.
@@ -83,23 +83,23 @@ int resumoDaEmpresa(HostSession& session, bool csv)
     prepararLotes(lotes, base, session.company(), ref);
     lotes.setUniDirectional(true);
     lotes.open();
-    TabelaTexto tabela({{QStringLiteral("Lote"), true},
-                        {QStringLiteral("Conta")},
-                        {QStringLiteral("Situação")},
-                        {QStringLiteral("Enviado em")},
-                        {QStringLiteral("Dias"), true},
-                        {QStringLiteral("Cheques"), true},
-                        {QStringLiteral("Valor"), true},
-                        {QStringLiteral("Confirmados"), true},
-                        {QStringLiteral("Pendentes"), true},
-                        {QStringLiteral("Valor pendente"), true},
-                        {QStringLiteral("Atenção")}});
+    TabelaTexto tabela({{CommandLine::tr("Lote"), true},
+                        {CommandLine::tr("Conta")},
+                        {CommandLine::tr("Situação")},
+                        {CommandLine::tr("Enviado em")},
+                        {CommandLine::tr("Dias"), true},
+                        {CommandLine::tr("Cheques"), true},
+                        {CommandLine::tr("Valor"), true},
+                        {CommandLine::tr("Confirmados"), true},
+                        {CommandLine::tr("Pendentes"), true},
+                        {CommandLine::tr("Valor pendente"), true},
+                        {CommandLine::tr("Atenção")}});
     for (; !lotes.eof(); lotes.next()) {
         const int dias = diasDoLote(lotes, ref);
         const bool enviado = lotes.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
         tabela.adicionar({lotes.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asString(),
                           lotes.fieldByName(QStringLiteral("CONTA")).asString(),
-                          lotes.fieldByName(QStringLiteral("SITUACAO")).asString(),
+                          textoSituacao(lotes.fieldByName(QStringLiteral("SITUACAO")).asString()),
                           formatTimestamp(lotes.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime()),
                           dias < 0 ? QString() : QString::number(dias),
                           lotes.fieldByName(QStringLiteral("CHEQUES")).asString(),
@@ -107,33 +107,33 @@ int resumoDaEmpresa(HostSession& session, bool csv)
                           lotes.fieldByName(QStringLiteral("CONFIRMADOS")).asString(),
                           enviado ? lotes.fieldByName(QStringLiteral("PENDENTES")).asString() : QString(),
                           enviado ? dinheiro(lotes.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()) : QString(),
-                          lotes.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1 ? QStringLiteral("sim") : QString()});
+                          lotes.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1 ? CommandLine::tr("sim") : QString()});
     }
     if (csv) {
         imprimir(tabela.csv());
         return ExitOk;
     }
-    QString texto = QStringLiteral("Conciliação da custódia de cheques - empresa %1\n")
+    QString texto = CommandLine::tr("Conciliação da custódia de cheques - empresa %1\n")
                         .arg(visibleText(Company{session.company(), session.companyName()}.caption()));
-    texto += QStringLiteral("Posição em %1 (relógio do servidor).\n\n").arg(formatTimestamp(ref.agora));
+    texto += CommandLine::tr("Posição em %1 (relógio do servidor).\n\n").arg(formatTimestamp(ref.agora));
     if (tabela.linhas() == 0)
-        texto += QStringLiteral("Nenhum lote de custódia nesta empresa.\n");
+        texto += CommandLine::tr("Nenhum lote de custódia nesta empresa.\n");
     else
         texto += tabela.texto()
-                 + QStringLiteral("Atenção \"sim\": lote %1.\n").arg(avisoDeAtencao(ref));
+                 + CommandLine::tr("Atenção \"sim\": lote %1.\n").arg(avisoDeAtencao(ref));
     const int largura = 28;
     QString aguardando = QString::number(resumo.lotesAguardando);
     if (resumo.lotesAtencao > 0)
-        aguardando += QStringLiteral(" (%1 com atenção)").arg(resumo.lotesAtencao);
-    texto += QLatin1Char('\n') + linhaDoRotulo(QStringLiteral("Lotes abertos"), QString::number(resumo.lotesAbertos), largura)
-             + QLatin1Char('\n') + linhaDoRotulo(QStringLiteral("Lotes aguardando confirmação"), aguardando, largura)
+        aguardando += CommandLine::tr(" (%1 com atenção)").arg(resumo.lotesAtencao);
+    texto += QLatin1Char('\n') + linhaDoRotulo(CommandLine::tr("Lotes abertos"), QString::number(resumo.lotesAbertos), largura)
+             + QLatin1Char('\n') + linhaDoRotulo(CommandLine::tr("Lotes aguardando confirmação"), aguardando, largura)
              + QLatin1Char('\n')
-             + linhaDoRotulo(QStringLiteral("Cheques pendentes"), QString::number(resumo.chequesPendentes), largura)
+             + linhaDoRotulo(CommandLine::tr("Cheques pendentes"), QString::number(resumo.chequesPendentes), largura)
              + QLatin1Char('\n')
-             + linhaDoRotulo(QStringLiteral("Valor pendente"), QStringLiteral("R$ ") + dinheiro(resumo.centavosPendentes),
+             + linhaDoRotulo(CommandLine::tr("Valor pendente"), QStringLiteral("R$ ") + dinheiro(resumo.centavosPendentes),
                              largura)
              + QLatin1Char('\n')
-             + linhaDoRotulo(QStringLiteral("Último retorno"), textoUltimoRetorno(resumo.ultimoRetorno), largura)
+             + linhaDoRotulo(CommandLine::tr("Último retorno"), textoUltimoRetorno(resumo.ultimoRetorno), largura)
              + QLatin1Char('\n');
     imprimir(texto);
     return ExitOk;
@@ -148,24 +148,24 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
     prepararLotes(lote, base, session.company(), ref, idLote);
     lote.open();
     if (lote.isEmpty())
-        throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(idLote).arg(session.company()));
+        throw Error(CommandLine::tr("Lote de custódia %1 não encontrado na empresa %2.").arg(idLote).arg(session.company()));
 
     Dataset cheques;
     prepararCheques(cheques, base, session.company(), idLote);
     cheques.setUniDirectional(true);
     cheques.open();
-    TabelaTexto tabela({{QStringLiteral("Item"), true},
-                        {QStringLiteral("Emitente")},
-                        {QStringLiteral("CPF/CNPJ")},
-                        {QStringLiteral("Banco")},
-                        {QStringLiteral("Agência")},
-                        {QStringLiteral("Conta")},
-                        {QStringLiteral("Número")},
-                        {QStringLiteral("Valor"), true},
-                        {QStringLiteral("Bom para")},
-                        {QStringLiteral("Situação")},
-                        {QStringLiteral("Retorno"), true},
-                        {QStringLiteral("Retorno importado em")}});
+    TabelaTexto tabela({{CommandLine::tr("Item"), true},
+                        {CommandLine::tr("Emitente")},
+                        {CommandLine::tr("CPF/CNPJ")},
+                        {CommandLine::tr("Banco")},
+                        {CommandLine::tr("Agência")},
+                        {CommandLine::tr("Conta")},
+                        {CommandLine::tr("Número")},
+                        {CommandLine::tr("Valor"), true},
+                        {CommandLine::tr("Bom para")},
+                        {CommandLine::tr("Situação")},
+                        {CommandLine::tr("Retorno"), true},
+                        {CommandLine::tr("Retorno importado em")}});
     for (; !cheques.eof(); cheques.next())
         tabela.adicionar({cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM")).asString(),
                           cheques.fieldByName(QStringLiteral("EMITENTE")).asString(),
@@ -176,7 +176,7 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
                           cheques.fieldByName(QStringLiteral("NUMERO_CMC7")).asString(),
                           dinheiro(cheques.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
                           formatDate(cheques.fieldByName(QStringLiteral("VENCIMENTO")).asDateTime().date()),
-                          cheques.fieldByName(QStringLiteral("SITUACAO_CHEQUE")).asString(),
+                          textoSituacao(cheques.fieldByName(QStringLiteral("SITUACAO_CHEQUE")).asString()),
                           cheques.fieldByName(QStringLiteral("RETORNO")).asString(),
                           formatTimestamp(cheques.fieldByName(QStringLiteral("DATA_RETORNO")).asDateTime())});
     if (csv) {
@@ -185,34 +185,34 @@ int chequesDoLote(HostSession& session, qint64 idLote, bool csv)
     }
 
     const bool enviado = lote.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
-    QString texto = QStringLiteral("Lote %1 - %2 - %3\n")
+    QString texto = CommandLine::tr("Lote %1 - %2 - %3\n")
                         .arg(idLote)
                         .arg(visibleText(lote.fieldByName(QStringLiteral("CONTA")).asString()),
                              visibleText(lote.fieldByName(QStringLiteral("NOME_CONTA")).asString()));
-    texto += QStringLiteral("Empresa %1; posição em %2 (relógio do servidor).\n")
+    texto += CommandLine::tr("Empresa %1; posição em %2 (relógio do servidor).\n")
                  .arg(visibleText(Company{session.company(), session.companyName()}.caption()), formatTimestamp(ref.agora));
-    QString situacao = lote.fieldByName(QStringLiteral("SITUACAO")).asString();
+    QString situacao = textoSituacao(lote.fieldByName(QStringLiteral("SITUACAO")).asString());
     if (enviado) {
         const QDateTime envio = lote.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
-        situacao += envio.isValid() ? QStringLiteral(" em %1, há %2").arg(formatTimestamp(envio), textoDias(ref.diasDesde(envio)))
-                                    : QStringLiteral(" (data de envio não registrada)");
+        situacao += envio.isValid() ? CommandLine::tr(" em %1, há %2").arg(formatTimestamp(envio), textoDias(ref.diasDesde(envio)))
+                                    : CommandLine::tr(" (data de envio não registrada)");
         const QString usuario = lote.fieldByName(QStringLiteral("USUARIO_ENVIO")).asString().trimmed();
         if (!usuario.isEmpty())
-            situacao += QStringLiteral(", por ") + usuario;
+            situacao += CommandLine::tr(", por ") + usuario;
     }
-    texto += QStringLiteral("Situação: ") + situacao + QStringLiteral(".\n");
+    texto += CommandLine::tr("Situação: ") + situacao + QStringLiteral(".\n");
     if (lote.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1)
-        texto += QStringLiteral("Atenção: lote %1.\n").arg(avisoDeAtencao(ref));
-    QString contas = QStringLiteral("Cheques: %1, R$ %2; confirmados: %3")
+        texto += CommandLine::tr("Atenção: lote %1.\n").arg(avisoDeAtencao(ref));
+    QString contas = CommandLine::tr("Cheques: %1, R$ %2; confirmados: %3")
                          .arg(lote.fieldByName(QStringLiteral("CHEQUES")).asString(),
                               dinheiro(lote.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
                               lote.fieldByName(QStringLiteral("CONFIRMADOS")).asString());
     if (enviado)
-        contas += QStringLiteral("; pendentes: %1, R$ %2")
+        contas += CommandLine::tr("; pendentes: %1, R$ %2")
                       .arg(lote.fieldByName(QStringLiteral("PENDENTES")).asString(),
                            dinheiro(lote.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()));
     texto += contas + QStringLiteral(".\n\n");
-    texto += tabela.linhas() == 0 ? QStringLiteral("O lote não tem cheques.\n") : tabela.texto();
+    texto += tabela.linhas() == 0 ? CommandLine::tr("O lote não tem cheques.\n") : tabela.texto();
     imprimir(texto);
     return ExitOk;
 }
@@ -277,11 +277,11 @@ int conciliacaoCommand(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("conciliacao"), args,
-                 {{"lote", "Mostra os cheques do lote (ID_CUSTODIA_CHEQUE), cada um confirmado (em que retorno, "
-                           "quando) ou pendente.",
+                 {{"lote", QT_TRANSLATE_NOOP("CommandLine", "Mostra os cheques do lote (ID_CUSTODIA_CHEQUE), cada um confirmado (em que retorno, "
+                           "quando) ou pendente."),
                    false, "ID"},
-                  {"csv", "Imprime só a tabela em CSV (campos separados por ponto e vírgula), com uma linha de "
-                          "cabeçalho.",
+                  {"csv", QT_TRANSLATE_NOOP("CommandLine", "Imprime só a tabela em CSV (campos separados por ponto e vírgula), com uma linha de "
+                          "cabeçalho."),
                    false, nullptr, true}});
     qint64 lote = 0;
     if (p.isSet(QStringLiteral("lote"))) {

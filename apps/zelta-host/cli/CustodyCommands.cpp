@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "zelta-host/custody/ConferenciaRetorno.h"
+#include "zelta-host/session/HostLanguage.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/custody/ReservaEnvio.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
@@ -37,10 +38,10 @@ void imprimir(const QString& texto) { writeLine(stdout, texto); }
 int conferirCommand(HostSession& session, qint64 conta, const QString& arquivo)
 {
     const ConferenciaRetorno c = conferirRetorno(session.database(), session.company(), conta, arquivo);
-    imprimir(QStringLiteral("Conferência do retorno %1 (nada foi gravado):").arg(QFileInfo(arquivo).absoluteFilePath()));
+    imprimir(CommandLine::tr("Conferência do retorno %1 (nada foi gravado):").arg(QFileInfo(arquivo).absoluteFilePath()));
     if (c.recusa.isEmpty()) {
         for (const LinhaConferida& l : c.linhas)
-            imprimir(QStringLiteral("Linha %1: %2").arg(l.linha).arg(descreverLinha(l)));
+            imprimir(CommandLine::tr("Linha %1: %2").arg(l.linha).arg(descreverLinha(l)));
         imprimir(resumirConferencia(c));
     }
     imprimir(vereditoDoArquivo(c));
@@ -52,8 +53,8 @@ void avisar(const QString& texto) { writeLine(stderr, texto); }
 QString resumoDaConferencia(qint64 lote, qsizetype problemas)
 {
     if (problemas == 0)
-        return QStringLiteral("Lote %1: nenhum problema encontrado.").arg(lote);
-    return QStringLiteral("Lote %1: %2 problema(s) encontrado(s).").arg(lote).arg(problemas);
+        return CommandLine::tr("Lote %1: nenhum problema encontrado.").arg(lote);
+    return CommandLine::tr("Lote %1: %2 problema(s) encontrado(s).").arg(lote).arg(problemas);
 }
 
 } // namespace
@@ -62,44 +63,44 @@ int remessaCommand(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("remessa"), args,
-                 {{"lote", "ID_CUSTODIA_CHEQUE do lote.", true, "ID"},
-                  {"saida", "Caminho do arquivo de remessa (obrigatório, salvo com --conferir).", false, "CAMINHO"},
-                  {"data-envio", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora).", false, "DATA"},
-                  {"conferir", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
-                               "(status 1 quando há problemas).",
+                 {{"lote", QT_TRANSLATE_NOOP("CommandLine", "ID_CUSTODIA_CHEQUE do lote."), true, "ID"},
+                  {"saida", QT_TRANSLATE_NOOP("CommandLine", "Caminho do arquivo de remessa (obrigatório, salvo com --conferir)."), false, "CAMINHO"},
+                  {"data-envio", QT_TRANSLATE_NOOP("CommandLine", "Data e hora de envio, 'AAAA-MM-DD HH:MM:SS' (padrão: agora)."), false, "DATA"},
+                  {"conferir", QT_TRANSLATE_NOOP("CommandLine", "Só confere os cheques do lote: lista os problemas na saída e não grava nada "
+                               "(status 1 quando há problemas)."),
                    false, nullptr, true},
-                  {"estrito", "Não gera a remessa quando a conferência encontra problemas (status 1).", false, nullptr,
+                  {"estrito", QT_TRANSLATE_NOOP("CommandLine", "Não gera a remessa quando a conferência encontra problemas (status 1)."), false, nullptr,
                    true},
-                  {"reenviar", "Gera de novo a remessa de um lote já enviado.", false, nullptr, true}});
+                  {"reenviar", QT_TRANSLATE_NOOP("CommandLine", "Gera de novo a remessa de um lote já enviado."), false, nullptr, true}});
     const qint64 lote = numeroPositivo(p, "lote");
     const bool soConferir = p.isSet(QStringLiteral("conferir"));
     if (!soConferir && p.value(QStringLiteral("saida")).trimmed().isEmpty())
-        throw Error(QStringLiteral("Falta a opção --saida."));
+        throw Error(CommandLine::tr("Falta a opção --saida."));
     QDateTime envio = QDateTime::currentDateTime();
     envio = envio.addMSecs(-envio.time().msec());
     if (p.isSet(QStringLiteral("data-envio"))) {
         envio = QDateTime::fromString(p.value(QStringLiteral("data-envio")).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!envio.isValid())
-            throw Error(QStringLiteral("Data de envio inválida (use 'AAAA-MM-DD HH:MM:SS'): %1")
+            throw Error(CommandLine::tr("Data de envio inválida (use 'AAAA-MM-DD HH:MM:SS'): %1")
                             .arg(p.value(QStringLiteral("data-envio"))));
         // A typing slip (year 0001, 9999) would stand in the file and in the
         // batch's history as the day it went to the bank.
         const QDateTime primeira(QDate(2000, 1, 1), QTime(0, 0));
         if (envio < primeira || envio > QDateTime::currentDateTime().addDays(1))
-            throw Error(QStringLiteral("Data de envio fora do aceito (de 2000-01-01 até um dia depois de agora): %1")
+            throw Error(CommandLine::tr("Data de envio fora do aceito (de 2000-01-01 até um dia depois de agora): %1")
                             .arg(p.value(QStringLiteral("data-envio"))));
     }
 
     HostSession session(sessionRequest(p));
     session.loadPlugin();
-    session.bind(1);
+    session.bind(hostLanguage());
     int status = ExitOk;
     {
         TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
                                       chamada(&Plugin::exRemessaCustodia, session.plugin()));
         tela.abrirLotes();
         if (!tela.localizarLote(lote))
-            throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
+            throw Error(CommandLine::tr("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
         if (!soConferir)
             tela.acertarSobras(p.value(QStringLiteral("saida"))); // whatever this run goes on to do
         if (soConferir) {
@@ -108,23 +109,23 @@ int remessaCommand(const QStringList& args)
                 imprimir(tela.envioAnterior());
             const QList<ProblemaRemessa> problemas = tela.conferirLote();
             for (const ProblemaRemessa& problema : problemas)
-                imprimir(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+                imprimir(CommandLine::tr("Lote %1: %2").arg(lote).arg(problema.texto()));
             imprimir(resumoDaConferencia(lote, problemas.size()));
             status = problemas.isEmpty() ? ExitOk : ExitRefused;
         } else if (tela.loteEnviado() && !p.isSet(QStringLiteral("reenviar"))) {
-            avisar(tela.envioAnterior() + QStringLiteral(" Use --reenviar para gerar a remessa novamente."));
+            avisar(tela.envioAnterior() + CommandLine::tr(" Use --reenviar para gerar a remessa novamente."));
             status = ExitRefused;
         } else {
             const QList<ProblemaRemessa> problemas = tela.conferirLote();
             for (const ProblemaRemessa& problema : problemas)
-                avisar(QStringLiteral("Lote %1: %2").arg(lote).arg(problema.texto()));
+                avisar(CommandLine::tr("Lote %1: %2").arg(lote).arg(problema.texto()));
             if (!problemas.isEmpty() && p.isSet(QStringLiteral("estrito"))) {
-                avisar(QStringLiteral("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
+                avisar(CommandLine::tr("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
                 status = ExitRefused;
             } else {
                 try {
                     tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
-                    imprimir(QStringLiteral("Remessa do lote %1 gravada em %2.")
+                    imprimir(CommandLine::tr("Remessa do lote %1 gravada em %2.")
                                  .arg(lote)
                                  .arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
                 } catch (const EnvioRecusado& e) {
@@ -143,9 +144,9 @@ int retornoCommand(const QStringList& args)
 {
     QCommandLineParser p;
     parseOptions(p, QStringLiteral("retorno"), args,
-                 {{"conta", "SEQUENCIAL_CONTA_CORRENTE da conta.", true, "SEQ"},
-                  {"arquivo", "Caminho do arquivo de retorno.", true, "CAMINHO"},
-                  {"conferir", "Só confere o arquivo, linha a linha, sem gravar nada (status 1 quando seria recusado).",
+                 {{"conta", QT_TRANSLATE_NOOP("CommandLine", "SEQUENCIAL_CONTA_CORRENTE da conta."), true, "SEQ"},
+                  {"arquivo", QT_TRANSLATE_NOOP("CommandLine", "Caminho do arquivo de retorno."), true, "CAMINHO"},
+                  {"conferir", QT_TRANSLATE_NOOP("CommandLine", "Só confere o arquivo, linha a linha, sem gravar nada (status 1 quando seria recusado)."),
                    false, nullptr, true}});
     const qint64 conta = numeroPositivo(p, "conta");
     const QString arquivo = p.value(QStringLiteral("arquivo"));
@@ -154,7 +155,7 @@ int retornoCommand(const QStringList& args)
     if (p.isSet(QStringLiteral("conferir")))
         return conferirCommand(session, conta, arquivo);
     session.loadPlugin();
-    session.bind(1);
+    session.bind(hostLanguage());
     qint64 id = 0;
     int itens = 0;
     {
@@ -165,7 +166,7 @@ int retornoCommand(const QStringList& args)
         itens = tela.Q_RetornoCustodia().recordCount();
     }
     session.unloadPlugin();
-    imprimir(QStringLiteral("Retorno %1 importado: %2 cheque(s).").arg(id).arg(itens));
+    imprimir(CommandLine::tr("Retorno %1 importado: %2 cheque(s).").arg(id).arg(itens));
     return ExitOk;
 }
 

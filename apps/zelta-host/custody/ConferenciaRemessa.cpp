@@ -1,5 +1,7 @@
 #include "ConferenciaRemessa.h"
 
+#include <QCoreApplication>
+
 #include "ConsultasCheque.h"
 
 #include "platform/dataset/Dataset.h"
@@ -9,13 +11,20 @@
 namespace zelta::host {
 
 namespace {
+// Texts of this file: the problems a batch's check finds, in the session's language.
+class TextosConferenciaRemessa {
+    Q_DECLARE_TR_FUNCTIONS(TextosConferenciaRemessa)
+};
+} // namespace
+
+namespace {
 
 const QString CMC7 = QStringLiteral("CMC7");
-const QString DOCUMENTO = QStringLiteral("CPF/CNPJ");
-const QString TIPO_PESSOA = QStringLiteral("Tipo de pessoa");
-const QString VALOR = QStringLiteral("Valor");
-const QString EMISSAO = QStringLiteral("Emissão");
-const QString BOM_PARA = QStringLiteral("Bom para");
+QString DOCUMENTO() { return TextosConferenciaRemessa::tr("CPF/CNPJ"); }
+QString TIPO_PESSOA() { return TextosConferenciaRemessa::tr("Tipo de pessoa"); }
+QString VALOR() { return TextosConferenciaRemessa::tr("Valor"); }
+QString EMISSAO() { return TextosConferenciaRemessa::tr("Emissão"); }
+QString BOM_PARA() { return TextosConferenciaRemessa::tr("Bom para"); }
 
 constexpr int TAMANHO_CMC7 = 30;
 
@@ -79,12 +88,12 @@ QString reais(qint64 centavos) { return QStringLiteral("R$ ") + formatCents(cent
 QString tipoEmPalavras(const QString& tipo)
 {
     if (tipo == QLatin1String("J"))
-        return QStringLiteral("pessoa jurídica (J)");
+        return TextosConferenciaRemessa::tr("pessoa jurídica (J)");
     if (tipo == QLatin1String("F"))
-        return QStringLiteral("pessoa física (F)");
+        return TextosConferenciaRemessa::tr("pessoa física (F)");
     if (tipo.trimmed().isEmpty())
-        return QStringLiteral("não informado (vale como pessoa física)");
-    return QStringLiteral("\"%1\" (vale como pessoa física)").arg(tipo);
+        return TextosConferenciaRemessa::tr("não informado (vale como pessoa física)");
+    return TextosConferenciaRemessa::tr("\"%1\" (vale como pessoa física)").arg(tipo);
 }
 
 } // namespace
@@ -97,9 +106,9 @@ QString ProblemaRemessa::texto() const
 QString situacaoDoLote(const QString& codigo)
 {
     if (codigo == QLatin1String("A"))
-        return QStringLiteral("Aberto");
+        return TextosConferenciaRemessa::tr("Aberto");
     if (codigo == QLatin1String("E"))
-        return QStringLiteral("Enviado");
+        return TextosConferenciaRemessa::tr("Enviado");
     return codigo;
 }
 
@@ -113,8 +122,8 @@ void ConferenciaRemessa::problema(const ChequeRemessa& cheque, const QString& ca
     // The cheque's number is read from its code line, where it has one.
     const QString linha = semSeparadores(cheque.codigoBarra);
     const QString numero = linha.size() == TAMANHO_CMC7 ? linha.mid(11, 6) : QString();
-    const QString nome = numero.isEmpty() ? QStringLiteral("Item %1").arg(cheque.item)
-                                          : QStringLiteral("Item %1 (cheque %2)").arg(cheque.item).arg(numero);
+    const QString nome = numero.isEmpty() ? TextosConferenciaRemessa::tr("Item %1").arg(cheque.item)
+                                          : TextosConferenciaRemessa::tr("Item %1 (cheque %2)").arg(cheque.item).arg(numero);
     problemas_.append({cheque.item, nome, campo, motivo});
 }
 
@@ -134,15 +143,15 @@ void ConferenciaRemessa::conferirCodigoBarra(const ChequeRemessa& cheque)
         gravado.chop(1);
     const QString linha = semSeparadores(gravado);
     if (linha.isEmpty()) {
-        problema(cheque, CMC7, QStringLiteral("não informado"));
+        problema(cheque, CMC7, TextosConferenciaRemessa::tr("não informado"));
     } else if (!soDigitos(linha)) {
-        problema(cheque, CMC7, QStringLiteral("\"%1\" tem caracteres que não são dígitos").arg(gravado));
+        problema(cheque, CMC7, TextosConferenciaRemessa::tr("\"%1\" tem caracteres que não são dígitos").arg(gravado));
     } else if (linha.size() != TAMANHO_CMC7) {
-        problema(cheque, CMC7, QStringLiteral("\"%1\" tem %2 dígitos; o CMC7 tem %3").arg(gravado).arg(linha.size()).arg(TAMANHO_CMC7));
+        problema(cheque, CMC7, TextosConferenciaRemessa::tr("\"%1\" tem %2 dígitos; o CMC7 tem %3").arg(gravado).arg(linha.size()).arg(TAMANHO_CMC7));
     } else {
         if (gravado != linha)
             problema(cheque, CMC7,
-                     QStringLiteral("gravado com separadores (\"%1\"): o arquivo copia o texto gravado posição a "
+                     TextosConferenciaRemessa::tr("gravado com separadores (\"%1\"): o arquivo copia o texto gravado posição a "
                                     "posição e o banco leria outro cheque")
                          .arg(gravado));
         for (const DigitoCmc7& d : DIGITOS_CMC7) {
@@ -150,7 +159,7 @@ void ConferenciaRemessa::conferirCodigoBarra(const ChequeRemessa& cheque)
             const QChar lido = linha.at(d.posicao - 1);
             if (lido != QChar(u'0' + calculado))
                 problema(cheque, CMC7,
-                         QStringLiteral("o dígito %1 (posição %2) é %3, mas o calculado sobre as posições %4 a %5 é %6")
+                         TextosConferenciaRemessa::tr("o dígito %1 (posição %2) é %3, mas o calculado sobre as posições %4 a %5 é %6")
                              .arg(QString::fromLatin1(d.nome))
                              .arg(d.posicao)
                              .arg(lido)
@@ -163,13 +172,13 @@ void ConferenciaRemessa::conferirCodigoBarra(const ChequeRemessa& cheque)
     if (!linha.isEmpty()) {
         const auto primeiro = primeiroItemDaLinha_.constFind(linha);
         if (primeiro != primeiroItemDaLinha_.constEnd())
-            problema(cheque, CMC7, QStringLiteral("repetido: o item %1 deste lote tem o mesmo CMC7").arg(*primeiro));
+            problema(cheque, CMC7, TextosConferenciaRemessa::tr("repetido: o item %1 deste lote tem o mesmo CMC7").arg(*primeiro));
         else
             primeiroItemDaLinha_.insert(linha, cheque.item);
     }
     for (const OutroLote& outro : outrosLotes_.value(cheque.item))
         problema(cheque, CMC7,
-                 QStringLiteral("o mesmo CMC7 está no lote %1 (%2), ainda sem retorno do banco")
+                 TextosConferenciaRemessa::tr("o mesmo CMC7 está no lote %1 (%2), ainda sem retorno do banco")
                      .arg(outro.lote)
                      .arg(situacaoDoLote(outro.situacao)));
 }
@@ -181,70 +190,70 @@ void ConferenciaRemessa::conferirDocumento(const ChequeRemessa& cheque)
         return;
     const QString doc = cheque.cgc.trimmed();
     if (doc.isEmpty()) {
-        problema(cheque, DOCUMENTO, QStringLiteral("o emitente não tem CPF/CNPJ cadastrado"));
+        problema(cheque, DOCUMENTO(), TextosConferenciaRemessa::tr("o emitente não tem CPF/CNPJ cadastrado"));
         return;
     }
     const bool juridica = cheque.tipoPessoa == QLatin1String("J");
     if (doc.size() == 11) {
         if (!soDigitos(doc))
-            problema(cheque, DOCUMENTO, QStringLiteral("o CPF \"%1\" tem caracteres que não são dígitos").arg(doc));
+            problema(cheque, DOCUMENTO(), TextosConferenciaRemessa::tr("o CPF \"%1\" tem caracteres que não são dígitos").arg(doc));
         else if (todosIguais(doc))
-            problema(cheque, DOCUMENTO, QStringLiteral("o CPF %1 não é válido (todos os dígitos iguais)").arg(formatCpf(doc)));
+            problema(cheque, DOCUMENTO(), TextosConferenciaRemessa::tr("o CPF %1 não é válido (todos os dígitos iguais)").arg(formatCpf(doc)));
         else if (server::cpfCheckDigits(QStringView(doc).left(9)) != QStringView(doc).right(2))
-            problema(cheque, DOCUMENTO, QStringLiteral("os dígitos verificadores do CPF %1 não conferem").arg(formatCpf(doc)));
+            problema(cheque, DOCUMENTO(), TextosConferenciaRemessa::tr("os dígitos verificadores do CPF %1 não conferem").arg(formatCpf(doc)));
         if (juridica)
-            problema(cheque, TIPO_PESSOA, QStringLiteral("%1, mas o documento é um CPF").arg(tipoEmPalavras(cheque.tipoPessoa)));
+            problema(cheque, TIPO_PESSOA(), TextosConferenciaRemessa::tr("%1, mas o documento é um CPF").arg(tipoEmPalavras(cheque.tipoPessoa)));
         return;
     }
     if (doc.size() == 14) {
         const QString digitos = server::cnpjCheckDigits(QStringView(doc).left(12));
         if (digitos.isEmpty() || !soDigitos(QStringView(doc).right(2)))
-            problema(cheque, DOCUMENTO,
-                     QStringLiteral("o CNPJ \"%1\" tem caracteres inválidos (letras maiúsculas ou dígitos nas 12 "
+            problema(cheque, DOCUMENTO(),
+                     TextosConferenciaRemessa::tr("o CNPJ \"%1\" tem caracteres inválidos (letras maiúsculas ou dígitos nas 12 "
                                     "primeiras posições, dígitos nas 2 últimas)")
                          .arg(doc));
         else if (todosIguais(doc))
-            problema(cheque, DOCUMENTO, QStringLiteral("o CNPJ %1 não é válido (todos os dígitos iguais)").arg(formatCnpj(doc)));
+            problema(cheque, DOCUMENTO(), TextosConferenciaRemessa::tr("o CNPJ %1 não é válido (todos os dígitos iguais)").arg(formatCnpj(doc)));
         else if (digitos != QStringView(doc).right(2))
-            problema(cheque, DOCUMENTO, QStringLiteral("os dígitos verificadores do CNPJ %1 não conferem").arg(formatCnpj(doc)));
+            problema(cheque, DOCUMENTO(), TextosConferenciaRemessa::tr("os dígitos verificadores do CNPJ %1 não conferem").arg(formatCnpj(doc)));
         if (!soDigitos(doc) && !digitos.isEmpty())
-            problema(cheque, DOCUMENTO,
-                     QStringLiteral("o CNPJ alfanumérico %1 não cabe no leiaute do banco, cujos campos de documento "
+            problema(cheque, DOCUMENTO(),
+                     TextosConferenciaRemessa::tr("o CNPJ alfanumérico %1 não cabe no leiaute do banco, cujos campos de documento "
                                     "são numéricos")
                          .arg(formatCnpj(doc)));
         if (!juridica)
-            problema(cheque, TIPO_PESSOA,
-                     QStringLiteral("%1, mas o documento é um CNPJ: o arquivo o gravaria como CPF")
+            problema(cheque, TIPO_PESSOA(),
+                     TextosConferenciaRemessa::tr("%1, mas o documento é um CNPJ: o arquivo o gravaria como CPF")
                          .arg(tipoEmPalavras(cheque.tipoPessoa)));
         return;
     }
-    problema(cheque, DOCUMENTO,
-             QStringLiteral("\"%1\" tem %2 caracteres; o CPF tem 11 dígitos e o CNPJ 14 caracteres").arg(doc).arg(doc.size()));
+    problema(cheque, DOCUMENTO(),
+             TextosConferenciaRemessa::tr("\"%1\" tem %2 caracteres; o CPF tem 11 dígitos e o CNPJ 14 caracteres").arg(doc).arg(doc.size()));
 }
 
 void ConferenciaRemessa::conferirValorEDatas(const ChequeRemessa& cheque)
 {
     const qint64 valor = centavos(cheque.valorCentavos);
     if (valor <= 0)
-        problema(cheque, VALOR, QStringLiteral("%1: o valor deve ser maior que zero").arg(reais(valor)));
+        problema(cheque, VALOR(), TextosConferenciaRemessa::tr("%1: o valor deve ser maior que zero").arg(reais(valor)));
     else if (digitosDe(valor) > DIGITOS_VALOR)
-        problema(cheque, VALOR, QStringLiteral("%1 não cabe nos %2 dígitos do campo").arg(reais(valor)).arg(DIGITOS_VALOR));
+        problema(cheque, VALOR(), TextosConferenciaRemessa::tr("%1 não cabe nos %2 dígitos do campo").arg(reais(valor)).arg(DIGITOS_VALOR));
 
     if (!cheque.data.isValid())
-        problema(cheque, EMISSAO, QStringLiteral("não informada"));
+        problema(cheque, EMISSAO(), TextosConferenciaRemessa::tr("não informada"));
     if (!cheque.vencimento.isValid())
-        problema(cheque, BOM_PARA, QStringLiteral("não informado"));
+        problema(cheque, BOM_PARA(), TextosConferenciaRemessa::tr("não informado"));
     else if (cheque.data.isValid() && cheque.vencimento < cheque.data)
-        problema(cheque, BOM_PARA,
-                 QStringLiteral("%1 é anterior à emissão, %2").arg(formatDate(cheque.vencimento), formatDate(cheque.data)));
+        problema(cheque, BOM_PARA(),
+                 TextosConferenciaRemessa::tr("%1 é anterior à emissão, %2").arg(formatDate(cheque.vencimento), formatDate(cheque.data)));
 }
 
 void ConferenciaRemessa::conferirTotal(const QVariant& totalCentavos)
 {
     const qint64 total = centavos(totalCentavos);
     if (digitosDe(total) > DIGITOS_VALOR)
-        problemas_.append({0, QStringLiteral("Lote"), QStringLiteral("Total"),
-                           QStringLiteral("%1 não cabe nos %2 dígitos do campo do total").arg(reais(total)).arg(DIGITOS_VALOR)});
+        problemas_.append({0, TextosConferenciaRemessa::tr("Lote"), TextosConferenciaRemessa::tr("Total"),
+                           TextosConferenciaRemessa::tr("%1 não cabe nos %2 dígitos do campo do total").arg(reais(total)).arg(DIGITOS_VALOR)});
 }
 
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)

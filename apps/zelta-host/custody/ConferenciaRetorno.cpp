@@ -1,5 +1,7 @@
 #include "ConferenciaRetorno.h"
 
+#include <QCoreApplication>
+
 #include "custody/files/RegistroFixo.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
@@ -7,6 +9,13 @@
 #include "platform/ui/Format.h"
 
 namespace zelta::host {
+
+namespace {
+// Texts of this file: what a return file's check says, in the session's language.
+class TextosConferenciaRetorno {
+    Q_DECLARE_TR_FUNCTIONS(TextosConferenciaRetorno)
+};
+} // namespace
 
 using namespace fin::custodia_bradesco;
 
@@ -21,10 +30,10 @@ ConferenciaRetorno conferirRetorno(Database& base, int empresa, qint64 sequencia
     conta.paramByName(QStringLiteral("EMPRESA")).setAsInteger(empresa);
     conta.open();
     if (conta.isEmpty())
-        throw Error(QStringLiteral("Conta corrente %1 não encontrada na empresa %2.").arg(sequencialContaCorrente).arg(empresa));
+        throw Error(TextosConferenciaRetorno::tr("Conta corrente %1 não encontrada na empresa %2.").arg(sequencialContaCorrente).arg(empresa));
     const ContaRetorno contaRetorno{
-        digitosComZeros(conta.field(0).value(), 4, QStringLiteral("O número da agência da conta")),
-        digitosComZeros(conta.field(1).value(), 10, QStringLiteral("O número da conta corrente")), sequencialContaCorrente};
+        digitosComZeros(conta.field(0).value(), 4, TextosConferenciaRetorno::tr("O número da agência da conta")),
+        digitosComZeros(conta.field(1).value(), 10, TextosConferenciaRetorno::tr("O número da conta corrente")), sequencialContaCorrente};
     conta.close();
     return fin::custodia_bradesco::conferirRetorno(base.databaseName(), contaRetorno, arquivo);
 }
@@ -34,35 +43,35 @@ QString descreverLinha(const LinhaConferida& l)
     const VereditoLinha& v = l.veredito;
     auto cheque = [&] {
         const QString emitente = l.cheque.emitente.isEmpty()
-                                     ? QStringLiteral("emitente não cadastrado")
+                                     ? TextosConferenciaRetorno::tr("emitente não cadastrado")
                                      : fin::textoVisivel(l.cheque.emitente)
                                            + (l.cheque.documento.isEmpty()
                                                   ? QString()
                                                   : QStringLiteral(" (") + formatDocument(l.cheque.documento) + QLatin1Char(')'));
-        return QStringLiteral("%1, %2, linha de código %3")
+        return TextosConferenciaRetorno::tr("%1, %2, linha de código %3")
             .arg(emitente, formatMoney(l.cheque.valor), fin::textoVisivel(l.cheque.codigoBarra));
     };
     switch (v.tipo) {
     case VereditoLinha::Encontrado:
-        return QStringLiteral("cheque encontrado (item %1): %2").arg(v.item, cheque());
+        return TextosConferenciaRetorno::tr("cheque encontrado (item %1): %2").arg(v.item, cheque());
     case VereditoLinha::ItemNaoEncontrado:
-        return QStringLiteral("item da custódia %1 não encontrado").arg(v.item);
+        return TextosConferenciaRetorno::tr("item da custódia %1 não encontrado").arg(v.item);
     case VereditoLinha::ChequeNaoEncontrado:
-        return QStringLiteral("cheque não encontrado: %1").arg(fin::textoVisivel(v.texto));
+        return TextosConferenciaRetorno::tr("cheque não encontrado: %1").arg(fin::textoVisivel(v.texto));
     case VereditoLinha::JaImportado:
-        return QStringLiteral("já importado (item %1) no %2: %3")
-            .arg(v.item, l.anterior ? descreverRetorno(*l.anterior) : QStringLiteral("retorno anterior"), cheque());
+        return TextosConferenciaRetorno::tr("já importado (item %1) no %2: %3")
+            .arg(v.item, l.anterior ? descreverRetorno(*l.anterior) : TextosConferenciaRetorno::tr("retorno anterior"), cheque());
     case VereditoLinha::RepetidoNoArquivo:
-        return QStringLiteral("repetido neste arquivo (item %1, já na linha %2): %3")
+        return TextosConferenciaRetorno::tr("repetido neste arquivo (item %1, já na linha %2): %3")
             .arg(v.item)
             .arg(v.primeiraLinha)
             .arg(cheque());
     case VereditoLinha::OutraConta:
-        return QStringLiteral("item da custódia %1 de um lote de outra conta: %2").arg(v.item, cheque());
+        return TextosConferenciaRetorno::tr("item da custódia %1 de um lote de outra conta: %2").arg(v.item, cheque());
     case VereditoLinha::IdentificadorInvalido:
-        return QStringLiteral("o identificador do item não é um número: %1").arg(fin::textoVisivel(v.item));
+        return TextosConferenciaRetorno::tr("o identificador do item não é um número: %1").arg(fin::textoVisivel(v.item));
     case VereditoLinha::VariosCheques:
-        return QStringLiteral("a linha de código %1 pertence a mais de um cheque").arg(fin::textoVisivel(v.codigoBarra));
+        return TextosConferenciaRetorno::tr("a linha de código %1 pertence a mais de um cheque").arg(fin::textoVisivel(v.codigoBarra));
     }
     return {};
 }
@@ -70,7 +79,7 @@ QString descreverLinha(const LinhaConferida& l)
 QString resumirConferencia(const ConferenciaRetorno& c)
 {
     QStringList partes;
-    partes << QStringLiteral("%1 a importar (%2)")
+    partes << TextosConferenciaRetorno::tr("%1 a importar (%2)")
                   .arg(c.contar(VereditoLinha::Encontrado))
                   .arg(formatCents(c.centavosEncontrados()));
     const std::pair<VereditoLinha::Tipo, const char*> outros[] = {
@@ -85,19 +94,19 @@ QString resumirConferencia(const ConferenciaRetorno& c)
     for (const auto& [tipo, texto] : outros)
         if (const int n = c.contar(tipo))
             partes << QString::fromUtf8(texto).arg(n);
-    return QStringLiteral("%1 linha(s) de cheque: %2.").arg(c.linhas.size()).arg(partes.join(QStringLiteral(", ")));
+    return TextosConferenciaRetorno::tr("%1 linha(s) de cheque: %2.").arg(c.linhas.size()).arg(partes.join(QStringLiteral(", ")));
 }
 
 QString vereditoDoArquivo(const ConferenciaRetorno& c)
 {
     if (!c.recusa.isEmpty())
-        return QStringLiteral("O arquivo seria recusado: %1").arg(c.recusa);
+        return TextosConferenciaRetorno::tr("O arquivo seria recusado: %1").arg(c.recusa);
     if (c.importaria())
-        return QStringLiteral("O arquivo seria importado.");
+        return TextosConferenciaRetorno::tr("O arquivo seria importado.");
     for (const LinhaConferida& l : c.linhas)
         if (!l.mensagem.isEmpty())
-            return QStringLiteral("O arquivo seria recusado: %1").arg(l.mensagem);
-    return QStringLiteral("O arquivo seria recusado.");
+            return TextosConferenciaRetorno::tr("O arquivo seria recusado: %1").arg(l.mensagem);
+    return TextosConferenciaRetorno::tr("O arquivo seria recusado.");
 }
 
 } // namespace zelta::host

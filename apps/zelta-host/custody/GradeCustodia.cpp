@@ -1,5 +1,7 @@
 #include "GradeCustodia.h"
 
+#include <QCoreApplication>
+
 #include "platform/dataset/Dataset.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
@@ -9,6 +11,13 @@
 #include <QStyledItemDelegate>
 
 namespace zelta::host {
+
+namespace {
+// Texts of this file: the cheque grids' titles and words, in the session's language.
+class TextosGradeCustodia {
+    Q_DECLARE_TR_FUNCTIONS(TextosGradeCustodia)
+};
+} // namespace
 
 namespace {
 
@@ -91,28 +100,28 @@ QString textoDaCelula(DBGrid* grade, int linha, int coluna)
 QString pessoaEmPalavras(const QString& tipo)
 {
     if (tipo == QLatin1String("J"))
-        return QStringLiteral("Jurídica");
+        return TextosGradeCustodia::tr("Jurídica");
     if (tipo == QLatin1String("F"))
-        return QStringLiteral("Física");
+        return TextosGradeCustodia::tr("Física");
     return tipo;
 }
 
 void colunasDoCheque(DBGrid* grade)
 {
-    novaColuna(grade, QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 230);
-    novaColuna(grade, QStringLiteral("TIPO_PESSOA"), QStringLiteral("Pessoa"), 70,
+    novaColuna(grade, QStringLiteral("EMITENTE"), TextosGradeCustodia::tr("Emitente"), 230);
+    novaColuna(grade, QStringLiteral("TIPO_PESSOA"), TextosGradeCustodia::tr("Pessoa"), 70,
                [](const QVariant& v) { return pessoaEmPalavras(v.toString()); });
-    novaColuna(grade, QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 140)->setDisplayKind(DisplayKind::Document);
-    novaColuna(grade, QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 55);
-    novaColuna(grade, QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 65);
-    novaColuna(grade, QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 95);
-    novaColuna(grade, QStringLiteral("NUMERO_CMC7"), QStringLiteral("Número"), 70);
-    colunaDeCentavos(grade, QStringLiteral("VALOR_CENTAVOS"), QStringLiteral("Valor"), 105);
-    novaColuna(grade, QStringLiteral("DATA"), QStringLiteral("Emissão"), 85)->setDisplayKind(DisplayKind::Date);
-    novaColuna(grade, QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 85)->setDisplayKind(DisplayKind::Date);
+    novaColuna(grade, QStringLiteral("CGC"), TextosGradeCustodia::tr("CPF/CNPJ"), 140)->setDisplayKind(DisplayKind::Document);
+    novaColuna(grade, QStringLiteral("BANCO_CMC7"), TextosGradeCustodia::tr("Banco"), 55);
+    novaColuna(grade, QStringLiteral("AGENCIA_CMC7"), TextosGradeCustodia::tr("Agência"), 65);
+    novaColuna(grade, QStringLiteral("CONTA_CMC7"), TextosGradeCustodia::tr("Conta"), 95);
+    novaColuna(grade, QStringLiteral("NUMERO_CMC7"), TextosGradeCustodia::tr("Número"), 70);
+    colunaDeCentavos(grade, QStringLiteral("VALOR_CENTAVOS"), TextosGradeCustodia::tr("Valor"), 105);
+    novaColuna(grade, QStringLiteral("DATA"), TextosGradeCustodia::tr("Emissão"), 85)->setDisplayKind(DisplayKind::Date);
+    novaColuna(grade, QStringLiteral("VENCIMENTO"), TextosGradeCustodia::tr("Bom para"), 85)->setDisplayKind(DisplayKind::Date);
     novaColuna(grade, QStringLiteral("CODIGO_BARRA"), QStringLiteral("CMC7"), 230, {}, false);
-    novaColuna(grade, QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), QStringLiteral("Nº interno do cheque"), 90, {}, false);
-    novaColuna(grade, QStringLiteral("CODIGO_CLIENTE_EMITENTE"), QStringLiteral("Código do emitente"), 90, {}, false);
+    novaColuna(grade, QStringLiteral("SEQUENCIAL_CHEQUE_PRE"), TextosGradeCustodia::tr("Nº interno do cheque"), 90, {}, false);
+    novaColuna(grade, QStringLiteral("CODIGO_CLIENTE_EMITENTE"), TextosGradeCustodia::tr("Código do emitente"), 90, {}, false);
 }
 
 QMenu* menuDeColunas(DBGrid* grade)

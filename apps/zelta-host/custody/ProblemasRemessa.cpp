@@ -16,20 +16,20 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
     : Form(parent)
 {
     setObjectName(QStringLiteral("F_ProblemasRemessa"));
-    setWindowTitle(QStringLiteral("Conferência do lote %1").arg(lote));
+    setWindowTitle(tr("Conferência do lote %1").arg(lote));
     static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     QVBoxLayout* conteudo = placeUnderToolStrip(this, *this);
     ToolBar1->setButtonSize(80, 26);
     if (modo == Modo::AntesDeGerar) {
-        B_GerarAssimMesmo = ToolBar1->addButton(QStringLiteral("B_GerarAssimMesmo"), QStringLiteral("&Gerar assim mesmo"),
-                                                QStringLiteral("Grava a remessa com os cheques como estão"));
+        B_GerarAssimMesmo = ToolBar1->addButton(QStringLiteral("B_GerarAssimMesmo"), tr("&Gerar assim mesmo"),
+                                                tr("Grava a remessa com os cheques como estão"));
         B_GerarAssimMesmo->onClick = [this](QObject*) { setModalResult(mrYes); };
         larguraParaOTexto(B_GerarAssimMesmo);
     }
     B_Cancelar = ToolBar1->addButton(QStringLiteral("B_Cancelar"),
-                                     modo == Modo::AntesDeGerar ? QStringLiteral("&Cancelar") : QStringLiteral("&Fechar"),
-                                     modo == Modo::AntesDeGerar ? QStringLiteral("Não grava a remessa")
-                                                                : QStringLiteral("Fecha a lista"));
+                                     modo == Modo::AntesDeGerar ? tr("&Cancelar") : tr("&Fechar"),
+                                     modo == Modo::AntesDeGerar ? tr("Não grava a remessa")
+                                                                : tr("Fecha a lista"));
     B_Cancelar->onClick = [this](QObject*) { setModalResult(mrCancel); };
     larguraParaOTexto(B_Cancelar);
 
@@ -37,11 +37,11 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
     corpo->setContentsMargins(8, 8, 8, 8);
     conteudo->addLayout(corpo, 1);
 
-    QString resumo = problemas.size() == 1 ? QStringLiteral("1 problema no lote %1.").arg(lote)
-                                           : QStringLiteral("%1 problemas no lote %2.").arg(problemas.size()).arg(lote);
-    resumo += QStringLiteral(" O banco pode recusar estes cheques ou lê-los de outra forma.");
+    QString resumo = problemas.size() == 1 ? tr("1 problema no lote %1.").arg(lote)
+                                           : tr("%1 problemas no lote %2.").arg(problemas.size()).arg(lote);
+    resumo += tr(" O banco pode recusar estes cheques ou lê-los de outra forma.");
     if (modo == Modo::AntesDeGerar)
-        resumo += QStringLiteral(" Gerar a remessa assim mesmo?");
+        resumo += tr(" Gerar a remessa assim mesmo?");
     L_Resumo = new QLabel(resumo, this);
     L_Resumo->setObjectName(QStringLiteral("L_Resumo"));
     L_Resumo->setWordWrap(true);
@@ -49,7 +49,7 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
 
     Grade_Problemas = new QTableWidget(int(problemas.size()), 3, this);
     Grade_Problemas->setObjectName(QStringLiteral("Grade_Problemas"));
-    Grade_Problemas->setHorizontalHeaderLabels({QStringLiteral("Cheque"), QStringLiteral("Campo"), QStringLiteral("Problema")});
+    Grade_Problemas->setHorizontalHeaderLabels({tr("Cheque"), tr("Campo"), tr("Problema")});
     Grade_Problemas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grade_Problemas->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade_Problemas->verticalHeader()->hide();

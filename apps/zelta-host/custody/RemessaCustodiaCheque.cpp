@@ -79,7 +79,7 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
                    << QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM");
     chequesLote_->setSql(chequesParaVer);
 
-    setWindowTitle(QStringLiteral("Remessa de Custódia de Cheques - Bradesco"));
+    setWindowTitle(tr("Remessa de Custódia de Cheques - Bradesco"));
     montarTela();
 }
 
@@ -131,16 +131,16 @@ QString TF_RemessaCustodiaCheque::envioAnterior() const
 QList<ProblemaRemessa> TF_RemessaCustodiaCheque::conferirLote()
 {
     if (loteAtual() == 0)
-        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+        throw Error(tr("Nenhum lote de custódia foi escolhido."));
     return host::conferirLote(hostBase_.databaseName(), loteAtual());
 }
 
 void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio)
 {
     if (!mainTable_->active() || mainTable_->isEmpty())
-        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+        throw Error(tr("Nenhum lote de custódia foi escolhido."));
     if (!dataEnvio.isValid())
-        throw Error(QStringLiteral("A data de envio não é válida."));
+        throw Error(tr("A data de envio não é válida."));
     outputPath_ = caminho;
     const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
 
@@ -211,42 +211,42 @@ void TF_RemessaCustodiaCheque::montarTela()
 {
     resize(1120, 660);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
-    B_Gerar = botao(ToolBar1, QStringLiteral("B_Gerar"), QStringLiteral("&Gerar Remessa"),
-                    QStringLiteral("Confere o lote e grava o arquivo de remessa"), [this] { B_GerarClick(); }, 110);
-    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), QStringLiteral("&Conferir"),
-                       QStringLiteral("Lista os cheques que o banco recusaria, sem gravar nada"), [this] { B_ConferirClick(); });
+    B_Gerar = botao(ToolBar1, QStringLiteral("B_Gerar"), tr("&Gerar Remessa"),
+                    tr("Confere o lote e grava o arquivo de remessa"), [this] { B_GerarClick(); }, 110);
+    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), tr("&Conferir"),
+                       tr("Lista os cheques que o banco recusaria, sem gravar nada"), [this] { B_ConferirClick(); });
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), QStringLiteral("C&olunas"),
-                      QStringLiteral("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
+    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), tr("C&olunas"),
+                      tr("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
     ToolBar1->addDivider(QStringLiteral("ToolButton2"));
     B_Sair = botaoSair(*this, ToolBar1);
 
     auto* corpo = new QVBoxLayout;
     corpo->setContentsMargins(8, 6, 8, 8);
     conteudo->addLayout(corpo, 1);
-    corpo->addWidget(new QLabel(QStringLiteral("Lotes de custódia"), this));
+    corpo->addWidget(new QLabel(tr("Lotes de custódia"), this));
     DBGrid_Lotes = novaGrade(*mainTable_, QStringLiteral("DBGrid_Lotes"), this);
-    novaColuna(DBGrid_Lotes, QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 60);
-    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_CRIACAO"), QStringLiteral("Criado em"), 85)
+    novaColuna(DBGrid_Lotes, QStringLiteral("ID_CUSTODIA_CHEQUE"), tr("Lote"), 60);
+    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_CRIACAO"), tr("Criado em"), 85)
         ->setDisplayKind(DisplayKind::Date);
-    novaColuna(DBGrid_Lotes, QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 75,
+    novaColuna(DBGrid_Lotes, QStringLiteral("SITUACAO"), tr("Situação"), 75,
                [](const QVariant& v) { return situacaoDoLote(v.toString()); });
-    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135)
+    novaColuna(DBGrid_Lotes, QStringLiteral("DATA_ENVIO"), tr("Enviado em"), 135)
         ->setDisplayKind(DisplayKind::DateTime);
-    novaColuna(DBGrid_Lotes, QStringLiteral("USUARIO_ENVIO"), QStringLiteral("Por"), 100);
-    novaColuna(DBGrid_Lotes, QStringLiteral("CONTA_BANCARIA"), QStringLiteral("Conta"), 220);
-    novaColuna(DBGrid_Lotes, QStringLiteral("QTDE_CHEQUES"), QStringLiteral("Cheques"), 65)
+    novaColuna(DBGrid_Lotes, QStringLiteral("USUARIO_ENVIO"), tr("Por"), 100);
+    novaColuna(DBGrid_Lotes, QStringLiteral("CONTA_BANCARIA"), tr("Conta"), 220);
+    novaColuna(DBGrid_Lotes, QStringLiteral("QTDE_CHEQUES"), tr("Cheques"), 65)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    colunaDeCentavos(DBGrid_Lotes, QStringLiteral("TOTAL_CENTAVOS"), QStringLiteral("Total"), 115);
-    novaColuna(DBGrid_Lotes, QStringLiteral("OBSERVACAO"), QStringLiteral("Observação"), 200);
-    novaColuna(DBGrid_Lotes, QStringLiteral("CONTA"), QStringLiteral("Nome da conta"), 160, {}, false);
+    colunaDeCentavos(DBGrid_Lotes, QStringLiteral("TOTAL_CENTAVOS"), tr("Total"), 115);
+    novaColuna(DBGrid_Lotes, QStringLiteral("OBSERVACAO"), tr("Observação"), 200);
+    novaColuna(DBGrid_Lotes, QStringLiteral("CONTA"), tr("Nome da conta"), 160, {}, false);
     corpo->addWidget(DBGrid_Lotes, 1);
 
-    L_Cheques = new QLabel(QStringLiteral("Cheques do lote"), this);
+    L_Cheques = new QLabel(tr("Cheques do lote"), this);
     L_Cheques->setObjectName(QStringLiteral("L_Cheques"));
     corpo->addWidget(L_Cheques);
     DBGrid_Cheques = novaGrade(*chequesLote_, QStringLiteral("DBGrid_Cheques"), this);
-    novaColuna(DBGrid_Cheques, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 70, {}, false);
+    novaColuna(DBGrid_Cheques, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), tr("Item"), 70, {}, false);
     colunasDoCheque(DBGrid_Cheques);
     corpo->addWidget(DBGrid_Cheques, 2);
     L_TotalCheques = new QLabel(this);
@@ -256,7 +256,7 @@ void TF_RemessaCustodiaCheque::montarTela()
     negrito.setBold(true);
     L_TotalCheques->setFont(negrito);
     corpo->addWidget(L_TotalCheques);
-    editArquivo_ = linhaDeArquivo(this, corpo, QStringLiteral("Arquivo de remessa:"), [this] { B_ArquivoClick(); });
+    editArquivo_ = linhaDeArquivo(this, corpo, tr("Arquivo de remessa:"), [this] { B_ArquivoClick(); });
 
     // The grid moves the batch dataset; the cheques follow the batch.
     connect(mainTable_, &Dataset::currentChanged, this, [this] { mostrarErros([this] { mostrarChequesDoLote(); }); });
@@ -268,19 +268,19 @@ void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
 {
     // Only a screen that is seen shows them (the command line never does).
     chequesLote_->close();
-    L_Cheques->setText(QStringLiteral("Cheques do lote"));
+    L_Cheques->setText(tr("Cheques do lote"));
     L_TotalCheques->clear();
     if (!isVisible() || loteAtual() == 0)
         return;
     const qint64 lote = loteAtual();
     chequesLote_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     chequesLote_->open();
-    L_Cheques->setText(QStringLiteral("Cheques do lote %1").arg(lote));
+    L_Cheques->setText(tr("Cheques do lote %1").arg(lote));
     const qint64 quantidade = mainTable_->fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
     L_TotalCheques->setText(
-        QStringLiteral("%1 %2    Total: R$ %3")
+        tr("%1 %2    Total: R$ %3")
             .arg(quantidade)
-            .arg(quantidade == 1 ? QStringLiteral("cheque") : QStringLiteral("cheques"))
+            .arg(quantidade == 1 ? tr("cheque") : tr("cheques"))
             .arg(formatCents(mainTable_->fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
     if (editArquivo_)
         editArquivo_->setText(
@@ -290,10 +290,10 @@ void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
 void TF_RemessaCustodiaCheque::B_GerarClick()
 {
     if (loteAtual() == 0)
-        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+        throw Error(tr("Nenhum lote de custódia foi escolhido."));
     acertarSobras(editArquivo_->text().trimmed());
     if (loteEnviado()
-        && messageDlg(envioAnterior() + QStringLiteral(" Gerar novamente?"), MsgType::Confirmation,
+        && messageDlg(envioAnterior() + tr(" Gerar novamente?"), MsgType::Confirmation,
                       mbYesNo | mbDefaultNo)
                != mrYes)
         return;
@@ -305,14 +305,14 @@ void TF_RemessaCustodiaCheque::B_GerarClick()
     }
     const QDateTime agora = QDateTime::currentDateTime();
     gerarRemessa(editArquivo_->text().trimmed(), agora.addMSecs(-agora.time().msec()));
-    messageDlg(QStringLiteral("Arquivo de remessa gravado em %1.").arg(outputPath_), MsgType::Information, mbOK);
+    messageDlg(tr("Arquivo de remessa gravado em %1.").arg(outputPath_), MsgType::Information, mbOK);
 }
 
 void TF_RemessaCustodiaCheque::B_ConferirClick()
 {
     const QList<ProblemaRemessa> problemas = conferirLote();
     if (problemas.isEmpty()) {
-        messageDlg(QStringLiteral("Nenhum problema encontrado no lote %1.").arg(loteAtual()), MsgType::Information, mbOK);
+        messageDlg(tr("Nenhum problema encontrado no lote %1.").arg(loteAtual()), MsgType::Information, mbOK);
         return;
     }
     TF_ProblemasRemessa lista(problemas, loteAtual(), TF_ProblemasRemessa::Modo::SoConferir, this);
@@ -326,8 +326,8 @@ void TF_RemessaCustodiaCheque::B_ColunasClick()
 
 void TF_RemessaCustodiaCheque::B_ArquivoClick()
 {
-    const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Arquivo de remessa"), editArquivo_->text(),
-                                                         QStringLiteral("Remessa (*.REM *.rem *.txt);;Todos (*)"));
+    const QString caminho = QFileDialog::getSaveFileName(this, tr("Arquivo de remessa"), editArquivo_->text(),
+                                                         tr("Remessa (*.REM *.rem *.txt);;Todos (*)"));
     if (!caminho.isEmpty())
         editArquivo_->setText(caminho);
 }

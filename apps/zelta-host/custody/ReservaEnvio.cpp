@@ -1,5 +1,7 @@
 #include "ReservaEnvio.h"
 
+#include <QCoreApplication>
+
 #include "ConsultasCheque.h"
 
 #include "platform/Errors.h"
@@ -14,6 +16,13 @@
 #include <unistd.h>
 
 namespace zelta::host {
+
+namespace {
+// Texts of this file: what the claim of a batch tells, in the session's language.
+class TextosReservaEnvio {
+    Q_DECLARE_TR_FUNCTIONS(TextosReservaEnvio)
+};
+} // namespace
 
 namespace {
 
@@ -33,10 +42,11 @@ std::unique_ptr<Dataset> consulta(Database& base, const QString& sql, qint64 lot
 QString momento(const QDateTime& quando)
 {
     if (!quando.isValid())
-        return QStringLiteral("um momento não registrado");
+        return TextosReservaEnvio::tr("um momento não registrado");
     if (quando.date() == QDate::currentDate())
         return quando.toString(QStringLiteral("HH:mm"));
-    return quando.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    // The date as the session's language writes it.
+    return formatDate(quando.date()) + quando.toString(QStringLiteral(" HH:mm"));
 }
 
 } // namespace
@@ -49,7 +59,7 @@ ReservaEnvio::ReservaEnvio(Database& base, qint64 lote, const QString& usuario, 
     // fail on the key; the second try sees its claim and names it.
     if (!tentarReservar(jaEnviado) && !tentarReservar(jaEnviado))
         throw EnvioRecusado(
-            QStringLiteral("Lote %1: outra mesa começou a enviá-lo agora mesmo. Tente de novo em instantes.")
+            TextosReservaEnvio::tr("Lote %1: outra mesa começou a enviá-lo agora mesmo. Tente de novo em instantes.")
                 .arg(lote));
 }
 
@@ -75,9 +85,9 @@ ReservaEnvio::~ReservaEnvio()
 
 QString ReservaEnvio::textoEnviado(const QDateTime& quando, const QString& quem)
 {
-    return QStringLiteral("Lote já enviado em %1 por %2.")
-        .arg(quando.isValid() ? formatTimestamp(quando) : QStringLiteral("data não registrada"),
-             quem.trimmed().isEmpty() ? QStringLiteral("usuário não registrado") : quem.trimmed());
+    return TextosReservaEnvio::tr("Lote já enviado em %1 por %2.")
+        .arg(quando.isValid() ? formatTimestamp(quando) : TextosReservaEnvio::tr("data não registrada"),
+             quem.trimmed().isEmpty() ? TextosReservaEnvio::tr("usuário não registrado") : quem.trimmed());
 }
 
 bool ReservaEnvio::tentarReservar(bool jaEnviado)
@@ -100,9 +110,9 @@ bool ReservaEnvio::tentarReservar(bool jaEnviado)
             const bool antiga = !inicio.isValid() || inicio.secsTo(QDateTime::currentDateTime()) > ABANDONO_SEGUNDOS;
             if (!processoParado && !antiga)
                 throw EnvioRecusado(
-                    QStringLiteral("Lote %1 está sendo enviado por %2 em %3 desde %4.")
+                    TextosReservaEnvio::tr("Lote %1 está sendo enviado por %2 em %3 desde %4.")
                         .arg(lote_)
-                        .arg(quem, onde.isEmpty() ? QStringLiteral("outra estação") : onde, momento(inicio)));
+                        .arg(quem, onde.isEmpty() ? TextosReservaEnvio::tr("outra estação") : onde, momento(inicio)));
             // Left by a desk that stopped: taken over.
             auto abandonada = consulta(
                 base_, QStringLiteral("DELETE FROM ZELTA_FIN.CUSTODIA_CHEQUE_ENVIO WHERE ID_CUSTODIA_CHEQUE = :LOTE"),
@@ -131,7 +141,7 @@ bool ReservaEnvio::tentarReservar(bool jaEnviado)
                              lote_);
         lote->open();
         if (lote->isEmpty())
-            throw Error(QStringLiteral("Lote de custódia %1 não encontrado.").arg(lote_));
+            throw Error(TextosReservaEnvio::tr("Lote de custódia %1 não encontrado.").arg(lote_));
         if (!jaEnviado && loteEnviado(!lote->field(0).isNull(), lote->field(1).asString()))
             throw EnvioRecusado(textoEnviado(lote->field(0).asDateTime(), lote->field(2).asString()));
 
@@ -163,7 +173,7 @@ int ReservaEnvio::apagar()
 void ReservaEnvio::concluir()
 {
     if (apagar() != 1)
-        throw Error(QStringLiteral("A reserva do lote %1 passou para outra mesa durante o envio: a remessa não foi "
+        throw Error(TextosReservaEnvio::tr("A reserva do lote %1 passou para outra mesa durante o envio: a remessa não foi "
                                    "registrada. Confira o lote antes de enviá-lo de novo.")
                         .arg(lote_));
 }

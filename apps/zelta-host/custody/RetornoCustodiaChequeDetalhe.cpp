@@ -107,7 +107,7 @@ TF_RetornoCustodiaChequeDetalhe::TF_RetornoCustodiaChequeDetalhe(Database& hostB
                 << QStringLiteral(" ORDER BY RI.ID_CUSTODIA_RETORNO_ITEM");
     itensVistos_->setSql(itensVistos);
 
-    setWindowTitle(QStringLiteral("Retorno de Custódia de Cheques - Bradesco"));
+    setWindowTitle(tr("Retorno de Custódia de Cheques - Bradesco"));
     montarTela();
 }
 
@@ -126,7 +126,7 @@ qint64 TF_RetornoCustodiaChequeDetalhe::proximoSequencial(const QString& sequenc
 void TF_RetornoCustodiaChequeDetalhe::novoRetorno(qint64 sequencialContaCorrente, const QString& arquivo)
 {
     if (arquivo.trimmed().isEmpty())
-        throw Error(QStringLiteral("Informe o arquivo de retorno."));
+        throw Error(tr("Informe o arquivo de retorno."));
     contas_->close();
     contas_->open();
     contas_->first();
@@ -134,7 +134,7 @@ void TF_RetornoCustodiaChequeDetalhe::novoRetorno(qint64 sequencialContaCorrente
            && contas_->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).asInteger() != sequencialContaCorrente)
         contas_->next();
     if (contas_->eof())
-        throw Error(QStringLiteral("Conta corrente %1 não encontrada na empresa %2.").arg(sequencialContaCorrente).arg(empresa_));
+        throw Error(tr("Conta corrente %1 não encontrada na empresa %2.").arg(sequencialContaCorrente).arg(empresa_));
 
     Dataset relogio;
     relogio.setDatabaseName(hostBase_.databaseName());
@@ -166,7 +166,7 @@ void TF_RetornoCustodiaChequeDetalhe::abrirItens(const QVariant& idRetorno)
 qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
 {
     if (!mainTable_->active() || mainTable_->isEmpty())
-        throw Error(QStringLiteral("Nenhum retorno foi iniciado."));
+        throw Error(tr("Nenhum retorno foi iniciado."));
     const qint64 id = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).asInteger();
     // The file is opened and checked (a regular, readable file) before
     // anything is written: a FIFO or a folder never holds the database.
@@ -246,14 +246,14 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
 {
     resize(1120, 620);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
-    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), QStringLiteral("&Conferir"),
-                       QStringLiteral("Confere o arquivo de retorno linha a linha, sem gravar nada"),
+    B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), tr("&Conferir"),
+                       tr("Confere o arquivo de retorno linha a linha, sem gravar nada"),
                        [this] { B_ConferirClick(); });
-    B_Processar = botao(ToolBar1, QStringLiteral("B_Processar"), QStringLiteral("&Processar Arquivo"),
-                        QStringLiteral("Importa o arquivo de retorno do banco"), [this] { B_ProcessarClick(); }, 120);
+    B_Processar = botao(ToolBar1, QStringLiteral("B_Processar"), tr("&Processar Arquivo"),
+                        tr("Importa o arquivo de retorno do banco"), [this] { B_ProcessarClick(); }, 120);
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
-    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), QStringLiteral("C&olunas"),
-                      QStringLiteral("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
+    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), tr("C&olunas"),
+                      tr("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
     ToolBar1->addDivider(QStringLiteral("ToolButton2"));
     B_Sair = botaoSair(*this, ToolBar1);
 
@@ -261,12 +261,12 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     corpo->setContentsMargins(8, 6, 8, 8);
     conteudo->addLayout(corpo, 1);
     auto* conta = new QHBoxLayout;
-    conta->addWidget(new QLabel(QStringLiteral("Conta corrente:"), this));
+    conta->addWidget(new QLabel(tr("Conta corrente:"), this));
     comboConta_ = new QComboBox(this);
     comboConta_->setObjectName(QStringLiteral("CB_ContaCorrente"));
     conta->addWidget(comboConta_, 1);
     corpo->addLayout(conta);
-    editArquivo_ = linhaDeArquivo(this, corpo, QStringLiteral("Arquivo de retorno:"), [this] { B_ArquivoClick(); });
+    editArquivo_ = linhaDeArquivo(this, corpo, tr("Arquivo de retorno:"), [this] { B_ArquivoClick(); });
 
     L_Situacao = new QLabel(this);
     L_Situacao->setObjectName(QStringLiteral("L_Situacao"));
@@ -277,7 +277,7 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     // Until a return is shown, a hint instead of an empty grid.
     Pilha_Retorno = new QStackedWidget(this);
     Pilha_Retorno->setObjectName(QStringLiteral("Pilha_Retorno"));
-    L_SemRetorno = new QLabel(QStringLiteral("Escolha a conta corrente e o arquivo de retorno do banco. \"Conferir\" mostra "
+    L_SemRetorno = new QLabel(tr("Escolha a conta corrente e o arquivo de retorno do banco. \"Conferir\" mostra "
                                              "o que a importação faria, sem gravar nada; \"Processar Arquivo\" importa. "
                                              "Os cheques do retorno aparecem aqui."),
                               Pilha_Retorno);
@@ -294,10 +294,10 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     L_Retorno->setTextInteractionFlags(Qt::TextSelectableByMouse);
     colunas->addWidget(L_Retorno);
     DBGrid_Itens = novaGrade(*itensVistos_, QStringLiteral("DBGrid_Itens"), retorno);
-    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 60);
+    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_CHEQUE"), tr("Lote"), 60);
     colunasDoCheque(DBGrid_Itens);
-    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 70, {}, false);
-    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_RETORNO_ITEM"), QStringLiteral("Item do retorno"), 90, {}, false);
+    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), tr("Item"), 70, {}, false);
+    novaColuna(DBGrid_Itens, QStringLiteral("ID_CUSTODIA_RETORNO_ITEM"), tr("Item do retorno"), 90, {}, false);
     colunas->addWidget(DBGrid_Itens, 1);
     L_TotalItens = new QLabel(retorno);
     L_TotalItens->setObjectName(QStringLiteral("L_TotalItens"));
@@ -312,7 +312,7 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     mostrarErros([this] {
         contas_->open();
         for (contas_->first(); !contas_->eof(); contas_->next())
-            comboConta_->addItem(QStringLiteral("%1 - Ag. %2 - C/C %3")
+            comboConta_->addItem(tr("%1 - Ag. %2 - C/C %3")
                                      .arg(contas_->fieldByName(QStringLiteral("NOME")).asString(),
                                           contas_->fieldByName(QStringLiteral("CODIGO_AGENCIA")).asString(),
                                           contas_->fieldByName(QStringLiteral("NUMERO_CONTA")).asString()),
@@ -339,18 +339,18 @@ qint64 TF_RetornoCustodiaChequeDetalhe::mostrarRetorno(qint64 idRetorno)
     retorno.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(idRetorno);
     retorno.open();
     if (retorno.isEmpty())
-        throw Error(QStringLiteral("Retorno %1 não encontrado.").arg(idRetorno));
+        throw Error(tr("Retorno %1 não encontrado.").arg(idRetorno));
     const QString usuario = retorno.fieldByName(QStringLiteral("USUARIO")).asString();
-    L_Retorno->setText(QStringLiteral("Retorno %1 - arquivo %2 - importado em %3 por %4")
+    L_Retorno->setText(tr("Retorno %1 - arquivo %2 - importado em %3 por %4")
                            .arg(idRetorno)
                            .arg(QFileInfo(retorno.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString()).fileName(),
                                 formatTimestamp(retorno.fieldByName(QStringLiteral("DATA_IMPORTACAO")).asDateTime()),
                                 usuario));
     L_Retorno->setToolTip(retorno.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
     const qint64 quantidade = retorno.fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
-    L_TotalItens->setText(QStringLiteral("%1 %2    Total: R$ %3")
+    L_TotalItens->setText(tr("%1 %2    Total: R$ %3")
                               .arg(quantidade)
-                              .arg(quantidade == 1 ? QStringLiteral("cheque") : QStringLiteral("cheques"))
+                              .arg(quantidade == 1 ? tr("cheque") : tr("cheques"))
                               .arg(formatCents(retorno.fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
     itensVistos_->close();
     itensVistos_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(idRetorno);
@@ -362,16 +362,16 @@ qint64 TF_RetornoCustodiaChequeDetalhe::mostrarRetorno(qint64 idRetorno)
 void TF_RetornoCustodiaChequeDetalhe::B_ConferirClick()
 {
     if (comboConta_->currentIndex() < 0)
-        throw Error(QStringLiteral("Escolha a conta corrente."));
+        throw Error(tr("Escolha a conta corrente."));
     const QString arquivo = editArquivo_->text().trimmed();
     if (arquivo.isEmpty())
-        throw Error(QStringLiteral("Informe o arquivo de retorno."));
+        throw Error(tr("Informe o arquivo de retorno."));
     const ConferenciaRetorno conferencia =
         conferirRetorno(hostBase_, empresa_, comboConta_->currentData().toLongLong(), arquivo);
     QString veredito = vereditoDoArquivo(conferencia);
     if (!veredito.endsWith(QLatin1Char('.')))
         veredito += QLatin1Char('.');
-    L_Situacao->setText(QStringLiteral("Conferência de %1: %2 Nada foi gravado.").arg(QFileInfo(arquivo).fileName(), veredito));
+    L_Situacao->setText(tr("Conferência de %1: %2 Nada foi gravado.").arg(QFileInfo(arquivo).fileName(), veredito));
     L_Situacao->setStyleSheet(conferencia.importaria() ? QString() : QStringLiteral("color: #a00000;"));
     L_Situacao->show();
     TF_ConferenciaRetorno lista(conferencia, this);
@@ -381,14 +381,14 @@ void TF_RetornoCustodiaChequeDetalhe::B_ConferirClick()
 void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()
 {
     if (comboConta_->currentIndex() < 0)
-        throw Error(QStringLiteral("Escolha a conta corrente."));
+        throw Error(tr("Escolha a conta corrente."));
     const QString arquivo = editArquivo_->text();
     // A failure leaves the return in view and says what failed.
     auto falhou = [this, &arquivo](const QString& motivo) {
-        QString texto = QStringLiteral("A importação de %1 não foi feita: %2. Nada foi gravado.")
+        QString texto = tr("A importação de %1 não foi feita: %2. Nada foi gravado.")
                             .arg(QFileInfo(arquivo.trimmed()).fileName(), motivo);
         if (Pilha_Retorno->currentIndex() == 1)
-            texto += QStringLiteral(" Continua em vista o retorno importado antes.");
+            texto += tr(" Continua em vista o retorno importado antes.");
         L_Situacao->setText(texto);
         L_Situacao->setStyleSheet(QStringLiteral("color: #a00000;"));
         L_Situacao->show();
@@ -398,7 +398,7 @@ void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()
         novoRetorno(comboConta_->currentData().toLongLong(), arquivo);
         id = processarArquivo();
     } catch (const SilentAbort&) {
-        falhou(QStringLiteral("o arquivo foi recusado (o motivo está na mensagem mostrada)"));
+        falhou(tr("o arquivo foi recusado (o motivo está na mensagem mostrada)"));
         throw;
     } catch (const std::exception& e) {
         QString motivo = errorText(e).trimmed();
@@ -408,7 +408,7 @@ void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()
         throw;
     }
     const qint64 quantidade = mostrarRetorno(id);
-    const QString importado = QStringLiteral("Retorno %1 importado: %2 cheque(s).").arg(id).arg(quantidade);
+    const QString importado = tr("Retorno %1 importado: %2 cheque(s).").arg(id).arg(quantidade);
     L_Situacao->setText(importado);
     L_Situacao->setStyleSheet(QString());
     L_Situacao->show();
@@ -422,8 +422,8 @@ void TF_RetornoCustodiaChequeDetalhe::B_ColunasClick()
 
 void TF_RetornoCustodiaChequeDetalhe::B_ArquivoClick()
 {
-    const QString caminho = QFileDialog::getOpenFileName(this, QStringLiteral("Arquivo de retorno"), editArquivo_->text(),
-                                                         QStringLiteral("Retorno (*.RET *.ret *.txt);;Todos (*)"));
+    const QString caminho = QFileDialog::getOpenFileName(this, tr("Arquivo de retorno"), editArquivo_->text(),
+                                                         tr("Retorno (*.RET *.ret *.txt);;Todos (*)"));
     if (!caminho.isEmpty())
         editArquivo_->setText(caminho);
 }

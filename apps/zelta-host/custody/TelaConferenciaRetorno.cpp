@@ -15,11 +15,11 @@ namespace zelta::host {
 TF_ConferenciaRetorno::TF_ConferenciaRetorno(const ConferenciaRetorno& c, QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_ConferenciaRetorno"));
-    setWindowTitle(QStringLiteral("Conferência do retorno %1").arg(QFileInfo(c.arquivo).fileName()));
+    setWindowTitle(tr("Conferência do retorno %1").arg(QFileInfo(c.arquivo).fileName()));
     static_cast<ToolStrip&>(*this) = makeToolStrip(this);
     QVBoxLayout* conteudo = placeUnderToolStrip(this, *this);
     ToolBar1->setButtonSize(80, 26);
-    B_Fechar = ToolBar1->addButton(QStringLiteral("B_Fechar"), QStringLiteral("&Fechar"), QStringLiteral("Fecha a conferência"));
+    B_Fechar = ToolBar1->addButton(QStringLiteral("B_Fechar"), tr("&Fechar"), tr("Fecha a conferência"));
     B_Fechar->onClick = [this](QObject*) { setModalResult(mrCancel); };
     larguraParaOTexto(B_Fechar);
 
@@ -31,7 +31,7 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const ConferenciaRetorno& c, QWidge
     resumo += vereditoDoArquivo(c);
     if (!resumo.endsWith(QLatin1Char('.')))
         resumo += QLatin1Char('.');
-    resumo += QStringLiteral(" Nada foi gravado.");
+    resumo += tr(" Nada foi gravado.");
     L_Resumo = new QLabel(resumo, this);
     L_Resumo->setObjectName(QStringLiteral("L_Resumo"));
     L_Resumo->setWordWrap(true);
@@ -43,7 +43,7 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const ConferenciaRetorno& c, QWidge
 
     Grade_Linhas = new QTableWidget(int(c.linhas.size()), 2, this);
     Grade_Linhas->setObjectName(QStringLiteral("Grade_Linhas"));
-    Grade_Linhas->setHorizontalHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Situação")});
+    Grade_Linhas->setHorizontalHeaderLabels({tr("Linha"), tr("Situação")});
     Grade_Linhas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grade_Linhas->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grade_Linhas->verticalHeader()->hide();

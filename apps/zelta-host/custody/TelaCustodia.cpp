@@ -1,5 +1,7 @@
 #include "TelaCustodia.h"
 
+#include <QCoreApplication>
+
 #include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -14,6 +16,13 @@
 #include <QVBoxLayout>
 
 namespace zelta::host {
+
+namespace {
+// Texts of this file: the custody screens' shared buttons, in the session's language.
+class TextosTelaCustodia {
+    Q_DECLARE_TR_FUNCTIONS(TextosTelaCustodia)
+};
+} // namespace
 
 void mostrarErros(const std::function<void()>& acao)
 {
@@ -53,7 +62,7 @@ SpeedButton* botao(ToolBar* barra, const QString& nome, const QString& texto, co
 
 SpeedButton* botaoSair(Form& tela, ToolBar* barra)
 {
-    SpeedButton* sair = barra->addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fecha a tela"));
+    SpeedButton* sair = barra->addButton(QStringLiteral("B_Sair"), TextosTelaCustodia::tr("&Sair"), TextosTelaCustodia::tr("Fecha a tela"));
     sair->onClick = [&tela](QObject*) {
         tela.setModalResult(mrCancel);
         tela.close();

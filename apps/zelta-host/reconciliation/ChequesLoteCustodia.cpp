@@ -23,7 +23,7 @@ TF_ChequesLoteCustodia::TF_ChequesLoteCustodia(const QString& base, int empresa,
     setObjectName(QStringLiteral("F_ChequesLoteCustodia"));
     cabecalho_->setObjectName(QStringLiteral("Q_Lote"));
     cheques_->setObjectName(QStringLiteral("Q_ChequesLote"));
-    setWindowTitle(QStringLiteral("Cheques do lote %1").arg(lote));
+    setWindowTitle(tr("Cheques do lote %1").arg(lote));
     montarTela();
     lerLote();
 }
@@ -34,10 +34,10 @@ void TF_ChequesLoteCustodia::montarTela()
 {
     resize(1010, 600);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
-    B_Print = botao(ToolBar1, QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                    QStringLiteral("Imprime a lista dos cheques do lote"), [this] { B_PrintClick(); });
-    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), QStringLiteral("C&olunas"),
-                      QStringLiteral("Escolhe as colunas dos cheques"), [this] {
+    B_Print = botao(ToolBar1, QStringLiteral("B_Print"), tr("&Imprime"),
+                    tr("Imprime a lista dos cheques do lote"), [this] { B_PrintClick(); });
+    B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), tr("C&olunas"),
+                      tr("Escolhe as colunas dos cheques"), [this] {
                           menuDeColunas(DBGrid_Cheques)->popup(B_Colunas->mapToGlobal(QPoint(0, B_Colunas->height())));
                       });
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
@@ -62,19 +62,20 @@ void TF_ChequesLoteCustodia::montarTela()
     GradeConciliacao* g = DBGrid_Cheques;
     // Their widths add up to what a landscape page holds: the listing
     // prints every column shown.
-    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("Item"), 60, TextoDaColuna{}, true)->setVisible(false);
-    g->coluna(QStringLiteral("EMITENTE"), QStringLiteral("Emitente"), 205);
-    g->coluna(QStringLiteral("CGC"), QStringLiteral("CPF/CNPJ"), 135, DisplayKind::Document)->setVisible(false);
-    g->coluna(QStringLiteral("BANCO_CMC7"), QStringLiteral("Banco"), 50);
-    g->coluna(QStringLiteral("AGENCIA_CMC7"), QStringLiteral("Agência"), 62);
-    g->coluna(QStringLiteral("CONTA_CMC7"), QStringLiteral("Conta"), 85);
-    g->coluna(QStringLiteral("NUMERO_CMC7"), QStringLiteral("Número"), 60);
-    g->coluna(QStringLiteral("VALOR"), QStringLiteral("Valor"), 95, DisplayKind::Money);
-    g->coluna(QStringLiteral("VENCIMENTO"), QStringLiteral("Bom para"), 80, DisplayKind::Date);
-    g->coluna(QStringLiteral("SITUACAO_CHEQUE"), QStringLiteral("Situação"), 85);
-    g->coluna(QStringLiteral("RETORNO"), QStringLiteral("Retorno"), 60, TextoDaColuna{}, true);
-    g->coluna(QStringLiteral("DATA_RETORNO"), QStringLiteral("Retorno importado em"), 170, DisplayKind::DateTime);
-    g->coluna(QStringLiteral("ARQUIVO_RETORNO"), QStringLiteral("Arquivo do retorno"), 200)->setVisible(false);
+    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), tr("Item"), 60, TextoDaColuna{}, true)->setVisible(false);
+    g->coluna(QStringLiteral("EMITENTE"), tr("Emitente"), 205);
+    g->coluna(QStringLiteral("CGC"), tr("CPF/CNPJ"), 135, DisplayKind::Document)->setVisible(false);
+    g->coluna(QStringLiteral("BANCO_CMC7"), tr("Banco"), 50);
+    g->coluna(QStringLiteral("AGENCIA_CMC7"), tr("Agência"), 62);
+    g->coluna(QStringLiteral("CONTA_CMC7"), tr("Conta"), 85);
+    g->coluna(QStringLiteral("NUMERO_CMC7"), tr("Número"), 60);
+    g->coluna(QStringLiteral("VALOR"), tr("Valor"), 95, DisplayKind::Money);
+    g->coluna(QStringLiteral("VENCIMENTO"), tr("Bom para"), 80, DisplayKind::Date);
+    g->coluna(QStringLiteral("SITUACAO_CHEQUE"), tr("Situação"), 85,
+              [](const QVariant& v) { return textoSituacao(v.toString()); });
+    g->coluna(QStringLiteral("RETORNO"), tr("Retorno"), 60, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("DATA_RETORNO"), tr("Retorno importado em"), 170, DisplayKind::DateTime);
+    g->coluna(QStringLiteral("ARQUIVO_RETORNO"), tr("Arquivo do retorno"), 200)->setVisible(false);
     // The cheques the bank has not confirmed, in a batch that calls for attention.
     g->destacar = [this](int linha) {
         const Field* f = atencao_ && cheques_->active() ? cheques_->findField(QStringLiteral("SITUACAO_CHEQUE")) : nullptr;
@@ -102,39 +103,39 @@ void TF_ChequesLoteCustodia::lerLote()
     prepararLotes(*cabecalho_, base_, empresa_, referencia_, lote_);
     cabecalho_->open();
     if (cabecalho_->isEmpty())
-        throw Error(QStringLiteral("Lote de custódia %1 não encontrado na empresa %2.").arg(lote_).arg(empresa_));
+        throw Error(tr("Lote de custódia %1 não encontrado na empresa %2.").arg(lote_).arg(empresa_));
     Dataset& l = *cabecalho_;
     const bool enviado = l.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
     atencao_ = l.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1;
-    L_Lote->setText(QStringLiteral("Lote %1 - %2 - %3")
+    L_Lote->setText(tr("Lote %1 - %2 - %3")
                         .arg(lote_)
                         .arg(l.fieldByName(QStringLiteral("CONTA")).asString(),
                              l.fieldByName(QStringLiteral("NOME_CONTA")).asString()));
-    QString situacao = l.fieldByName(QStringLiteral("SITUACAO")).asString();
+    QString situacao = textoSituacao(l.fieldByName(QStringLiteral("SITUACAO")).asString());
     if (enviado) {
         const QDateTime envio = l.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
         situacao += envio.isValid()
-                        ? QStringLiteral(" em %1, há %2").arg(formatTimestamp(envio), textoDias(referencia_.diasDesde(envio)))
-                        : QStringLiteral(" (data de envio não registrada)");
+                        ? tr(" em %1, há %2").arg(formatTimestamp(envio), textoDias(referencia_.diasDesde(envio)))
+                        : tr(" (data de envio não registrada)");
         const QString usuario = l.fieldByName(QStringLiteral("USUARIO_ENVIO")).asString().trimmed();
         if (!usuario.isEmpty())
-            situacao += QStringLiteral(", por ") + usuario;
+            situacao += tr(", por ") + usuario;
         situacao += QLatin1Char('.');
     } else {
-        situacao += QStringLiteral(": a remessa ainda não foi gerada.");
+        situacao += tr(": a remessa ainda não foi gerada.");
     }
     if (atencao_)
-        situacao += QStringLiteral(" Atenção: enviado há mais de %1 e o banco ainda não confirmou todos os cheques.")
+        situacao += tr(" Atenção: enviado há mais de %1 e o banco ainda não confirmou todos os cheques.")
                         .arg(textoDias(referencia_.diasAlerta));
-    L_Situacao->setText(QStringLiteral("Situação: ") + situacao);
+    L_Situacao->setText(tr("Situação: ") + situacao);
     L_Situacao->setStyleSheet(atencao_ ? QStringLiteral("color: #9a0000; font-weight: bold;") : QString());
 
-    QString totais = QStringLiteral("%1    Valor: R$ %2    Confirmados: %3")
+    QString totais = tr("%1    Valor: R$ %2    Confirmados: %3")
                          .arg(textoCheques(l.fieldByName(QStringLiteral("CHEQUES")).asInteger()),
                               formatCents(l.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
                               l.fieldByName(QStringLiteral("CONFIRMADOS")).asString());
     if (enviado)
-        totais += QStringLiteral("    Pendentes: %1 (R$ %2)")
+        totais += tr("    Pendentes: %1 (R$ %2)")
                       .arg(l.fieldByName(QStringLiteral("PENDENTES")).asString(),
                            formatCents(l.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()));
     L_Totais->setText(totais);
@@ -164,7 +165,7 @@ std::unique_ptr<fin::TF_Listagem> TF_ChequesLoteCustodia::criarListagem()
 {
     auto listagem = std::make_unique<fin::TF_Listagem>();
     listagem->CriaRelatorio(DBGrid_Cheques);
-    listagem->QRLabel1->caption = QStringLiteral("Listagem ") + windowTitle();
+    listagem->QRLabel1->caption = tr("Listagem ") + windowTitle();
     // The logo of the session's company, loaded here once.
     listagem->QRImage1->picture = logotipo();
     listagem->QRImage1->tag = 1;

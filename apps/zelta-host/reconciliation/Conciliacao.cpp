@@ -1,5 +1,7 @@
 #include "Conciliacao.h"
 
+#include <QCoreApplication>
+
 #include "zelta-host/custody/ConsultasCheque.h"
 
 #include "platform/dataset/Database.h"
@@ -9,6 +11,13 @@
 #include <QFileInfo>
 
 namespace zelta::host {
+
+namespace {
+// Texts of this file: the reconciliation's words, in the session's language.
+class TextosConciliacao {
+    Q_DECLARE_TR_FUNCTIONS(TextosConciliacao)
+};
+} // namespace
 
 namespace {
 
@@ -197,25 +206,40 @@ void prepararCheques(Dataset& cheques, const QString& base, int empresa, qint64 
     cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
 }
 
+QString textoSituacao(const QString& situacao)
+{
+    if (situacao == QLatin1String("Aberto"))
+        return TextosConciliacao::tr("Aberto");
+    if (situacao == QLatin1String("Enviado"))
+        return TextosConciliacao::tr("Enviado");
+    if (situacao == CHEQUE_CONFIRMADO)
+        return TextosConciliacao::tr("Confirmado");
+    if (situacao == CHEQUE_PENDENTE)
+        return TextosConciliacao::tr("Pendente");
+    if (situacao == CHEQUE_NAO_ENVIADO)
+        return TextosConciliacao::tr("Não enviado");
+    return situacao;
+}
+
 QString textoDias(int dias)
 {
     if (dias < 0)
         return {};
-    return dias == 1 ? QStringLiteral("1 dia") : QStringLiteral("%1 dias").arg(dias);
+    return dias == 1 ? TextosConciliacao::tr("1 dia") : TextosConciliacao::tr("%1 dias").arg(dias);
 }
 
 QString textoCheques(qint64 quantidade)
 {
-    return quantidade == 1 ? QStringLiteral("1 cheque") : QStringLiteral("%1 cheques").arg(quantidade);
+    return quantidade == 1 ? TextosConciliacao::tr("1 cheque") : TextosConciliacao::tr("%1 cheques").arg(quantidade);
 }
 
 QString textoUltimoRetorno(const UltimoRetorno& retorno)
 {
     if (retorno.id <= 0)
-        return QStringLiteral("Nenhum retorno importado.");
-    QString texto = QStringLiteral("Retorno %1").arg(retorno.id);
+        return TextosConciliacao::tr("Nenhum retorno importado.");
+    QString texto = TextosConciliacao::tr("Retorno %1").arg(retorno.id);
     if (retorno.importadoEm.isValid())
-        texto += QStringLiteral(" importado em ") + formatTimestamp(retorno.importadoEm);
+        texto += TextosConciliacao::tr(" importado em ") + formatTimestamp(retorno.importadoEm);
     QStringList detalhes;
     const QString arquivo = visibleText(QFileInfo(retorno.arquivo).fileName()); // a name from outside
     if (!arquivo.isEmpty())

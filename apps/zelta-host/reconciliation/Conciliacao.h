@@ -98,6 +98,10 @@ inline const QString CHEQUE_CONFIRMADO = QStringLiteral("Confirmado");
 inline const QString CHEQUE_PENDENTE = QStringLiteral("Pendente");
 inline const QString CHEQUE_NAO_ENVIADO = QStringLiteral("Não enviado");
 
+// A batch's SITUACAO ("Aberto", "Enviado") or a cheque's SITUACAO_CHEQUE, as
+// the statements give them, in the session's language.
+QString textoSituacao(const QString& situacao);
+
 // "1 dia", "9 dias", empty for -1.
 QString textoDias(int dias);
 // "3 cheques", "1 cheque".

@@ -1,5 +1,9 @@
 #include "HostSession.h"
 
+#include <QCoreApplication>
+
+#include "HostLanguage.h"
+
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/LockWait.h"
@@ -8,6 +12,13 @@
 #include <QProcessEnvironment>
 
 namespace zelta::host {
+
+namespace {
+// Texts of this file: why a sign-in is refused, in the session's language.
+class TextosSessao {
+    Q_DECLARE_TR_FUNCTIONS(TextosSessao)
+};
+} // namespace
 
 namespace {
 
@@ -46,7 +57,7 @@ server::InstallationSettings HostSession::settingsFor(const QString& location, c
         s.password = *login.password;
     // A server may find the password in its password file; a folder cannot.
     if (anotherUser && s.password.isEmpty() && !server::isPostgresLocation(location))
-        throw Error(QStringLiteral("Falta a senha do usuário %1 (informe-a ou defina ZELTA_DB_PASSWORD).").arg(s.user.toUpper()));
+        throw Error(TextosSessao::tr("Falta a senha do usuário %1 (informe-a ou defina ZELTA_DB_PASSWORD).").arg(s.user.toUpper()));
     return s;
 }
 
@@ -68,13 +79,13 @@ void HostSession::open(const SessionRequest& request)
     } catch (const Error& e) {
         if (user_.isEmpty())
             throw; // no configuration: nothing of an installation there
-        throw Error(QStringLiteral("Não foi possível entrar como %1: %2").arg(user_, e.text()));
+        throw Error(TextosSessao::tr("Não foi possível entrar como %1: %2").arg(user_, e.text()));
     }
     try {
         try {
             server::enableApplicationRole(connection_, settings.rolePassword);
         } catch (const Error& e) {
-            throw Error(QStringLiteral("O usuário %1 não tem acesso ao ZELTA Financeiro (%2).").arg(user_, e.text()));
+            throw Error(TextosSessao::tr("O usuário %1 não tem acesso ao ZELTA Financeiro (%2).").arg(user_, e.text()));
         }
         database_ = std::make_unique<Database>(HOST_BASE);
         database_->adopt(connection_);
@@ -130,7 +141,7 @@ QString HostSession::checkCompany(int company)
         return found->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString();
     auto any = hostQuery(QStringLiteral("SELECT COUNT(*) EMPRESAS FROM zelta_fis.EMPRESA"));
     if (any->fieldByName(QStringLiteral("EMPRESAS")).asInteger() > 0)
-        throw Error(QStringLiteral("A empresa %1 não existe nesta instalação.").arg(company));
+        throw Error(TextosSessao::tr("A empresa %1 não existe nesta instalação.").arg(company));
     return {};
 }
 
@@ -189,6 +200,7 @@ void HostSession::bind(int language)
         throw;
     }
     language_ = language;
+    setHostLanguage(language);
 }
 
 void HostSession::changeCompany(int company)

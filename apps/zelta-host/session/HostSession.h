@@ -37,12 +37,15 @@ struct Company {
 };
 
 // What a session is asked for: the installation (a directory or a
-// postgresql:// URI), who signs in and the company (0: the installation's
-// default company).
+// postgresql:// URI), who signs in, the company (0: the installation's
+// default company) and the language.
 struct SessionRequest {
     QString location;
     Login login;
     int company = 0;
+    // The language asked for (1 Portuguese, 2 Spanish, 3 English); 0: the
+    // one the user chose last, else the host's.
+    int language = 0;
 };
 
 class HostSession {
@@ -69,7 +72,7 @@ public:
 
     // Loads the plug-in and binds it: writes the session rows (LANGUAGE,
     // DEFAULT COMPANY, SERVER NAME, USER NAME) and calls DBSync in one
-    // transaction.
+    // transaction. The language bound becomes the host's.
     void loadPlugin(const QString& path = Plugin::defaultPath());
     void bind(int language);
     // Makes another company the session's: sets it on the connection and

@@ -1,5 +1,7 @@
 #include "Login.h"
 
+#include "HostLanguage.h"
+
 #include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/ui/CursorGuard.h"
@@ -8,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -40,10 +43,11 @@ int empresaEscolhida(const QComboBox* lista)
     return lista->currentData().toInt();
 }
 
-TF_Login::TF_Login(const SessionRequest& request, QWidget* parent) : Form(parent), location_(request.location)
+TF_Login::TF_Login(const SessionRequest& request, QWidget* parent)
+    : Form(parent), location_(request.location), idiomaPedido_(request.language)
 {
     setObjectName(QStringLiteral("F_Login"));
-    setWindowTitle(QStringLiteral("ZELTA Financeiro - Entrada"));
+    installHostTranslations();
     try {
         installationUser_ = HostSession::installationUser(location_);
     } catch (const std::exception&) {
@@ -51,37 +55,42 @@ TF_Login::TF_Login(const SessionRequest& request, QWidget* parent) : Form(parent
     }
 
     auto* layout = new QVBoxLayout(this);
-    auto* titulo = new QLabel(QStringLiteral("ZELTA Financeiro"), this);
-    QFont fonte = titulo->font();
+    titulo_ = new QLabel(QStringLiteral("ZELTA Financeiro"), this);
+    QFont fonte = titulo_->font();
     fonte.setPointSizeF(fonte.pointSizeF() * 1.6);
     fonte.setBold(true);
-    titulo->setFont(fonte);
-    titulo->setAlignment(Qt::AlignCenter);
-    layout->addWidget(titulo);
+    titulo_->setFont(fonte);
+    titulo_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(titulo_);
 
-    auto* campos = new QFormLayout;
+    auto* campos = campos_ = new QFormLayout;
     L_Instalacao = new QLabel(server::isPostgresLocation(location_) ? location_ : QDir::toNativeSeparators(location_), this);
     L_Instalacao->setObjectName(QStringLiteral("L_Instalacao"));
     L_Instalacao->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    campos->addRow(QStringLiteral("Instalação:"), L_Instalacao);
+    campos->addRow(QString(), L_Instalacao);
     E_Usuario = new QLineEdit(request.login.user.isEmpty() ? installationUser_ : request.login.user.toUpper(), this);
     E_Usuario->setObjectName(QStringLiteral("E_Usuario"));
-    campos->addRow(QStringLiteral("&Usuário:"), E_Usuario);
+    campos->addRow(QString(), E_Usuario);
     E_Senha = new QLineEdit(this);
     E_Senha->setObjectName(QStringLiteral("E_Senha"));
     E_Senha->setEchoMode(QLineEdit::Password);
-    campos->addRow(QStringLiteral("&Senha:"), E_Senha);
+    campos->addRow(QString(), E_Senha);
     CB_Empresa = new QComboBox(this);
     CB_Empresa->setObjectName(QStringLiteral("CB_Empresa"));
     CB_Empresa->setMinimumContentsLength(30);
-    campos->addRow(QStringLiteral("&Empresa:"), CB_Empresa);
+    campos->addRow(QString(), CB_Empresa);
+    CB_Idioma = new QComboBox(this);
+    CB_Idioma->setObjectName(QStringLiteral("CB_Idioma"));
+    for (int language = 1; language <= 3; ++language)
+        CB_Idioma->addItem(languageName(language), language);
+    campos->addRow(QString(), CB_Idioma);
     layout->addLayout(campos);
 
     auto* botoes = new QDialogButtonBox(this);
-    B_Entrar = botoes->addButton(QStringLiteral("E&ntrar"), QDialogButtonBox::AcceptRole);
+    B_Entrar = botoes->addButton(QString(), QDialogButtonBox::AcceptRole);
     B_Entrar->setObjectName(QStringLiteral("B_Entrar"));
     B_Entrar->setDefault(true);
-    B_Cancelar = botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    B_Cancelar = botoes->addButton(QString(), QDialogButtonBox::RejectRole);
     B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
     layout->addWidget(botoes);
 
@@ -99,13 +108,16 @@ TF_Login::TF_Login(const SessionRequest& request, QWidget* parent) : Form(parent
     }
     preencheEmpresas(CB_Empresa, empresas, atual);
 
+    CB_Idioma->setCurrentIndex(CB_Idioma->findData(idiomaPedido_ ? idiomaPedido_ : hostLanguage()));
+    E_UsuarioChange();
+    CB_IdiomaChange();
+    connect(CB_Idioma, &QComboBox::currentIndexChanged, this, [this] { CB_IdiomaChange(); });
     connect(E_Usuario, &QLineEdit::textChanged, this, [this] { E_UsuarioChange(); });
     connect(B_Entrar, &QPushButton::clicked, this, [this] { B_EntrarClick(); });
     connect(B_Cancelar, &QPushButton::clicked, this, [this] {
         setModalResult(mrCancel);
         close();
     });
-    E_UsuarioChange();
     if (usuarioDaInstalacao())
         B_Entrar->setFocus();
     else
@@ -119,9 +131,45 @@ bool TF_Login::usuarioDaInstalacao() const
     return !installationUser_.isEmpty() && E_Usuario->text().trimmed().compare(installationUser_, Qt::CaseInsensitive) == 0;
 }
 
+int TF_Login::idioma() const { return CB_Idioma->currentData().toInt(); }
+
+void TF_Login::retraduzir()
+{
+    setWindowTitle(tr("ZELTA Financeiro - Entrada"));
+    const QPair<QWidget*, QString> rotulos[] = {{L_Instalacao, tr("Instalação:")},
+                                                {E_Usuario, tr("&Usuário:")},
+                                                {E_Senha, tr("&Senha:")},
+                                                {CB_Empresa, tr("&Empresa:")},
+                                                {CB_Idioma, tr("&Idioma:")}};
+    for (const auto& [campo, texto] : rotulos)
+        if (auto* rotulo = qobject_cast<QLabel*>(campos_->labelForField(campo)))
+            rotulo->setText(texto);
+    B_Entrar->setText(tr("E&ntrar"));
+    B_Cancelar->setText(tr("&Cancelar"));
+    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
+}
+
+void TF_Login::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retraduzir();
+    Form::changeEvent(event);
+}
+
+// The sign-in, and whatever the host shows next, in the language chosen.
+void TF_Login::CB_IdiomaChange()
+{
+    setHostLanguage(idioma());
+    retraduzir();
+}
+
 void TF_Login::E_UsuarioChange()
 {
-    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? QStringLiteral("(a da configuração da instalação)") : QString());
+    // The language the user chose last, unless the command line named one.
+    const int lembrado = idiomaPedido_ ? 0 : rememberedLanguage(E_Usuario->text());
+    if (lembrado && lembrado != idioma())
+        CB_Idioma->setCurrentIndex(CB_Idioma->findData(lembrado));
+    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
 }
 
 void TF_Login::B_EntrarClick()
@@ -136,11 +184,13 @@ void TF_Login::B_EntrarClick()
     request.company = empresaEscolhida(CB_Empresa);
     try {
         if (request.login.user.isEmpty())
-            throw Error(QStringLiteral("Informe o usuário."));
+            throw Error(tr("Informe o usuário."));
         if (request.company <= 0)
-            throw Error(QStringLiteral("Escolha a empresa."));
+            throw Error(tr("Escolha a empresa."));
+        request.language = idioma();
         HourglassCursor ampulheta;
         session_ = std::make_unique<HostSession>(request);
+        rememberLanguage(session_->user(), idioma());
     } catch (const std::exception& e) {
         messageDlg(clerkText(e), MsgType::Error, mbOK);
         E_Senha->clear();

@@ -1,8 +1,11 @@
 #pragma once
-// The sign-in of the window: user, password and company. The installation's
-// own user comes filled in and signs in with the password its configuration
-// holds, so Enter alone opens the default company; any other user types a
-// password, checked as the installation checks it.
+// The sign-in of the window: user, password, company and language. The
+// installation's own user comes filled in and signs in with the password its
+// configuration holds, so Enter alone opens the default company; any other
+// user types a password, checked as the installation checks it. The language
+// is the one the command line asked for, else the one the user chose last,
+// else the host's; choosing another translates the sign-in at once, and the
+// choice is remembered for the user who signs in.
 #include "HostSession.h"
 
 #include "platform/ui/Form.h"
@@ -10,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,16 +39,28 @@ public:
     QLineEdit* E_Usuario;
     QLineEdit* E_Senha;
     QComboBox* CB_Empresa;
+    QComboBox* CB_Idioma;
     QPushButton* B_Entrar;
     QPushButton* B_Cancelar;
 
+    // The language chosen (1 Portuguese, 2 Spanish, 3 English).
+    int idioma() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retraduzir();
+    void CB_IdiomaChange();
     void E_UsuarioChange();
     void B_EntrarClick();
     bool usuarioDaInstalacao() const;
 
     QString location_;
     QString installationUser_;
+    int idiomaPedido_ = 0; // the command line's; 0 when none
+    QFormLayout* campos_ = nullptr;
+    QLabel* titulo_ = nullptr;
     std::unique_ptr<HostSession> session_;
 };
 

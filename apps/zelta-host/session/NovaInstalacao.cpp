@@ -19,27 +19,27 @@ namespace zelta::host {
 TF_NovaInstalacao::TF_NovaInstalacao(const QString& location, QWidget* parent) : Form(parent), location_(location)
 {
     setObjectName(QStringLiteral("F_NovaInstalacao"));
-    setWindowTitle(QStringLiteral("ZELTA Financeiro - Nova instalação"));
+    setWindowTitle(tr("ZELTA Financeiro - Nova instalação"));
     auto* layout = new QVBoxLayout(this);
-    L_Mensagem = new QLabel(QStringLiteral("Não há instalação do ZELTA Financeiro em\n%1.\n\nDeseja criá-la agora?")
+    L_Mensagem = new QLabel(tr("Não há instalação do ZELTA Financeiro em\n%1.\n\nDeseja criá-la agora?")
                                 .arg(QDir::toNativeSeparators(location)),
                             this);
     L_Mensagem->setObjectName(QStringLiteral("L_Mensagem"));
     layout->addWidget(L_Mensagem);
-    RB_Demonstracao = new QRadioButton(QStringLiteral("Com &dados de demonstração (duas empresas, contas, cheques e um lote "
+    RB_Demonstracao = new QRadioButton(tr("Com &dados de demonstração (duas empresas, contas, cheques e um lote "
                                                       "de custódia)"),
                                        this);
     RB_Demonstracao->setObjectName(QStringLiteral("RB_Demonstracao"));
     RB_Demonstracao->setChecked(true);
     layout->addWidget(RB_Demonstracao);
-    RB_Vazia = new QRadioButton(QStringLiteral("&Vazia"), this);
+    RB_Vazia = new QRadioButton(tr("&Vazia"), this);
     RB_Vazia->setObjectName(QStringLiteral("RB_Vazia"));
     layout->addWidget(RB_Vazia);
     auto* botoes = new QDialogButtonBox(this);
-    B_Criar = botoes->addButton(QStringLiteral("C&riar"), QDialogButtonBox::AcceptRole);
+    B_Criar = botoes->addButton(tr("C&riar"), QDialogButtonBox::AcceptRole);
     B_Criar->setObjectName(QStringLiteral("B_Criar"));
     B_Criar->setDefault(true);
-    B_Cancelar = botoes->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    B_Cancelar = botoes->addButton(tr("&Cancelar"), QDialogButtonBox::RejectRole);
     B_Cancelar->setObjectName(QStringLiteral("B_Cancelar"));
     layout->addWidget(botoes);
     connect(B_Criar, &QPushButton::clicked, this, [this] { B_CriarClick(); });

@@ -13,6 +13,13 @@
 
 namespace zelta::host {
 
+namespace {
+// Texts of this file: why the plug-in cannot be used, in the session's language.
+class TextosPlugin {
+    Q_DECLARE_TR_FUNCTIONS(TextosPlugin)
+};
+} // namespace
+
 Plugin::~Plugin() = default;
 
 QString Plugin::defaultPath()
@@ -31,7 +38,7 @@ void Plugin::load(const QString& path)
 {
     library_.setFileName(path);
     if (!library_.load())
-        throw Error(QStringLiteral("Não foi possível carregar a biblioteca %1: %2").arg(path, library_.errorString()));
+        throw Error(TextosPlugin::tr("Não foi possível carregar a biblioteca %1: %2").arg(path, library_.errorString()));
     exited_ = false;
 }
 
@@ -40,10 +47,10 @@ bool Plugin::offers(const char* exportName) { return loaded() && library_.resolv
 QFunctionPointer Plugin::resolve(const char* name)
 {
     if (!loaded())
-        throw Error(QStringLiteral("A biblioteca ZELTA Financeiro não está carregada."));
+        throw Error(TextosPlugin::tr("A biblioteca ZELTA Financeiro não está carregada."));
     QFunctionPointer f = library_.resolve(name);
     if (!f)
-        throw Error(QStringLiteral("A biblioteca não oferece a função %1.").arg(QString::fromLatin1(name)));
+        throw Error(TextosPlugin::tr("A biblioteca não oferece a função %1.").arg(QString::fromLatin1(name)));
     return f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 
 class QAction;
@@ -30,6 +31,9 @@ public:
     // Runs a call of the plug-in, showing what leaves it by exception.
     void callPlugin(const std::function<void()>& call);
     void rebind(int language);
+    // Binds the plug-in in that language and, when it took, remembers it as
+    // the user's choice; the window follows in that language.
+    void trocarIdioma(int language);
     // Asks for another company and makes it the session's.
     void trocarEmpresa();
     // The screens of the menu entries and the home's quick entries.
@@ -44,13 +48,23 @@ public:
     QLabel* StatusEmpresa;
     QLabel* StatusIdioma;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void montarMenus();
+    void traduzirMenus();
+    void montarPainel();
+    void retraduzir();
     void updateStatus();
 
     HostSession& session_;
     QMenu* financeiro_;
     QMenu* sessao_;
     QList<QAction*> idiomas_;
+    std::array<QAction*, 10> menus_{}; // the menus and entries whose texts follow the language
+    int idiomaMontado_ = 0; // the language the menus and the panel were built in
+    bool retraducaoPendente_ = false;
 };
 
 } // namespace zelta::host

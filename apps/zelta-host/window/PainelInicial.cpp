@@ -116,14 +116,14 @@ void PainelInicial::montar()
     // Quick entries.
     auto* entradas = new QHBoxLayout;
     entradas->setSpacing(10);
-    B_TiposBaixa = entrada(this, "B_TiposBaixa", QStringLiteral("Tipos de Baixa"),
-                           QStringLiteral("Cadastro dos tipos de baixa de títulos."),
+    B_TiposBaixa = entrada(this, "B_TiposBaixa", tr("Tipos de Baixa"),
+                           tr("Cadastro dos tipos de baixa de títulos."),
                            icone(this, "document-properties", QStyle::SP_FileDialogDetailedView));
-    B_Remessa = entrada(this, "B_Remessa", QStringLiteral("Remessa de Custódia"),
-                        QStringLiteral("Grava o arquivo de remessa de um lote de cheques para custódia no Bradesco."),
+    B_Remessa = entrada(this, "B_Remessa", tr("Remessa de Custódia"),
+                        tr("Grava o arquivo de remessa de um lote de cheques para custódia no Bradesco."),
                         icone(this, "document-send", QStyle::SP_ArrowUp));
-    B_Retorno = entrada(this, "B_Retorno", QStringLiteral("Retorno de Custódia"),
-                        QStringLiteral("Importa o arquivo de retorno da custódia de cheques do Bradesco."),
+    B_Retorno = entrada(this, "B_Retorno", tr("Retorno de Custódia"),
+                        tr("Importa o arquivo de retorno da custódia de cheques do Bradesco."),
                         icone(this, "document-import", QStyle::SP_ArrowDown));
     entradas->addWidget(B_TiposBaixa);
     entradas->addWidget(B_Remessa);
@@ -140,15 +140,15 @@ void PainelInicial::montar()
 
     // Where the custody stands.
     auto* cabecalho = new QHBoxLayout;
-    cabecalho->addWidget(titulo(this, QStringLiteral("Custódia de cheques")));
+    cabecalho->addWidget(titulo(this, tr("Custódia de cheques")));
     L_Posicao = new QLabel(this);
     L_Posicao->setObjectName(QStringLiteral("L_Posicao"));
     L_Posicao->setWordWrap(true);
     cabecalho->addWidget(L_Posicao, 1);
     B_Atualizar = new QToolButton(this);
     B_Atualizar->setObjectName(QStringLiteral("B_Atualizar"));
-    B_Atualizar->setText(QStringLiteral("Atuali&zar"));
-    B_Atualizar->setToolTip(QStringLiteral("Lê de novo a posição da custódia"));
+    B_Atualizar->setText(tr("Atuali&zar"));
+    B_Atualizar->setToolTip(tr("Lê de novo a posição da custódia"));
     B_Atualizar->setIcon(icone(this, "view-refresh", QStyle::SP_BrowserReload));
     B_Atualizar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     cabecalho->addWidget(B_Atualizar);
@@ -157,10 +157,10 @@ void PainelInicial::montar()
 
     auto* quadros = new QGridLayout;
     quadros->setHorizontalSpacing(10);
-    L_LotesAbertos = quadro(this, quadros, 0, QStringLiteral("Lotes abertos"), "L_LotesAbertos");
-    L_LotesAguardando = quadro(this, quadros, 1, QStringLiteral("Lotes aguardando confirmação"), "L_LotesAguardando");
-    L_ChequesPendentes = quadro(this, quadros, 2, QStringLiteral("Cheques pendentes"), "L_ChequesPendentes");
-    L_ValorPendente = quadro(this, quadros, 3, QStringLiteral("Valor pendente"), "L_ValorPendente");
+    L_LotesAbertos = quadro(this, quadros, 0, tr("Lotes abertos"), "L_LotesAbertos");
+    L_LotesAguardando = quadro(this, quadros, 1, tr("Lotes aguardando confirmação"), "L_LotesAguardando");
+    L_ChequesPendentes = quadro(this, quadros, 2, tr("Cheques pendentes"), "L_ChequesPendentes");
+    L_ValorPendente = quadro(this, quadros, 3, tr("Valor pendente"), "L_ValorPendente");
     for (int i = 0; i < 4; ++i)
         quadros->setColumnStretch(i, 1);
     camadas->addLayout(quadros);
@@ -172,23 +172,23 @@ void PainelInicial::montar()
 
     DBGrid_Lotes = new GradeConciliacao(*lotes_, QStringLiteral("DBGrid_Lotes"), this);
     GradeConciliacao* g = DBGrid_Lotes;
-    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE"), QStringLiteral("Lote"), 55, TextoDaColuna{}, true);
-    GridColumn* conta = g->coluna(QStringLiteral("CONTA"), QStringLiteral("Conta"), 215);
-    g->coluna(QStringLiteral("SITUACAO"), QStringLiteral("Situação"), 70);
-    g->coluna(QStringLiteral("DATA_ENVIO"), QStringLiteral("Enviado em"), 135, DisplayKind::DateTime);
+    g->coluna(QStringLiteral("ID_CUSTODIA_CHEQUE"), tr("Lote"), 55, TextoDaColuna{}, true);
+    GridColumn* conta = g->coluna(QStringLiteral("CONTA"), tr("Conta"), 215);
+    g->coluna(QStringLiteral("SITUACAO"), tr("Situação"), 70, [](const QVariant& v) { return textoSituacao(v.toString()); });
+    g->coluna(QStringLiteral("DATA_ENVIO"), tr("Enviado em"), 135, DisplayKind::DateTime);
     g->coluna(
-        QStringLiteral("DATA_ENVIO"), QStringLiteral("Dias"), 50,
+        QStringLiteral("DATA_ENVIO"), tr("Dias"), 50,
         [this](const QVariant& v) {
             return v.isNull() ? QString() : QString::number(resumo_.referencia.diasDesde(v.toDateTime()));
         },
         true);
-    g->coluna(QStringLiteral("CHEQUES"), QStringLiteral("Cheques"), 65, TextoDaColuna{}, true);
-    g->coluna(QStringLiteral("VALOR_CENTAVOS"), QStringLiteral("Valor"), 110, DisplayKind::Cents);
-    g->coluna(QStringLiteral("CONFIRMADOS"), QStringLiteral("Confirmados"), 90, TextoDaColuna{}, true);
-    g->coluna(QStringLiteral("PENDENTES"), QStringLiteral("Pendentes"), 80, TextoDaColuna{}, true);
-    g->coluna(QStringLiteral("PENDENTE_CENTAVOS"), QStringLiteral("Valor pendente"), 115, DisplayKind::Cents);
-    g->coluna(QStringLiteral("ATENCAO"), QStringLiteral("Atenção"), 80,
-              [](const QVariant& v) { return v.toInt() == 1 ? QStringLiteral("Atenção") : QString(); });
+    g->coluna(QStringLiteral("CHEQUES"), tr("Cheques"), 65, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("VALOR_CENTAVOS"), tr("Valor"), 110, DisplayKind::Cents);
+    g->coluna(QStringLiteral("CONFIRMADOS"), tr("Confirmados"), 90, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("PENDENTES"), tr("Pendentes"), 80, TextoDaColuna{}, true);
+    g->coluna(QStringLiteral("PENDENTE_CENTAVOS"), tr("Valor pendente"), 115, DisplayKind::Cents);
+    g->coluna(QStringLiteral("ATENCAO"), tr("Atenção"), 80,
+              [](const QVariant& v) { return v.toInt() == 1 ? tr("Atenção") : QString(); });
     g->destacar = [this](int linha) {
         const Field* f = lotes_->active() ? lotes_->findField(QStringLiteral("ATENCAO")) : nullptr;
         return f && lotes_->valueAt(linha, f->index()).toInt() == 1;
@@ -205,8 +205,8 @@ void PainelInicial::montar()
     rodape->addWidget(L_Atencao, 1);
     B_AbrirLote = new QToolButton(this);
     B_AbrirLote->setObjectName(QStringLiteral("B_AbrirLote"));
-    B_AbrirLote->setText(QStringLiteral("&Cheques do lote..."));
-    B_AbrirLote->setToolTip(QStringLiteral("Mostra os cheques do lote escolhido: confirmados pelo banco ou pendentes"));
+    B_AbrirLote->setText(tr("&Cheques do lote..."));
+    B_AbrirLote->setToolTip(tr("Mostra os cheques do lote escolhido: confirmados pelo banco ou pendentes"));
     B_AbrirLote->setIcon(icone(this, "document-open", QStyle::SP_FileDialogContentsView));
     B_AbrirLote->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     rodape->addWidget(B_AbrirLote);
@@ -217,7 +217,7 @@ void PainelInicial::montar()
 void PainelInicial::atualizar()
 {
     L_Empresa->setText(Company{session_.company(), session_.companyName()}.caption());
-    L_Usuario->setText(QStringLiteral("Usuário: %1").arg(session_.user()));
+    L_Usuario->setText(tr("Usuário: %1").arg(session_.user()));
     const qint64 antes = loteAtual();
     const QString base = session_.database().databaseName();
     try {
@@ -228,7 +228,7 @@ void PainelInicial::atualizar()
         lotes_->close();
         resumo_ = ResumoConciliacao{};
         mostrarResumo();
-        L_Posicao->setText(QStringLiteral("Não foi possível ler a posição da custódia: %1").arg(errorText(e)));
+        L_Posicao->setText(tr("Não foi possível ler a posição da custódia: %1").arg(errorText(e)));
         L_Posicao->setStyleSheet(QStringLiteral("color: #9a0000;"));
         return;
     }
@@ -247,23 +247,23 @@ void PainelInicial::mostrarResumo()
     const ResumoConciliacao& r = resumo_;
     L_Posicao->setStyleSheet(QString());
     L_Posicao->setText(r.referencia.agora.isValid()
-                           ? QStringLiteral("posição em %1").arg(formatTimestamp(r.referencia.agora))
+                           ? tr("posição em %1").arg(formatTimestamp(r.referencia.agora))
                            : QString());
     L_LotesAbertos->setText(QString::number(r.lotesAbertos));
-    L_LotesAguardando->setText(r.lotesAtencao > 0 ? QStringLiteral("%1  (%2 com atenção)").arg(r.lotesAguardando).arg(r.lotesAtencao)
+    L_LotesAguardando->setText(r.lotesAtencao > 0 ? tr("%1  (%2 com atenção)").arg(r.lotesAguardando).arg(r.lotesAtencao)
                                                   : QString::number(r.lotesAguardando));
     L_LotesAguardando->setStyleSheet(r.lotesAtencao > 0 ? QStringLiteral("color: #9a0000;") : QString());
     L_ChequesPendentes->setText(QString::number(r.chequesPendentes));
     L_ValorPendente->setText(QStringLiteral("R$ ") + formatCents(r.centavosPendentes));
-    L_UltimoRetorno->setText(QStringLiteral("Último retorno: ") + textoUltimoRetorno(r.ultimoRetorno));
+    L_UltimoRetorno->setText(tr("Último retorno: ") + textoUltimoRetorno(r.ultimoRetorno));
     L_UltimoRetorno->setToolTip(r.ultimoRetorno.arquivo);
-    const QString regra = QStringLiteral("Em vermelho, os lotes enviados há mais de %1 que ainda têm cheques "
+    const QString regra = tr("Em vermelho, os lotes enviados há mais de %1 que ainda têm cheques "
                                          "pendentes (sem confirmação do banco em nenhum retorno).")
                               .arg(textoDias(r.referencia.diasAlerta));
-    L_Atencao->setText(r.lotesAtencao > 0 ? QStringLiteral("Atenção: %1 %2. %3")
+    L_Atencao->setText(r.lotesAtencao > 0 ? tr("Atenção: %1 %2. %3")
                                                 .arg(r.lotesAtencao)
-                                                .arg(r.lotesAtencao == 1 ? QStringLiteral("lote pede atenção")
-                                                                         : QStringLiteral("lotes pedem atenção"),
+                                                .arg(r.lotesAtencao == 1 ? tr("lote pede atenção")
+                                                                         : tr("lotes pedem atenção"),
                                                      regra)
                                           : regra);
     L_Atencao->setStyleSheet(r.lotesAtencao > 0 ? QStringLiteral("color: #9a0000;") : QString());
@@ -280,7 +280,7 @@ void PainelInicial::abrirLote()
 {
     const qint64 lote = loteAtual();
     if (lote == 0)
-        throw Error(QStringLiteral("Nenhum lote de custódia foi escolhido."));
+        throw Error(tr("Nenhum lote de custódia foi escolhido."));
     TF_ChequesLoteCustodia tela(session_.database().databaseName(), session_.company(), lote, this);
     tela.showModal();
 }
