@@ -13,6 +13,7 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ExceptionGuard.h"
+#include "platform/ui/Language.h"
 #include "platform/widgets/DBGrid.h"
 #include "search/C_PesquisaGlobal2.h"
 #include "search/C_PesquisaGlobal5.h"
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 
 namespace zelta::tour {
 
@@ -501,9 +503,9 @@ void novaInstalacao(Tour& tour, const QString& vazia)
 
 // The sign-in: a wrong password first (its message), then the installation's
 // own user with Enter alone. The session it opened, or null.
-std::unique_ptr<host::HostSession> entrada(Tour& tour, const QString& location)
+std::unique_ptr<host::HostSession> entrada(Tour& tour, const QString& location, int language)
 {
-    host::TF_Login login(host::SessionRequest{location, {}, 1});
+    host::TF_Login login(host::SessionRequest{location, {}, 1, language});
     tour.open(QStringLiteral("F_Login"), [&] { login.showModal(); }, [&](QWidget* w) {
         tour.shot(QStringLiteral("host_entrada"));
         auto* senha = qobject_cast<QLineEdit*>(Tour::child(w, QStringLiteral("E_Senha")));
@@ -542,7 +544,7 @@ void menusDoHost(Tour& tour, host::MainWindow& janela)
 
 } // namespace
 
-void roteiroHost(Tour& tour, const QString& location)
+void roteiroHost(Tour& tour, const QString& location, int language)
 {
     // This machine has no printer: what is printed is saved here.
     Report::setPrinterLookup([] { return QPrinterInfo(); });
@@ -551,14 +553,14 @@ void roteiroHost(Tour& tour, const QString& location)
         QTemporaryDir vazia;
         novaInstalacao(tour, vazia.filePath(QStringLiteral("nova")));
     }
-    std::unique_ptr<host::HostSession> entrou = entrada(tour, location);
+    std::unique_ptr<host::HostSession> entrou = entrada(tour, location, language);
     if (!entrou) {
         Tour::log(QStringLiteral("ERRO: a entrada não abriu a sessão; segue com o usuário da instalação"));
         entrou = std::make_unique<host::HostSession>(location);
     }
     host::HostSession& session = *entrou;
     session.loadPlugin();
-    session.bind(1);
+    session.bind(language);
     host::MainWindow janela(session);
     janela.show();
     tour.shot(QStringLiteral("host_janela"));
@@ -577,6 +579,8 @@ void roteiroHost(Tour& tour, const QString& location)
 
     // The same screens in Spanish and English: the plug-in's texts and Qt's.
     for (const auto& [idioma, nome] : {std::pair{2, "espanhol"}, std::pair{3, "ingles"}}) {
+        if (language != 1)
+            break; // the whole tour was in another language
         janela.rebind(idioma);
         Tour::openMenu(barra, financeiro);
         tour.open(QStringLiteral("F_Tipo_Baixa"), [&] { Tour::clickEntry(financeiro, QStringLiteral("TiposBaixa")); },
@@ -600,17 +604,28 @@ void roteiroHost(Tour& tour, const QString& location)
     session.unloadPlugin();
 }
 
-void roteiroBiblioteca(Tour& tour, const QString& location)
+void roteiroBiblioteca(Tour& tour, const QString& location, int language)
 {
     host::HostSession session(location);
     fin::libraryStartup();
     fin::dbSync(&session.connection());
+    LanguageDispatcher::instance().setLanguage(language);
 
-    // The multi-select search on the customers, with the state filter.
+    // The multi-select search on the customers, with the state filter. Its
+    // caller names the columns, in the session's language.
+    struct Titulos {
+        const char *codigo, *nome, *pessoa, *juridica, *fisica;
+    };
+    static const Titulos titulos[] = {{"Código", "Nome", "Pessoa", "Jurídica", "Física"},
+                                      {"Código", "Nombre", "Persona", "Jurídica", "Física"},
+                                      {"Code", "Name", "Entity", "Company", "Individual"}};
+    const Titulos& t = titulos[std::clamp(language, 1, 3) - 1];
     fin::F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
-        QStringLiteral("SELECT 0 SEL, CODIGO_CLIENTE \"Código\", NOME \"Nome\", "
-                       "CASE TIPO_PESSOA WHEN 'J' THEN 'Jurídica' WHEN 'F' THEN 'Física' END \"Pessoa\", "
-                       "CASE WHEN CODIGO_CLIENTE = 2 THEN 0 ELSE 1 END ATIVO FROM zelta_fin.CLIENTE");
+        QStringLiteral("SELECT 0 SEL, CODIGO_CLIENTE \"%1\", NOME \"%2\", "
+                       "CASE TIPO_PESSOA WHEN 'J' THEN '%4' WHEN 'F' THEN '%5' END \"%3\", "
+                       "CASE WHEN CODIGO_CLIENTE = 2 THEN 0 ELSE 1 END ATIVO FROM zelta_fin.CLIENTE")
+            .arg(QString::fromUtf8(t.codigo), QString::fromUtf8(t.nome), QString::fromUtf8(t.pessoa),
+                 QString::fromUtf8(t.juridica), QString::fromUtf8(t.fisica));
     fin::F_PesquisaGlobal5Report->parametrosPesquisa.utilizaMultiplasSelecao = true;
     fin::F_PesquisaGlobal5Report->parametrosPesquisa.DefaultField = 2;
     tour.open(QStringLiteral("F_PesquisaGlobal5Report"), [&] { fin::F_PesquisaGlobal5Report->Open(); },

@@ -289,8 +289,10 @@ bool Tour::answer(QWidget* messageBox, const QString& buttonText)
     auto* box = qobject_cast<QMessageBox*>(messageBox);
     if (!box)
         return false;
+    // The message's buttons are in the session's language.
+    const QString translated = QCoreApplication::translate("zelta::Dialogs", buttonText.toUtf8().constData());
     for (QAbstractButton* b : box->buttons())
-        if (b->text() == buttonText) {
+        if (b->text() == buttonText || b->text() == translated) {
             click(b);
             return true;
         }

@@ -76,21 +76,38 @@ VerificaIdioma::VerificaIdioma(const QString& pastaCatalogos, const QString& idi
             }
         }
     }
-    QFile mantidos(pasta.filePath(QStringLiteral("mantidos-em-portugues.txt")));
-    if (mantidos.open(QIODevice::ReadOnly | QIODevice::Text))
-        while (!mantidos.atEnd()) {
-            const QString linha = QString::fromUtf8(mantidos.readLine()).trimmed();
-            if (!linha.isEmpty() && !linha.startsWith(QLatin1Char('#')))
-                mantidos_.insert(normalizado(linha));
+    // A text that some catalogue keeps as it is reads right in that
+    // language too ("Banco" is Spanish as well): it cannot be told apart.
+    exatos_ -= iguais_;
+    // The texts kept in Portuguese on purpose: the quoted ones of that
+    // section of the catalogues' README; "WINDOW: text" keeps a text in
+    // that window only.
+    QFile leiaMe(pasta.filePath(QStringLiteral("README.md")));
+    if (leiaMe.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        bool naSecao = false;
+        static const QRegularExpression citado(QStringLiteral("\"([^\"]+)\""));
+        while (!leiaMe.atEnd()) {
+            const QString linha = QString::fromUtf8(leiaMe.readLine());
+            if (linha.startsWith(QLatin1String("## ")))
+                naSecao = linha.contains(QLatin1String("Kept in Portuguese on purpose"));
+            else if (naSecao)
+                for (auto it = citado.globalMatch(linha); it.hasNext();)
+                    mantidos_.insert(normalizado(it.next().captured(1)));
         }
+    }
 }
 
 void VerificaIdioma::acrescentar(const QString& origem, const QString& traducao)
 {
     const QString o = normalizado(origem);
-    // Only what reads differently in the other language can be told.
-    if (o.isEmpty() || normalizado(traducao) == o)
+    // Only what reads differently in the other language can be told, and
+    // a letter or two is as likely a code from the data.
+    if (int(std::count_if(o.begin(), o.end(), [](QChar c) { return c.isLetter(); })) < 2)
         return;
+    if (normalizado(traducao) == o) {
+        iguais_.insert(o);
+        return;
+    }
     static const QRegularExpression argumento(QStringLiteral("%(\\d+|n|L\\d+)"));
     if (!o.contains(argumento)) {
         exatos_.insert(o);
@@ -129,14 +146,17 @@ QStringList VerificaIdioma::emPortugues() const
 {
     QStringList achados;
     for (const QString& linha : textosVisiveis()) {
+        const QString janela = linha.section(QStringLiteral(": "), 0, 0);
         const QString texto = linha.section(QStringLiteral(": "), 1);
+        if (mantidos_.contains(janela + QStringLiteral(": ") + normalizado(texto)))
+            continue; // kept in that window only
         // A text of several lines is read line by line, and whole.
         QStringList partes = texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (partes.size() > 1)
             partes.prepend(texto);
         for (const QString& parte : partes)
             if (!original(parte).isEmpty()) {
-                achados << linha.section(QStringLiteral(": "), 0, 0) + QStringLiteral(": ") + normalizado(parte);
+                achados << janela + QStringLiteral(": ") + normalizado(parte);
                 break;
             }
     }

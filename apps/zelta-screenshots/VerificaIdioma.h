@@ -3,8 +3,9 @@
 // person reads in the visible windows is looked up among the Portuguese
 // originals of the catalogues in the tree (translations/*.ts) that have a
 // different text in that language. Names from the data are never there;
-// texts kept in Portuguese on purpose are listed in
-// translations/mantidos-em-portugues.txt.
+// texts kept in Portuguese on purpose are the quoted ones of the section
+// "Kept in Portuguese on purpose" of translations/README.md ("WINDOW: text"
+// for a text kept in one window only).
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -28,6 +29,7 @@ public:
 private:
     void acrescentar(const QString& origem, const QString& traducao);
     QSet<QString> exatos_;
+    QSet<QString> iguais_; // kept as they are by some catalogue
     QList<QRegularExpression> padroes_;
     QSet<QString> mantidos_;
 };

@@ -12,6 +12,8 @@
 #include "Tour.h"
 #include "VerificaIdioma.h"
 
+#include "zelta-host/session/HostLanguage.h"
+
 #include "platform/Errors.h"
 #include "platform/ui/Language.h"
 #include "server/Installation.h"
@@ -37,11 +39,19 @@ int main(int argc, char** argv)
                                        QStringLiteral("Confere, a cada imagem, que nenhum texto em português dos catálogos "
                                                       "ficou na tela (sai com 1 se ficou)."),
                                        QStringLiteral("es|en"));
-    parser.addOptions({saida, parte, verificar});
+    const QCommandLineOption idioma(QStringLiteral("idioma"), QStringLiteral("Idioma do roteiro: pt, es ou en."),
+                                    QStringLiteral("pt|es|en"), QStringLiteral("pt"));
+    parser.addOptions({saida, parte, verificar, idioma});
     parser.addHelpOption();
     parser.process(app);
 
     using zelta::tour::Tour;
+    const int language = zelta::host::languageFromCode(parser.value(idioma));
+    if (!language) {
+        std::fprintf(stderr, "zelta-screenshots: idioma desconhecido: %s\n", qPrintable(parser.value(idioma)));
+        return 2;
+    }
+    zelta::host::setHostLanguage(language);
     try {
         QTemporaryDir folder;
         const QString location = folder.filePath(QStringLiteral("instalacao"));
@@ -65,12 +75,13 @@ int main(int argc, char** argv)
             });
         }
         if (parser.value(parte) == QLatin1String("biblioteca"))
-            zelta::tour::roteiroBiblioteca(tour, location);
+            zelta::tour::roteiroBiblioteca(tour, location, language);
         else
-            zelta::tour::roteiroHost(tour, location);
+            zelta::tour::roteiroHost(tour, location, language);
         Tour::log(QStringLiteral("%1 imagens em %2").arg(tour.pictures()).arg(tour.folder().absolutePath()));
         if (verificador) {
-            Tour::log(QStringLiteral("%1 textos em português").arg(emPortugues.size()));
+            Tour::log(emPortugues.isEmpty() ? QStringLiteral("nenhum texto em português")
+                                            : QStringLiteral("%1 textos em português").arg(emPortugues.size()));
             if (!emPortugues.isEmpty())
                 return 1;
         }
