@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEvent>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -47,7 +46,6 @@ TF_Login::TF_Login(const SessionRequest& request, QWidget* parent)
     : Form(parent), location_(request.location), idiomaPedido_(request.language)
 {
     setObjectName(QStringLiteral("F_Login"));
-    installHostTranslations();
     try {
         installationUser_ = HostSession::installationUser(location_);
     } catch (const std::exception&) {
@@ -133,7 +131,7 @@ bool TF_Login::usuarioDaInstalacao() const
 
 int TF_Login::idioma() const { return CB_Idioma->currentData().toInt(); }
 
-void TF_Login::retraduzir()
+void TF_Login::retranslate()
 {
     setWindowTitle(tr("ZELTA Financeiro - Entrada"));
     const QPair<QWidget*, QString> rotulos[] = {{L_Instalacao, tr("Instalação:")},
@@ -149,18 +147,11 @@ void TF_Login::retraduzir()
     E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
 }
 
-void TF_Login::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retraduzir();
-    Form::changeEvent(event);
-}
-
 // The sign-in, and whatever the host shows next, in the language chosen.
 void TF_Login::CB_IdiomaChange()
 {
     setHostLanguage(idioma());
-    retraduzir();
+    retranslate();
 }
 
 void TF_Login::E_UsuarioChange()
