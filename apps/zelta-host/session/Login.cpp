@@ -129,6 +129,12 @@ bool TF_Login::usuarioDaInstalacao() const
     return !installationUser_.isEmpty() && E_Usuario->text().trimmed().compare(installationUser_, Qt::CaseInsensitive) == 0;
 }
 
+// The installation's own user may leave the password empty.
+QString TF_Login::dicaDaSenha() const
+{
+    return usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString();
+}
+
 int TF_Login::idioma() const { return CB_Idioma->currentData().toInt(); }
 
 void TF_Login::retranslate()
@@ -144,7 +150,7 @@ void TF_Login::retranslate()
             rotulo->setText(texto);
     B_Entrar->setText(tr("E&ntrar"));
     B_Cancelar->setText(tr("&Cancelar"));
-    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
+    E_Senha->setPlaceholderText(dicaDaSenha());
 }
 
 // The sign-in, and whatever the host shows next, in the language chosen.
@@ -160,7 +166,7 @@ void TF_Login::E_UsuarioChange()
     const int lembrado = idiomaPedido_ ? 0 : rememberedLanguage(E_Usuario->text());
     if (lembrado && lembrado != idioma())
         CB_Idioma->setCurrentIndex(CB_Idioma->findData(lembrado));
-    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
+    E_Senha->setPlaceholderText(dicaDaSenha());
 }
 
 void TF_Login::B_EntrarClick()

@@ -55,6 +55,7 @@ private:
     void E_UsuarioChange();
     void B_EntrarClick();
     bool usuarioDaInstalacao() const;
+    QString dicaDaSenha() const;
 
     QString location_;
     QString installationUser_;
