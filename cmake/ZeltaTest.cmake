@@ -17,6 +17,9 @@ function(zelta_add_test name)
   # there): what one test chooses never reaches another, nor the developer's.
   set(env "QT_QPA_PLATFORM=offscreen;ZELTA_BUILD_DIR=${CMAKE_BINARY_DIR};ZELTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   string(APPEND env ";XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name}")
+  # A locale of no language, whatever the developer's: the host a test runs
+  # speaks Portuguese unless the test asks for another language.
+  string(APPEND env ";LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=")
   if(T_NO_DATABASE)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)

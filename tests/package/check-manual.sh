@@ -2,7 +2,8 @@
 # The manual page and the program's own usage agree: every option a
 # subcommand's --help shows stands in the manual's synopsis of that
 # subcommand (the session options as "opções de sessão", described in their
-# own section), and the manual names no option the program does not have.
+# own section; --idioma, which every subcommand takes, among the general
+# options), and the manual names no option the program does not have.
 #   check-manual.sh <zelta-host> <zelta-host.1>
 set -uo pipefail
 host=$1
@@ -10,7 +11,7 @@ manual=$2
 failures=0
 fail() { echo "FALHOU: $*" >&2; failures=$((failures + 1)); }
 
-options_of() { grep -oE -- '--[a-z][a-z-]*' | grep -vx -e '--help' | sort -u; }
+options_of() { grep -oE -- '--[a-z][a-z-]*' | grep -vx -e '--help' -e '--idioma' | sort -u; }
 session="--db --empresa --usuario"
 
 # The synopsis, one chunk per form, as "SUBCOMMAND option option ...".
@@ -42,6 +43,12 @@ for sub in $subcommands; do
     grep -qx -- "$o" <<<"$help" || fail "$sub $o: na sinopse do manual, não na ajuda do programa"
   done
 done
+# The option of the language, in every usage and among the manual's general options.
+for sub in $subcommands; do
+  "$host" help "$sub" | grep -q -- '--idioma pt|es|en' || fail "$sub: a ajuda não mostra --idioma"
+done
+awk '/^\.SH / { inside = ($2 == "OPÇÕES" && $3 == "GERAIS"); next } inside' "$manual" | grep -q -- '\\-\\-idioma' \
+  || fail "o manual não descreve --idioma entre as opções gerais"
 # Every option the manual's text names is one the program has.
 for o in $(sed 's/\\-/-/g' "$manual" | options_of); do
   case " $all_options --version " in

@@ -1,12 +1,12 @@
 #include "ConferenciaRemessa.h"
 
-#include <QCoreApplication>
-
 #include "ConsultasCheque.h"
 
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
 #include "server/CheckDigits.h"
+
+#include <QCoreApplication>
 
 namespace zelta::host {
 

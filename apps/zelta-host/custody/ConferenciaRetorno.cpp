@@ -1,12 +1,12 @@
 #include "ConferenciaRetorno.h"
 
-#include <QCoreApplication>
-
 #include "custody/files/RegistroFixo.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
+
+#include <QCoreApplication>
 
 namespace zelta::host {
 

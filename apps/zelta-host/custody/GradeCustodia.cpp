@@ -1,11 +1,10 @@
 #include "GradeCustodia.h"
 
-#include <QCoreApplication>
-
 #include "platform/dataset/Dataset.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DataSource.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStyledItemDelegate>

@@ -1,7 +1,5 @@
 #include "ReservaEnvio.h"
 
-#include <QCoreApplication>
-
 #include "ConsultasCheque.h"
 
 #include "platform/Errors.h"
@@ -9,6 +7,7 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <memory>
 #include <cerrno>

@@ -1,7 +1,5 @@
 #include "TelaCustodia.h"
 
-#include <QCoreApplication>
-
 #include "platform/ClerkText.h"
 #include "platform/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/Format.h"
 #include "platform/widgets/ToolBar.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,12 @@
 #include "Conciliacao.h"
 
-#include <QCoreApplication>
-
 #include "zelta-host/custody/ConsultasCheque.h"
 
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace zelta::host {

@@ -2,10 +2,7 @@
 
 #include "platform/ui/Language.h"
 
-#include <QCoreApplication>
-#include <QPointer>
 #include <QSettings>
-#include <QTranslator>
 
 namespace zelta::host {
 
@@ -20,41 +17,6 @@ int& chosenLanguage()
 {
     static int language = 0;
     return language;
-}
-
-// The catalogue installed now, and the language it is for.
-struct HostCatalogue {
-    QPointer<QTranslator> translator;
-    int language = LanguageDispatcher::Portuguese;
-    bool following = false;
-};
-
-HostCatalogue& catalogue()
-{
-    static HostCatalogue installed;
-    return installed;
-}
-
-void installCatalogueFor(int language)
-{
-    auto* app = QCoreApplication::instance();
-    HostCatalogue& installed = catalogue();
-    if (!app || (installed.language == language && (installed.translator || language == LanguageDispatcher::Portuguese)))
-        return;
-    if (installed.translator) {
-        QCoreApplication::removeTranslator(installed.translator);
-        delete installed.translator;
-    }
-    installed.language = language;
-    if (language == LanguageDispatcher::Portuguese)
-        return; // the texts in the code
-    auto* translator = new QTranslator(app);
-    if (!translator->load(QStringLiteral(":/i18n/zelta_host_%1.qm").arg(languageCode(language)))) {
-        delete translator;
-        return;
-    }
-    installed.translator = translator;
-    QCoreApplication::installTranslator(translator);
 }
 
 // $XDG_CONFIG_HOME/zelta/zelta-host.ini (by default in ~/.config).
@@ -91,23 +53,9 @@ int localeLanguage()
     return LanguageDispatcher::Portuguese;
 }
 
-void installHostTranslations()
-{
-    if (!QCoreApplication::instance())
-        return;
-    HostCatalogue& installed = catalogue();
-    if (!installed.following) {
-        installed.following = true;
-        QObject::connect(&LanguageDispatcher::instance(), &LanguageDispatcher::languageChanged,
-                         QCoreApplication::instance(), [](int language) { installCatalogueFor(language); });
-    }
-    installCatalogueFor(LanguageDispatcher::instance().language());
-}
-
 void setHostLanguage(int language)
 {
     chosenLanguage() = valid(language);
-    installHostTranslations();
     LanguageDispatcher::instance().setLanguage(chosenLanguage());
 }
 

@@ -2,8 +2,9 @@
 // The language of the host's session: 1 Portuguese, 2 Spanish, 3 English, as
 // the platform numbers them. The host's texts are the Portuguese originals;
 // its catalogues (:/i18n/zelta_host_es.qm, :/i18n/zelta_host_en.qm) give the
-// other two and follow the platform's language whenever it changes, whoever
-// changed it (the host, or the plug-in reading the session's LANGUAGE).
+// other two, installed by the platform's language dispatcher with the
+// library's whenever the language changes, whoever changed it (the host, or
+// the plug-in reading the session's LANGUAGE).
 #include <QString>
 
 namespace zelta::host {
@@ -17,11 +18,6 @@ QString languageName(int language);
 // The language of the user's locale (LC_ALL, else LC_MESSAGES, else LANG):
 // es* Spanish, en* English, anything else Portuguese.
 int localeLanguage();
-
-// Installs the host's catalogue for the platform's current language and
-// follows the platform's changes of language from then on. The application
-// must exist; a second call changes nothing.
-void installHostTranslations();
 
 // The language the host works in before a session is bound (the command
 // line's, the sign-in's): it becomes the platform's at once, so the host's

@@ -1,7 +1,5 @@
 #include "HostSession.h"
 
-#include <QCoreApplication>
-
 #include "HostLanguage.h"
 
 #include "platform/Errors.h"
@@ -9,6 +7,7 @@
 #include "platform/dataset/LockWait.h"
 #include "server/Installation.h"
 
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 
 namespace zelta::host {

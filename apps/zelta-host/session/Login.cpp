@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEvent>
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -47,7 +46,6 @@ TF_Login::TF_Login(const SessionRequest& request, QWidget* parent)
     : Form(parent), location_(request.location), idiomaPedido_(request.language)
 {
     setObjectName(QStringLiteral("F_Login"));
-    installHostTranslations();
     try {
         installationUser_ = HostSession::installationUser(location_);
     } catch (const std::exception&) {
@@ -131,9 +129,15 @@ bool TF_Login::usuarioDaInstalacao() const
     return !installationUser_.isEmpty() && E_Usuario->text().trimmed().compare(installationUser_, Qt::CaseInsensitive) == 0;
 }
 
+// The installation's own user may leave the password empty.
+QString TF_Login::dicaDaSenha() const
+{
+    return usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString();
+}
+
 int TF_Login::idioma() const { return CB_Idioma->currentData().toInt(); }
 
-void TF_Login::retraduzir()
+void TF_Login::retranslate()
 {
     setWindowTitle(tr("ZELTA Financeiro - Entrada"));
     const QPair<QWidget*, QString> rotulos[] = {{L_Instalacao, tr("Instalação:")},
@@ -146,21 +150,14 @@ void TF_Login::retraduzir()
             rotulo->setText(texto);
     B_Entrar->setText(tr("E&ntrar"));
     B_Cancelar->setText(tr("&Cancelar"));
-    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
-}
-
-void TF_Login::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retraduzir();
-    Form::changeEvent(event);
+    E_Senha->setPlaceholderText(dicaDaSenha());
 }
 
 // The sign-in, and whatever the host shows next, in the language chosen.
 void TF_Login::CB_IdiomaChange()
 {
     setHostLanguage(idioma());
-    retraduzir();
+    retranslate();
 }
 
 void TF_Login::E_UsuarioChange()
@@ -169,7 +166,7 @@ void TF_Login::E_UsuarioChange()
     const int lembrado = idiomaPedido_ ? 0 : rememberedLanguage(E_Usuario->text());
     if (lembrado && lembrado != idioma())
         CB_Idioma->setCurrentIndex(CB_Idioma->findData(lembrado));
-    E_Senha->setPlaceholderText(usuarioDaInstalacao() ? tr("(a da configuração da instalação)") : QString());
+    E_Senha->setPlaceholderText(dicaDaSenha());
 }
 
 void TF_Login::B_EntrarClick()

@@ -47,14 +47,15 @@ public:
     int idioma() const;
 
 protected:
-    void changeEvent(QEvent* event) override;
+    // The texts of the sign-in in the language of the moment.
+    void retranslate() override;
 
 private:
-    void retraduzir();
     void CB_IdiomaChange();
     void E_UsuarioChange();
     void B_EntrarClick();
     bool usuarioDaInstalacao() const;
+    QString dicaDaSenha() const;
 
     QString location_;
     QString installationUser_;

@@ -45,7 +45,6 @@ MainWindow::~MainWindow() { lockWaitSettings().show = {}; }
 MainWindow::MainWindow(HostSession& session, QWidget* parent) : QMainWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    installHostTranslations();
     idiomaMontado_ = LanguageDispatcher::instance().language();
     setWindowTitle(tr("ZELTA - Sistemas Corporativos"));
     // Room for the home's figures and batches, within the screen.
