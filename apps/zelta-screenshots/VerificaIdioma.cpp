@@ -1,5 +1,7 @@
 #include "VerificaIdioma.h"
 
+#include "zelta-host/reconciliation/GradeConciliacao.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -211,8 +213,14 @@ QStringList textosVisiveis()
                     continue;
                 for (int c = 0; c < m->columnCount(); ++c)
                     mais(m->headerData(c, Qt::Horizontal).toString());
+                // A grid of the host's draws its cells with texts of its own.
+                const auto* grade = dynamic_cast<const host::GradeConciliacao*>(v);
                 for (int r = 0; r < std::min(m->rowCount(), 50); ++r)
                     for (int c = 0; c < m->columnCount(); ++c) {
+                        if (grade) {
+                            mais(grade->texto(r, c)); // its tip is the same text
+                            continue;
+                        }
                         mais(m->index(r, c).data(Qt::DisplayRole).toString());
                         mais(m->index(r, c).data(Qt::ToolTipRole).toString());
                     }
