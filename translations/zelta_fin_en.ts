@@ -1613,11 +1613,11 @@
     </message>
     <message>
         <source>Não é possivel selecionar a Espécie </source>
-        <translation>The kind cannot be selected: </translation>
+        <translation>Cannot select kind </translation>
     </message>
     <message>
         <source> diferente da Operacao Permitida </source>
-        <translation> other than the allowed operation </translation>
+        <translation>, other than the allowed operation </translation>
     </message>
     <message>
         <source>Débito</source>
