@@ -86,7 +86,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     modos->addStretch(1);
     painel->addLayout(modos);
     auto* busca = new QHBoxLayout;
-    Word_Search = new QLineEdit(Panel1);
+    Word_Search = caixaDePesquisa(new QLineEdit(Panel1));
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     B_Pesquisa = new SpeedButton(QStringLiteral("&Pesquisar"), QString(), Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
