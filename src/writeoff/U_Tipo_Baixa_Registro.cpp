@@ -3,6 +3,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
 #include "platform/Errors.h"
+#include "platform/RefusedField.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 
@@ -33,9 +34,12 @@ const Kind kinds[] = {
 qint64 flag(Dataset& q, const char* name) { return q.fieldByName(QString::fromLatin1(name)).asInteger(); }
 QString text(Dataset& q, const char* name) { return q.fieldByName(QString::fromLatin1(name)).asString(); }
 
-[[noreturn]] void refuse(const QString& message, MsgType type)
+// The refusal names the field to fill, when there is one.
+[[noreturn]] void refuse(const QString& message, MsgType type, const QString& campo = {})
 {
     messageDlg(message, type, mbOK);
+    if (!campo.isEmpty())
+        refuseField(campo);
     abortSilently();
 }
 
@@ -136,7 +140,8 @@ void tipoBaixaBeforePost(Dataset& q)
 
     // 1. Description.
     if (text(q, "DESCRICAO").trimmed().isEmpty())
-        refuse(QStringLiteral("A Descrição não pode estar vazia, por favor preencha o campo!"), MsgType::Warning);
+        refuse(QStringLiteral("A Descrição não pode estar vazia, por favor preencha o campo!"), MsgType::Warning,
+               QStringLiteral("DESCRICAO"));
 
     // 2. Label of the kind.
     q.fieldByName(QStringLiteral("DESCRICAO_TIPO")).setAsString(descricaoTipoNaGravacao(tipo));
@@ -158,11 +163,11 @@ void tipoBaixaBeforePost(Dataset& q)
     if (tipo == QLatin1String("A") && flag(q, "RECEBER") == 1)
         refuse(QStringLiteral("ATENÇÃO! O Tipo de Baixa \"Compensação de Adiantamentos\" deve ser \r\n"
                               "configurado somente para Operação de Contas a Pagar. Por favor verifique."),
-               MsgType::Warning);
+               MsgType::Warning, QStringLiteral("RECEBER"));
     if (tipo == QLatin1String("R") && flag(q, "PAGAR") == 1)
         refuse(QStringLiteral("ATENÇÃO! O Tipo de Baixa \"Compensação com Comprovante de Retenção\" deve ser \r\n"
                               "configurado somente para Operação de Contas a Receber. Por favor verifique."),
-               MsgType::Warning);
+               MsgType::Warning, QStringLiteral("PAGAR"));
 
     // 7. Third-party cheques never serve receivables.
     if (tipo == QLatin1String("T") && flag(q, "RECEBER") == 1)
@@ -178,16 +183,16 @@ void tipoBaixaBeforePost(Dataset& q)
         if (tipo != QLatin1String("B"))
             refuse(QStringLiteral("Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é "
                                   "diferente do permitido Banco "),
-                   MsgType::Warning);
+                   MsgType::Warning, QStringLiteral("GERA_CONTA_CORRENTE_ENTIDADE"));
         if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE_DEBITO")).isNull())
             refuse(QStringLiteral("Informe a Espécie de Débito na aba \"Configurações\" em \"Títulos a Pagar\""),
-                   MsgType::Warning);
+                   MsgType::Warning, QStringLiteral("CODIGO_ESPECIE_DEBITO"));
     }
 
     // 10. A financial offset serves payables or receivables, not both.
     if (tipo == QLatin1String("CD") && flag(q, "PAGAR") == 1 && flag(q, "RECEBER") == 1)
         refuse(QStringLiteral("Por favor selecione apenas uma Operação \"Pagar ou Receber\" na aba \"Configurações\"."),
-               MsgType::Warning);
+               MsgType::Warning, QStringLiteral("RECEBER"));
 }
 
 } // namespace zelta::fin
