@@ -47,7 +47,8 @@ TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowTitle(QStringLiteral("Mensagem"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A title bar of its own: the message can be moved off what it covers.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(479, 208);
     setStyleSheet(QStringLiteral("TF_Erro { background: white; }"));
 

@@ -8,7 +8,9 @@
 #include "zelta-host/custody/ProblemasRemessa.h"
 #include "zelta-host/custody/TelaCustodia.h"
 
+#include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
+#include "server/Installation.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/GridColumn.h"
@@ -298,6 +300,28 @@ private Q_SLOTS:
         } else {
             QCOMPARE(dialogos->messages.size(), 1);
         }
+    }
+
+    // A user whose rights forbid changes is not offered the sending, by
+    // the mouse or Alt+G, and the sending itself refuses him.
+    void aUserWhoMayNotChangeCannotSendABatch()
+    {
+        const qint64 lote = loteDeDoisCheques();
+        fx->installation.exec(QStringLiteral("INSERT INTO zelta.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                                             "VALUES (?, 0, 1, 0)"),
+                              {server::readSettings(fx->installation.location()).user});
+        auto tela = telaRemessa(lote);
+        ScopedScriptedDialogs dialogos;
+        auto* gerar = tela->findChild<SpeedButton*>(QStringLiteral("B_Gerar"));
+        QVERIFY(!gerar->isEnabled());
+        clicar(gerar);
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        QTest::keyClick(tela.get(), Qt::Key_G, Qt::AltModifier);
+        QVERIFY(dialogos->messages.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(Error, tela->gerarRemessa(caminho(QStringLiteral("CUSTODIA.REM")), QDateTime::currentDateTime()));
+        QVERIFY(!QFile::exists(caminho(QStringLiteral("CUSTODIA.REM"))));
+        QCOMPARE(colunaDoLote(QStringLiteral("SITUACAO"), lote).toString(), QStringLiteral("A"));
     }
 
     // The problems of a batch come before the file, with the choice to go on.

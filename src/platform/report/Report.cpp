@@ -158,6 +158,8 @@ QString ReportSysData::text(const ReportState& state) const
         return prefix + formatDate(state.printedAt.date());
     case Data::PageNumber:
         return prefix + QString::number(state.page);
+    case Data::PageOfPages:
+        return prefix + QStringLiteral("%1 de %2").arg(state.page).arg(qMax(state.pageCount, state.page));
     }
     return prefix;
 }
@@ -293,15 +295,25 @@ int Report::render(QPagedPaintDevice& device)
     int rows = 0;
     if (!prepare(rows))
         return 0;
+    const QDateTime printedAt = QDateTime::currentDateTime();
+    // The pages are counted first, so that each can say how many there are.
+    const int pages = layOut(nullptr, nullptr, rows, printedAt, 0);
     device.setPageLayout(pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
         throw Error(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    layOut(&painter, &device, rows, printedAt, pages);
+    painter.end();
+    return pages;
+}
 
+int Report::layOut(QPainter* painter, QPagedPaintDevice* device, int rows, const QDateTime& printedAt, int pageCount)
+{
     ReportState state;
-    state.printedAt = QDateTime::currentDateTime();
+    state.printedAt = printedAt;
+    state.pageCount = pageCount;
     state.page = 1;
     const double pageH = pageHeight();
     auto bandFor = [this](BandType t) -> ReportBand* {
@@ -319,7 +331,8 @@ int Report::render(QPagedPaintDevice& device)
             b->beforePrint(*b, print);
         if (!print)
             return;
-        b->paint(painter, y, state);
+        if (painter)
+            b->paint(*painter, y, state);
         y += b->heightFor(state);
     };
     double y = 0;
@@ -341,7 +354,7 @@ int Report::render(QPagedPaintDevice& device)
         }
     };
 
-    const double footerHeight = footer ? footer->heightFor(ReportState{state.page, -1, state.printedAt}) : 0;
+    const double footerHeight = footer ? footer->heightFor(ReportState{state.page, -1, state.printedAt, pageCount}) : 0;
     startPage();
     if (detail) {
         for (int row = 0; row < rows; ++row) {
@@ -349,7 +362,7 @@ int Report::render(QPagedPaintDevice& device)
             const double h = detail->heightFor(state);
             if (y + h > pageH - footerHeight && y > detailTop) {
                 finishPage();
-                if (!device.newPage())
+                if (device && !device->newPage())
                     throw Error(QStringLiteral("Não foi possível começar uma nova página do relatório."));
                 ++state.page;
                 startPage();
@@ -359,7 +372,6 @@ int Report::render(QPagedPaintDevice& device)
         }
     }
     finishPage();
-    painter.end();
     return state.page;
 }
 
