@@ -302,6 +302,30 @@ private Q_SLOTS:
         }
     }
 
+    // The remittance screen offers the folder its user last wrote a
+    // remittance to; another user is offered his home folder still.
+    void theLastFolderOfTheUserIsOfferedAgain()
+    {
+        const qint64 enviado = loteDeDoisCheques();
+        auto tela = telaRemessa(enviado);
+        ScopedScriptedDialogs dialogos;
+        clicar(tela->findChild<SpeedButton*>(QStringLiteral("B_Gerar")));
+        QVERIFY2(QFile::exists(caminho(QStringLiteral("CUSTODIA.REM"))), qPrintable(dialogos->lastMessage()));
+        tela.reset();
+
+        const qint64 outro = fx->novoLote();
+        auto arquivoOferecido = [&](const QString& usuario) {
+            host::TF_RemessaCustodiaCheque t(fx->hostBase, usuario, 1, [](void*) {});
+            t.abrirLotes();
+            t.localizarLote(outro);
+            t.show();
+            return t.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"))->text();
+        };
+        const QString nome = QStringLiteral("CUSTODIA_%1.REM").arg(outro, 7, 10, QLatin1Char('0'));
+        QCOMPARE(arquivoOferecido(CustodyFixture::USUARIO), caminho(nome));
+        QCOMPARE(arquivoOferecido(QStringLiteral("OUTRO")), QDir::home().filePath(nome));
+    }
+
     // A user whose rights forbid changes is not offered the sending, by
     // the mouse or Alt+G, and the sending itself refuses him.
     void aUserWhoMayNotChangeCannotSendABatch()
