@@ -302,6 +302,20 @@ private Q_SLOTS:
         }
     }
 
+    // Each button of the custody screens' tool strips shows its glyph, as
+    // the buttons of the other screens do.
+    void everyToolStripButtonShowsItsGlyph()
+    {
+        auto remessa = telaRemessa(loteDeDoisCheques());
+        auto retorno = fx->telaRetorno();
+        for (QWidget* tela : {static_cast<QWidget*>(remessa.get()), static_cast<QWidget*>(retorno.get())}) {
+            const QList<SpeedButton*> botoes = tela->findChildren<SpeedButton*>();
+            QVERIFY(botoes.size() >= 4);
+            for (SpeedButton* b : botoes)
+                QVERIFY2(!b->icon().isNull(), qPrintable(tela->objectName() + QLatin1Char(' ') + b->objectName()));
+        }
+    }
+
     // The remittance screen offers the folder its user last wrote a
     // remittance to; another user is offered his home folder still.
     void theLastFolderOfTheUserIsOfferedAgain()
