@@ -4,7 +4,9 @@
 # is skipped when the run has no PostgreSQL server: ZELTA_TEST_PG_URI unset;
 # ./dev test starts one). NO_DATABASE registers a database-free program once.
 # The labels in ZELTA_TEST_LABELS (set by a folder for all its tests) go on the
-# test that needs no server, the program or its SQLite run.
+# test that needs no server, the program or its SQLite run. Each run keeps the
+# settings a desk keeps (the folders last used) in a folder of its own under
+# the build, never in the home of whoever runs the tests.
 set(ZELTA_POSTGRES_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/../tests/support/with-postgres.sh)
 
 function(zelta_add_test name)
@@ -16,22 +18,22 @@ function(zelta_add_test name)
   # The desk's settings of its own (the host keeps each user's language
   # there): what one test chooses never reaches another, nor the developer's.
   set(env "QT_QPA_PLATFORM=offscreen;ZELTA_BUILD_DIR=${CMAKE_BINARY_DIR};ZELTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
-  string(APPEND env ";XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name}")
   # A locale of no language, whatever the developer's: the host a test runs
   # speaks Portuguese unless the test asks for another language.
   string(APPEND env ";LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=")
+  set(config "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
   if(T_NO_DATABASE)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};${config}/${name}" TIMEOUT 600)
     zelta_label_test(${name} ${name} ${ZELTA_TEST_LABELS})
     return()
   endif()
   add_test(NAME ${name}_sqlite COMMAND ${name})
-  set_tests_properties(${name}_sqlite PROPERTIES ENVIRONMENT "${env};ZELTA_TEST_BACKEND=sqlite" TIMEOUT 600)
+  set_tests_properties(${name}_sqlite PROPERTIES ENVIRONMENT "${env};${config}/${name}_sqlite;ZELTA_TEST_BACKEND=sqlite" TIMEOUT 600)
   zelta_label_test(${name}_sqlite ${name} ${ZELTA_TEST_LABELS})
   add_test(NAME ${name}_postgresql COMMAND sh ${ZELTA_POSTGRES_LAUNCHER} $<TARGET_FILE:${name}>)
   set_tests_properties(${name}_postgresql PROPERTIES
-    ENVIRONMENT "${env};ZELTA_TEST_BACKEND=postgresql" SKIP_RETURN_CODE 77 TIMEOUT 900)
+    ENVIRONMENT "${env};${config}/${name}_postgresql;ZELTA_TEST_BACKEND=postgresql" SKIP_RETURN_CODE 77 TIMEOUT 900)
 endfunction()
 
 # zelta_label_test(TEST TARGET labels...)
@@ -67,7 +69,7 @@ function(zelta_add_screen_runs name)
       "{ \"screens\": [ { \"name\": \"tela\", \"x\": 0, \"y\": 0, \"width\": ${CMAKE_MATCH_1}, \"height\": ${CMAKE_MATCH_2}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }\n")
     add_test(NAME ${name}_${suffix} COMMAND ${name})
     set_tests_properties(${name}_${suffix} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};QT_SCALE_FACTOR=${CMAKE_MATCH_3};ZELTA_BUILD_DIR=${CMAKE_BINARY_DIR};ZELTA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZELTA_TEST_BACKEND=sqlite"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${config};QT_SCALE_FACTOR=${CMAKE_MATCH_3};ZELTA_BUILD_DIR=${CMAKE_BINARY_DIR};ZELTA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZELTA_TEST_BACKEND=sqlite;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config/${name}_${suffix}"
       TIMEOUT 600)
     zelta_label_test(${name}_${suffix} ${name} ${ZELTA_TEST_LABELS})
   endforeach()

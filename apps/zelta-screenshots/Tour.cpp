@@ -1,5 +1,7 @@
 #include "Tour.h"
 
+#include "platform/ui/ScreenFit.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -88,6 +90,10 @@ void Tour::shot(const QString& name)
         log(QStringLiteral("ERRO: não foi possível gravar %1").arg(file));
     else
         log(QStringLiteral("  %1  %2").arg(QFileInfo(file).fileName(), windowsOnScreen()));
+    // Every window pictured fits the screen it is on (at 150 % and on a
+    // 1024x768 screen too, when the tour runs there).
+    for (const QString& fora : windowsOutsideScreen())
+        log(QStringLiteral("ERRO: janela fora da tela em %1: %2").arg(QFileInfo(file).fileName(), fora));
 }
 
 QString Tour::windowsOnScreen()

@@ -46,7 +46,9 @@ QPixmap background(QSize size)
 TF_Erro::TF_Erro(QWidget* parent) : Form(parent)
 {
     setObjectName(QStringLiteral("F_Erro"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // A title bar of its own: the message can be moved off what it covers
+    // (its title is set with the other texts).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(479, 208);
     setStyleSheet(QStringLiteral("TF_Erro { background: white; }"));
 

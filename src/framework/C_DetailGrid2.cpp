@@ -4,6 +4,7 @@
 #include "data/U_ZELTA.h"
 #include "framework/C_Form5.h"
 #include "platform/Errors.h"
+#include "platform/RefusedField.h"
 #include "platform/dataset/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
@@ -13,9 +14,13 @@
 #include "platform/widgets/DBCheckBox.h"
 #include "platform/widgets/DBRadioGroup.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace zelta::fin {
@@ -43,6 +48,46 @@ void emTransacao(Database& db, const std::function<void()>& work, const std::fun
         }
         throw;
     }
+}
+
+// The control of the form that edits that field of the dataset: an edit, a
+// check box or a radio group.
+QWidget* controleDoCampo(QWidget* form, const Dataset* dataset, const QString& campo)
+{
+    auto doCampo = [&](DataSource* fonte, const QString& nome) {
+        return fonte && fonte->dataset() == dataset && nome.compare(campo, Qt::CaseInsensitive) == 0;
+    };
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<DBEdit*>(w); e && doCampo(e->dataSource(), e->dataField()))
+            return e;
+        if (auto* c = qobject_cast<DBCheckBox*>(w); c && doCampo(c->dataSource(), c->dataField()))
+            return c;
+        if (auto* r = qobject_cast<DBRadioGroup*>(w); r && doCampo(r->dataSource(), r->dataField()))
+            return r;
+    }
+    return nullptr;
+}
+
+// Brings the tab pages that hold the control to the front and gives it the
+// focus.
+void focaCampo(QWidget* controle)
+{
+    for (QWidget* w = controle; w; w = w->parentWidget())
+        if (auto* pilha = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* abas = qobject_cast<QTabWidget*>(pilha->parentWidget()))
+                abas->setCurrentWidget(w);
+    for (QWidget* w = controle->parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+            rolagem->ensureWidgetVisible(controle);
+    if (auto* radio = qobject_cast<DBRadioGroup*>(controle)) {
+        // The group's checked item takes the focus for it.
+        for (QAbstractButton* b : radio->findChildren<QAbstractButton*>())
+            if (b->isChecked()) {
+                b->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+    controle->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace
@@ -191,12 +236,17 @@ void TF_DetailGrid2::AlteraRegistro(Dataset& MTable)
     showAndFinish([this] { Altera(); });
 }
 
-void TF_DetailGrid2::ExcluiRegistro(Dataset& MTable)
+void TF_DetailGrid2::ExcluiRegistro(Dataset& MTable, const QString& registro)
 {
-    // Always in Portuguese, whatever the session's language.
-    if (messageDlg(QStringLiteral("Deseja excluir registro?"), MsgType::Confirmation, mbYesNo) != mrYes)
+    // Always in Portuguese, whatever the session's language; the record it
+    // would delete under it.
+    QString pergunta = QStringLiteral("Deseja excluir registro?");
+    if (!registro.trimmed().isEmpty())
+        pergunta += QStringLiteral("\n\n") + registro.trimmed();
+    if (messageDlg(pergunta, MsgType::Confirmation, mbYesNo) != mrYes)
         return;
     MainTable = &MTable;
+    const int linha = MTable.recNo();
     emTransacao(
         MainTable->database(),
         [this] {
@@ -204,7 +254,12 @@ void TF_DetailGrid2::ExcluiRegistro(Dataset& MTable)
             MainTable->applyUpdates();
             OnCommit(true);
         },
-        [this] { Cancela(); });
+        [this, linha] {
+            Cancela();
+            // The record is back where it was, and the cursor with it.
+            if (linha >= 0 && linha < MainTable->fetchedCount())
+                MainTable->setRecNo(linha);
+        });
     MainTable->commitUpdates();
 }
 
@@ -251,14 +306,21 @@ void TF_DetailGrid2::Grava()
     if (!MainTable)
         throw Error(tr("A tela não tem registro em edição."));
     ExecutaOnExit();
-    emTransacao(
-        MainTable->database(),
-        [this] {
-            MainTable->post();
-            MainTable->applyUpdates();
-            OnCommit(false);
-        },
-        [this] { Altera(); });
+    try {
+        emTransacao(
+            MainTable->database(),
+            [this] {
+                MainTable->post();
+                MainTable->applyUpdates();
+                OnCommit(false);
+            },
+            [this] { Altera(); });
+    } catch (const RefusedField& recusa) {
+        // A rule that refused a field puts the cursor there, to fill it.
+        if (QWidget* controle = controleDoCampo(this, MainTable, recusa.field()); controle && controle->isEnabled())
+            focaCampo(controle);
+        throw;
+    }
     MainTable->commitUpdates();
 }
 

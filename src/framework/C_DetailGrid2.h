@@ -73,7 +73,10 @@ public:
     // ---- entry operations on the caller's query
     void NovoRegistro(Dataset& MTable);
     void AlteraRegistro(Dataset& MTable);
-    void ExcluiRegistro(Dataset& MTable);
+    // The question shows the record under it when the caller says which it
+    // is ("12 - DEPOSITO EM CONTA"). A deletion refused leaves the cursor on
+    // the record; one done, on the record that followed it in the list.
+    void ExcluiRegistro(Dataset& MTable, const QString& registro = {});
     void ConsultaRegistro(Dataset& MTable);
 
     // ---- record operations

@@ -9,6 +9,7 @@
 #include "platform/ui/CursorGuard.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/GridColumn.h"
 #include "platform/widgets/DBTableView.h"
 #include "platform/widgets/RecordCount.h"
 #include "search/C_FiltroGlobal.h"
@@ -209,6 +210,9 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto)
         filtro->SQL_MAINTABLE = SQL_INICIAL_Filtro;
         filtro->MemoWhere->setPlainText(ULTIMO_CRITERIO_Filtro);
         filtro->CONDICAO_EXTRA = condicaoExtra;
+        if (Grid)
+            for (GridColumn* coluna : Grid->columns())
+                filtro->TITULOS.insert(coluna->fieldName(), coluna->title());
         filtro->setItensOrdenacao(fromCommaText(ULTIMO_ORDER_BY_Filtro));
         novo = filtro->Filtro(*MainTableFiltro, oculto);
         parametros = filtro->ParametersValues;

@@ -262,11 +262,12 @@ QString TF_FiltroGlobal::Filtro(Dataset& MainTable, bool Oculto)
     QStringList nomes;
     for (int i = 0; i < MainTable.fieldCount(); ++i) {
         const Field& f = MainTable.field(i);
-        nomes << f.fieldName();
+        QListWidgetItem* item = itemDoCampo(f.fieldName());
+        nomes << item->text();
         colunas_.insert(f.fieldName(), Coluna{f.className(), f.serverName()});
-        ListFieldWhere->addItem(f.fieldName());
+        ListFieldWhere->addItem(item);
         if (!contem(ListFieldOrderSelect, f.fieldName()) && !contem(ListFieldOrderSelect, f.fieldName() + DESC))
-            ListFieldOrder->addItem(f.fieldName());
+            ListFieldOrder->addItem(itemDoCampo(f.fieldName()));
     }
     for (QListWidget* lista : {ListFieldWhere, ListFieldOrder, ListFieldOrderSelect})
         larguraParaOsNomes(lista, nomes);
@@ -281,12 +282,25 @@ QString TF_FiltroGlobal::Filtro(Dataset& MainTable, bool Oculto)
     return MainTable.sqlText();
 }
 
+QListWidgetItem* TF_FiltroGlobal::itemDoCampo(const QString& nome) const
+{
+    QString titulo;
+    for (auto it = TITULOS.cbegin(); it != TITULOS.cend() && titulo.isEmpty(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+            titulo = it.value().trimmed();
+    auto* item = new QListWidgetItem(titulo.isEmpty() || titulo.compare(nome, Qt::CaseInsensitive) == 0
+                                         ? nome
+                                         : QStringLiteral("%1 (%2)").arg(titulo, nome.toUpper()));
+    item->setData(Qt::UserRole, nome);
+    return item;
+}
+
 const TF_FiltroGlobal::Coluna* TF_FiltroGlobal::colunaSelecionada() const
 {
     const QListWidgetItem* item = ListFieldWhere->currentItem();
     if (!item || !item->isSelected())
         return nullptr;
-    const auto it = colunas_.constFind(item->text());
+    const auto it = colunas_.constFind(item->data(Qt::UserRole).toString());
     return it == colunas_.constEnd() ? nullptr : &it.value();
 }
 
@@ -388,7 +402,7 @@ void TF_FiltroGlobal::B_adicionaClick(QObject*)
     QListWidgetItem* item = ListFieldOrder->currentItem();
     if (!item || !item->isSelected())
         return;
-    ListFieldOrderSelect->addItem(item->text() + (ckDesc->isChecked() ? DESC : QString()));
+    ListFieldOrderSelect->addItem(item->data(Qt::UserRole).toString() + (ckDesc->isChecked() ? DESC : QString()));
     delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
 }
 
@@ -400,7 +414,7 @@ void TF_FiltroGlobal::B_RemoveClick(QObject*)
     QString nome = item->text();
     if (nome.endsWith(DESC))
         nome.chop(DESC.size());
-    ListFieldOrder->addItem(nome);
+    ListFieldOrder->addItem(itemDoCampo(nome));
     delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
 }
 
@@ -412,7 +426,11 @@ void TF_FiltroGlobal::B_CancelaClick(QObject*) { setModalResult(mrCancel); }
 
 void TF_FiltroGlobal::B_OKClick(QObject*)
 {
-    const QString condicao = condicaoFiltro(MemoWhere->toPlainText(), CONDICAO_EXTRA);
+    // The criterion in view stays as written; as it runs, its like
+    // comparisons fold case and accents.
+    const QString condicao = condicaoFiltro(
+        likeSemCaixaNemAcento(MemoWhere->toPlainText(), [](const QString& e) { return dialect().foldedText(e); }),
+        CONDICAO_EXTRA);
     const QString ordenacao = ordenacaoFiltro(itensOrdenacao(), [this](const QString& nome) {
         const auto it = colunas_.constFind(nome);
         return it == colunas_.constEnd() ? nome : it->servidor;

@@ -21,6 +21,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QTabWidget;
 
@@ -85,6 +86,9 @@ public:
     QString Valor;
     QString SQL_MAINTABLE;
     QString CONDICAO_EXTRA;
+    // The titles the list shows its columns under, by column name (any
+    // case): the field lists show each beside its name.
+    QHash<QString, QString> TITULOS;
 
     // The new SQL text for the list's query: shown modally (the query's own
     // text when cancelled), or, with Oculto, the OK logic run at once.
@@ -123,6 +127,9 @@ private:
     // The value written by the selected column's type; nothing when refused.
     std::optional<QString> formataValor(const QString& valor);
     void acrescenta(const QString& texto);
+    // An item of the field lists: the column's title beside its name, the
+    // name itself as the item's data.
+    QListWidgetItem* itemDoCampo(const QString& nome) const;
 
     Dataset* MTable = nullptr;
     QString StrWhere;

@@ -83,7 +83,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent) : Form(parent)
     modos->addStretch(1);
     painel->addLayout(modos);
     auto* busca = new QHBoxLayout;
-    Word_Search = new QLineEdit(Panel1);
+    Word_Search = caixaDePesquisa(new QLineEdit(Panel1));
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     B_Pesquisa = new SpeedButton(QString(), QString(), Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));

@@ -1,5 +1,7 @@
 #include "search/ClausulasSql.h"
 
+#include <QRegularExpression>
+
 namespace zelta::fin {
 
 QString nomeEntreAspas(const QString& coluna)
@@ -259,6 +261,48 @@ QString comandoFiltro(const QString& sqlPrincipal, const QString& condicao, cons
         r += QStringLiteral(" where ") + c;
     if (!ordenacao.isEmpty())
         r += QString(MARCA_ORDER_BY) + QStringLiteral(" order by ") + ordenacao;
+    return r;
+}
+
+QString likeSemCaixaNemAcento(const QString& criterio, const std::function<QString(const QString&)>& dobra)
+{
+    static const QRegularExpression comparacao(
+        QStringLiteral("\"(?:[^\"]|\"\")+\"(\\s+(?:not\\s+)?like\\s+)'(?:[^']|'')*'"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString r;
+    const int n = int(criterio.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = criterio[i];
+        if (c == QLatin1Char('"')) {
+            const QRegularExpressionMatch m =
+                comparacao.match(criterio, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (m.hasMatch()) {
+                const int operador = int(m.capturedStart(1) - i);
+                const QString coluna = criterio.mid(i, operador);
+                const QString padrao = m.captured(0).mid(operador + m.capturedLength(1));
+                r += dobra(coluna) + m.captured(1) + dobra(padrao);
+                i = int(m.capturedEnd(0));
+                continue;
+            }
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // A quoted text or name is copied to its closing quote.
+            int j = i + 1;
+            for (; j < n; ++j)
+                if (criterio[j] == c) {
+                    if (j + 1 < n && criterio[j + 1] == c)
+                        ++j;
+                    else
+                        break;
+                }
+            r += criterio.mid(i, j + 1 - i);
+            i = j + 1;
+            continue;
+        }
+        r += c;
+        ++i;
+    }
     return r;
 }
 

@@ -76,6 +76,12 @@ QString condicaoFiltro(const QString& criterio, const QString& condicaoExtra);
 // The statement of the filter builder; the trial returns no rows.
 QString comandoFiltro(const QString& sqlPrincipal, const QString& condicao, const QString& ordenacao, bool teste);
 
+// The criterion of the filter builder as it runs: each comparison of a
+// quoted column with a quoted pattern ("NOME" like '%pré%', also not like)
+// compares both folded by dobra (SqlDialect::foldedText), so that letters
+// match without case or accents on every database; the rest runs as typed.
+QString likeSemCaixaNemAcento(const QString& criterio, const std::function<QString(const QString&)>& dobra);
+
 // Whether a piece of SQL text holds no statement separator (";") outside its
 // quoted texts, quoted names and comments, so that it cannot add a statement
 // of its own to the one it is placed in.

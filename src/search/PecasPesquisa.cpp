@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -63,7 +64,7 @@ PainelOperadores montaPainelOperadores(QWidget* painel, const QStringList& opera
     p.ComboBox2 = nomeado(new QComboBox(painel), "ComboBox2");
     for (const QString& operador : operadores)
         p.ComboBox2->addItem(QString(), operador);
-    p.Word_Search = nomeado(new QLineEdit(painel), "Word_Search");
+    p.Word_Search = caixaDePesquisa(nomeado(new QLineEdit(painel), "Word_Search"));
     p.campos = new QHBoxLayout;
     p.campos->addWidget(p.ComboBox1, 2);
     p.campos->addWidget(p.ComboBox2, 1);
@@ -140,5 +141,45 @@ QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto
 }
 
 QList<QKeySequence> teclasEnter() { return {QKeySequence(Qt::Key_Enter)}; }
+
+namespace {
+
+// Alt (with or without Shift) and a printable character: what a letter typed
+// with Alt held sends.
+bool letraComAlt(const QKeyEvent* tecla)
+{
+    const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    return (mods == Qt::AltModifier || mods == (Qt::AltModifier | Qt::ShiftModifier)) && !tecla->text().isEmpty()
+           && tecla->text().at(0).isPrint();
+}
+
+class LetraComAltNoTexto : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* texto = qobject_cast<QLineEdit*>(watched);
+        if (!texto || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+            return false;
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (!letraComAlt(tecla))
+            return false;
+        // Claimed before the shortcuts are looked at, then typed.
+        tecla->accept();
+        if (event->type() == QEvent::KeyPress && !texto->isReadOnly())
+            texto->insert(tecla->text());
+        return true;
+    }
+};
+
+} // namespace
+
+QLineEdit* caixaDePesquisa(QLineEdit* texto)
+{
+    texto->installEventFilter(new LetraComAltNoTexto(texto));
+    return texto;
+}
 
 } // namespace zelta::fin

@@ -73,6 +73,11 @@ QString colunaEscolhida(const QComboBox* colunas);
 // An operator's name in the session's language.
 QString nomeDoOperador(const QString& operador);
 
+// The search text of a dialog: Alt+letter typed there is the letter, in the
+// text, never a button's mnemonic (Enter searches, Esc does what the dialog
+// gives it). Returns the box.
+QLineEdit* caixaDePesquisa(QLineEdit* texto);
+
 // A menu entry with its shortcuts, for a form that dispatches them itself
 // (Form::setControlPopupMenu for a control's menu).
 QAction* entradaComAtalho(QMenu* menu, const QString& nome, const QString& texto, const QList<QKeySequence>& teclas);

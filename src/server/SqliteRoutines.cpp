@@ -374,6 +374,23 @@ QString translateDatabaseError(const QString& error)
     return error;
 }
 
+// The text with its letters folded: small, without accents (a null stays null).
+void dobra(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString decomposto = argText(argv[0]).normalized(QString::NormalizationForm_D);
+    QString dobrado;
+    dobrado.reserve(decomposto.size());
+    for (const QChar c : decomposto)
+        if (c.category() != QChar::Mark_NonSpacing)
+            dobrado += c.toLower();
+    const QByteArray utf8 = dobrado.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 void registerSqliteRoutines(QSqlDatabase& db, const QString& sessionUser)
 {
     const QVariant handle = db.driver()->handle();
@@ -404,6 +421,7 @@ void registerSqliteRoutines(QSqlDatabase& db, const QString& sessionUser)
         {"zelta_sysdate", 0, sysdate},
         {"zelta_set_role", 2, setRole},
         {"zelta_sessao", 1, sessao},
+        {"zelta_dobra", 1, dobra},
     };
     bool first = true;
     for (const Routine& r : routines) {

@@ -112,7 +112,9 @@ void TF_Tipo_Baixa::B_AlteraClick(QObject* sender)
 void TF_Tipo_Baixa::B_ExcluiClick(QObject* sender)
 {
     TF_EntryGrid2::B_ExcluiClick(sender);
-    F_Tipo_Baixa_Detalhe->ExcluiRegistro(*Q_Tipo_Baixa);
+    F_Tipo_Baixa_Detalhe->ExcluiRegistro(
+        *Q_Tipo_Baixa, QStringLiteral("%1 - %2").arg(Q_Tipo_Baixa->fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asString(),
+                                                     Q_Tipo_Baixa->fieldByName(QStringLiteral("DESCRICAO")).asString()));
 }
 
 void TF_Tipo_Baixa::B_PrintClick(QObject* sender)

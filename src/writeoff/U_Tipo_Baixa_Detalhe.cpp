@@ -3,6 +3,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
 #include "platform/Errors.h"
+#include "platform/RefusedField.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
@@ -841,7 +842,16 @@ void TF_Tipo_Baixa_Detalhe::b_modificaClick(QObject*)
     F_Tipo_Baixa_Detalhe_Conta_Default->AlteraRegistro(*Q_Conta_Default);
 }
 
-void TF_Tipo_Baixa_Detalhe::SpeedButton2Click(QObject*) { F_Tipo_Baixa_Detalhe_Conta_Default->ExcluiRegistro(*Q_Conta_Default); }
+void TF_Tipo_Baixa_Detalhe::SpeedButton2Click(QObject*)
+{
+    // The default under the question: its company and its account or history.
+    auto valor = [this](const char* campo) { return Q_Conta_Default->fieldByName(QString::fromLatin1(campo)).asString().trimmed(); };
+    QString conta = valor("NOME_CONTA");
+    if (conta.isEmpty())
+        conta = valor("DESCRICAO_HISTORICO_BANCARIO");
+    F_Tipo_Baixa_Detalhe_Conta_Default->ExcluiRegistro(
+        *Q_Conta_Default, tr("Empresa %1 - %2").arg(valor("CODIGO_EMPRESA"), conta));
+}
 
 void TF_Tipo_Baixa_Detalhe::Q_Conta_DefaultAfterInsert(Dataset& DataSet)
 {
@@ -894,6 +904,57 @@ void TF_Tipo_Baixa_Detalhe::Q_Conta_DefaultBeforePost(Dataset& DataSet)
                        MsgType::Error, mbOK);
             abortSilently();
         }
+    }
+
+    regrasDaEmpresa(DataSet);
+}
+
+// One default per company, each with an account or a history, the account
+// among those the write-off type allows when it restricts them: which default
+// applies is then never in doubt. A refusal names the company and puts the
+// cursor on the field to fill.
+void TF_Tipo_Baixa_Detalhe::regrasDaEmpresa(Dataset& DataSet)
+{
+    const Field& codigoEmpresa = DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    const qint64 empresa = codigoEmpresa.isNull() ? 0 : codigoEmpresa.asInteger();
+    const QString razaoSocial = DataSet.fieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).asString().trimmed();
+    const QString nomeEmpresa = empresa == 0 ? tr("Empresa atual")
+                                : razaoSocial.isEmpty() ? tr("Empresa %1").arg(empresa)
+                                                        : tr("Empresa %1 - %2").arg(empresa).arg(razaoSocial);
+    auto recusa = [](const QString& texto, const char* campo) {
+        messageDlg(texto, MsgType::Error, mbOK);
+        refuseField(QString::fromLatin1(campo));
+    };
+    const Field& conta = DataSet.fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+    if (conta.isNull() && DataSet.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).isNull())
+        recusa(tr("%1: informe a conta corrente ou o histórico bancário da conta default.").arg(nomeEmpresa),
+               "NUMERO_CONTA");
+
+    auto outra = newQuery({QStringLiteral("SELECT COUNT(*) FROM zelta_fin.tipo_baixa_conta_default"),
+                           QStringLiteral(" WHERE codigo_tipo_baixa = :codigo_tipo_baixa"),
+                           QStringLiteral("   AND COALESCE(codigo_empresa, 0) = :empresa"),
+                           QStringLiteral("   AND id_tipo_baixa_conta_default <> :id")});
+    bindNumero(outra->paramByName(QStringLiteral("codigo_tipo_baixa")), DataSet.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+    outra->paramByName(QStringLiteral("empresa")).setAsInteger(empresa);
+    bindNumero(outra->paramByName(QStringLiteral("id")), DataSet.fieldByName(QStringLiteral("ID_TIPO_BAIXA_CONTA_DEFAULT")));
+    outra->open();
+    if (outra->field(0).asInteger() > 0)
+        recusa(tr("%1 já tem uma conta default neste tipo de baixa: cada empresa tem uma só.").arg(nomeEmpresa),
+               "CODIGO_EMPRESA");
+
+    if (!conta.isNull() && tipoBaixa().fieldByName(QStringLiteral("UTILIZA_RESTRICAO_CONTA")).asInteger() == 1) {
+        auto permitida = newQuery({QStringLiteral("SELECT COUNT(*) FROM zelta_fin.tipo_baixa_conta_corrente"),
+                                   QStringLiteral(" WHERE codigo_tipo_baixa = :codigo_tipo_baixa"),
+                                   QStringLiteral("   AND sequencial_conta_corrente = :conta")});
+        bindNumero(permitida->paramByName(QStringLiteral("codigo_tipo_baixa")),
+                   DataSet.fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")));
+        bindNumero(permitida->paramByName(QStringLiteral("conta")), conta);
+        permitida->open();
+        if (permitida->field(0).asInteger() == 0)
+            recusa(tr("%1: a conta corrente %2 não está entre as contas permitidas deste tipo de baixa "
+                      "(Restrição de Contas Correntes, aba Banco).")
+                       .arg(nomeEmpresa, DataSet.fieldByName(QStringLiteral("NUMERO_CONTA")).asString()),
+                   "NUMERO_CONTA");
     }
 }
 

@@ -143,6 +143,7 @@ public:
     void SpeedButton2Click(QObject* sender);
     void Q_Conta_DefaultAfterInsert(Dataset& DataSet);
     void Q_Conta_DefaultBeforePost(Dataset& DataSet);
+    void regrasDaEmpresa(Dataset& DataSet);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

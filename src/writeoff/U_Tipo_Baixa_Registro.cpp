@@ -3,6 +3,7 @@
 #include "data/U_Datamodule_Library.h"
 #include "data/U_ZELTA.h"
 #include "platform/Errors.h"
+#include "platform/RefusedField.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Dialogs.h"
 #include <QCoreApplication>
@@ -34,9 +35,12 @@ const Kind kinds[] = {
 qint64 flag(Dataset& q, const char* name) { return q.fieldByName(QString::fromLatin1(name)).asInteger(); }
 QString text(Dataset& q, const char* name) { return q.fieldByName(QString::fromLatin1(name)).asString(); }
 
-[[noreturn]] void refuse(const QString& message, MsgType type)
+// The refusal names the field to fill, when there is one.
+[[noreturn]] void refuse(const QString& message, MsgType type, const QString& campo = {})
 {
     messageDlg(message, type, mbOK);
+    if (!campo.isEmpty())
+        refuseField(campo);
     abortSilently();
 }
 
@@ -137,7 +141,8 @@ void tipoBaixaBeforePost(Dataset& q)
 
     // 1. Description.
     if (text(q, "DESCRICAO").trimmed().isEmpty())
-        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "A Descrição não pode estar vazia, por favor preencha o campo!"), MsgType::Warning);
+        refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "A Descrição não pode estar vazia, por favor preencha o campo!"), MsgType::Warning,
+               QStringLiteral("DESCRICAO"));
 
     // 2. Label of the kind.
     q.fieldByName(QStringLiteral("DESCRICAO_TIPO")).setAsString(descricaoTipoNaGravacao(tipo));
@@ -159,11 +164,11 @@ void tipoBaixaBeforePost(Dataset& q)
     if (tipo == QLatin1String("A") && flag(q, "RECEBER") == 1)
         refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "ATENÇÃO! O Tipo de Baixa \"Compensação de Adiantamentos\" deve ser \r\n"
                               "configurado somente para Operação de Contas a Pagar. Por favor verifique."),
-               MsgType::Warning);
+               MsgType::Warning, QStringLiteral("RECEBER"));
     if (tipo == QLatin1String("R") && flag(q, "PAGAR") == 1)
         refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "ATENÇÃO! O Tipo de Baixa \"Compensação com Comprovante de Retenção\" deve ser \r\n"
                               "configurado somente para Operação de Contas a Receber. Por favor verifique."),
-               MsgType::Warning);
+               MsgType::Warning, QStringLiteral("PAGAR"));
 
     // 7. Third-party cheques never serve receivables.
     if (tipo == QLatin1String("T") && flag(q, "RECEBER") == 1)
@@ -179,16 +184,16 @@ void tipoBaixaBeforePost(Dataset& q)
         if (tipo != QLatin1String("B"))
             refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Está marcado para Gerar Débito Conta Corrente(Entidade) mas o tipo de baixa é "
                                   "diferente do permitido Banco "),
-                   MsgType::Warning);
+                   MsgType::Warning, QStringLiteral("GERA_CONTA_CORRENTE_ENTIDADE"));
         if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE_DEBITO")).isNull())
             refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Informe a Espécie de Débito na aba \"Configurações\" em \"Títulos a Pagar\""),
-                   MsgType::Warning);
+                   MsgType::Warning, QStringLiteral("CODIGO_ESPECIE_DEBITO"));
     }
 
     // 10. A financial offset serves payables or receivables, not both.
     if (tipo == QLatin1String("CD") && flag(q, "PAGAR") == 1 && flag(q, "RECEBER") == 1)
         refuse(QCoreApplication::translate("zelta::fin::TipoBaixaRegistro", "Por favor selecione apenas uma Operação \"Pagar ou Receber\" na aba \"Configurações\"."),
-               MsgType::Warning);
+               MsgType::Warning, QStringLiteral("RECEBER"));
 }
 
 } // namespace zelta::fin

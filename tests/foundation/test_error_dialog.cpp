@@ -102,7 +102,11 @@ private Q_SLOTS:
         QPoint centro;
         QColor borda, fundo;
         bool padrao = false;
+        Qt::WindowFlags janelaDaMensagem;
+        QString titulo;
         dialogs->modalScripts.push_back([&](Form& f) {
+            janelaDaMensagem = f.windowFlags();
+            titulo = f.windowTitle();
             centro = f.frameGeometry().center();
             const QImage imagem = f.grab().toImage();
             borda = imagem.pixelColor(0, imagem.height() / 2);
@@ -114,6 +118,10 @@ private Q_SLOTS:
         guard(nullptr, [] { throw Error(QStringLiteral("qualquer")); });
         QCOMPARE(centro, janela.frameGeometry().center());
         QVERIFY(padrao);
+        // A title bar, by which it is moved off what it covers.
+        QVERIFY(!(janelaDaMensagem & Qt::FramelessWindowHint));
+        QVERIFY(janelaDaMensagem & Qt::WindowTitleHint);
+        QCOMPARE(titulo, QStringLiteral("Mensagem"));
         QVERIFY2(borda.lightness() < 100, qPrintable(borda.name()));
         QVERIFY2(fundo.lightness() > 200, qPrintable(fundo.name()));
     }

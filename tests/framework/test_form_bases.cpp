@@ -414,10 +414,14 @@ private Q_SLOTS:
         QVERIFY(commits.isEmpty());
         QVERIFY(!inTransaction());
 
+        // The record under the question; the cursor then on the row that followed.
+        locate(QStringLiteral("ALFA"));
         dialogs->answers.push_back(mrYes);
-        F->ExcluiRegistro(*Q);
+        F->ExcluiRegistro(*Q, QStringLiteral("1 - ALFA"));
+        QCOMPARE(dialogs->lastMessage(), QStringLiteral("Deseja excluir registro?\n\n1 - ALFA"));
         QCOMPARE(rowsInTable(), 1);
-        QVERIFY(nameOf(2).isNull());
+        QVERIFY(nameOf(1).isNull());
+        QCOMPARE(Q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BETA"));
         QCOMPARE(commits, QList<bool>{true});
         QCOMPARE(commitsInTransaction, QList<bool>{true});
         QVERIFY(!Q->updatesPending());
@@ -434,6 +438,8 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, F->ExcluiRegistro(*Q));
         QCOMPARE(rowsInTable(), 2);
         QCOMPARE(Q->fetchedCount(), 2); // the row is back in the cache
+        // and the cursor on it, the last row though it is
+        QCOMPARE(Q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("BETA"));
         QVERIFY(!Q->updatesPending());
         QVERIFY(!inTransaction());
     }

@@ -2,7 +2,9 @@
 // anywhere): the sign-in, the home window, the write-off types opened from
 // the menu by Alt+letter, a new type of kind Banco that debits the entity
 // (its species found by F3), an account restriction and a default account,
-// all saved. Every window that opens on the way must fit its screen and
+// all saved; then the custody: a batch sent, the bank's return checked and
+// imported, the batch's cheques opened from the home window and printed.
+// Every window that opens on the way must fit its screen and
 // offer each of its Alt+letter mnemonics once; on a screen 1024 wide the
 // home grid keeps "Valor pendente" and "Atenção" in view. The program runs
 // on the screens of the test's environment (see zelta_add_screen_runs).
@@ -10,18 +12,26 @@
 #include "TestInstallation.h"
 
 #include "platform/dataset/Dataset.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBRadioGroup.h"
 #include "zelta-host/session/HostSession.h"
 #include "zelta-host/session/Login.h"
 #include "zelta-host/window/MainWindow.h"
 #include "zelta-host/window/PainelInicial.h"
+#include "zelta-host/custody/RemessaCustodiaCheque.h"
+#include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 #include "zelta-host/reconciliation/GradeConciliacao.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +53,14 @@ void tecla(int key, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
     QWidget* w = QApplication::focusWidget();
     QVERIFY2(w, "nenhum controle tem o foco");
     QTest::keyClick(w, Qt::Key(key), modificadores);
+}
+
+// Alt+letter: a button's mnemonic presses it at once and releases (clicks)
+// it a moment later, as the keyboard does.
+void alt(int letra)
+{
+    tecla(letra, Qt::AltModifier);
+    QTest::qWait(200);
 }
 
 void digita(const QString& texto)
@@ -75,6 +93,34 @@ void ativa(QWidget* janela)
     QFAIL(qPrintable(QStringLiteral("a janela %1 não ficou ativa").arg(janela->objectName())));
 }
 
+// The bank's answer to a remittance: the header names the account the
+// remittance names, then each of its cheques confirmed, then the trailer.
+void retornoDoBanco(const QString& remessa, const QString& retorno)
+{
+    QFile in(remessa);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(remessa));
+    const QList<QByteArray> linhas = in.readAll().split('\n');
+    QVERIFY(linhas.size() > 2 && linhas.first().size() >= 55);
+    QByteArray saida = QByteArray(47, ' ') + linhas.first().mid(38, 4) + QByteArray(4, ' ')
+                       + linhas.first().mid(45, 10) + QByteArray(12, ' ') + "COMPE";
+    saida = saida.leftJustified(250, ' ') + "\r\n";
+    for (const QByteArray& l : linhas)
+        if (l.startsWith('1'))
+            saida += l.trimmed().leftJustified(250, ' ') + "\r\n";
+    saida += QByteArray(47, '9').leftJustified(250, ' ') + "\r\n";
+    QFile out(retorno);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(saida) == saida.size());
+}
+
+// The current row of a grid moved by the arrows until it holds the row wanted.
+void setasAte(const std::function<qint64()>& atual, qint64 desejado)
+{
+    tecla(Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 50 && atual() != desejado; ++i)
+        tecla(Qt::Key_Down);
+    QCOMPARE(atual(), desejado);
+}
+
 } // namespace
 
 class TestTourTeclado : public QObject {
@@ -85,9 +131,28 @@ class TestTourTeclado : public QObject {
     // Whatever the window shows must fit the screen and claim each mnemonic once.
     void confere(QWidget* janela)
     {
-        problemas << test::janelasForaDaTela();
+        problemas << windowsOutsideScreen();
         for (const QString& m : test::mnemonicosRepetidos(janela))
             problemas << janela->objectName() + QStringLiteral(" repete ") + m;
+    }
+
+    // The installation's own user signs in with Enter alone; the library is
+    // bound as the host binds it.
+    std::unique_ptr<HostSession> entra(test::TestInstallation& inst, ScriptedDialogs& dialogs)
+    {
+        TF_Login login(SessionRequest{inst.location(), {}, 0});
+        login.show();
+        ativa(&login);
+        confere(&login);
+        tecla(Qt::Key_Return);
+        if (!dialogs.messages.isEmpty())
+            qWarning("%s", qPrintable(dialogs.lastMessage()));
+        std::unique_ptr<HostSession> session = login.takeSession();
+        if (session) {
+            session->loadPlugin(pluginPath());
+            session->bind(1);
+        }
+        return session;
     }
 
 private Q_SLOTS:
@@ -96,17 +161,9 @@ private Q_SLOTS:
         test::TestInstallation inst(true);
         ScopedScriptedDialogs dialogs;
 
-        // The installation's own user signs in with Enter alone.
-        TF_Login login(SessionRequest{inst.location(), {}, 0});
-        login.show();
-        ativa(&login);
-        confere(&login);
-        tecla(Qt::Key_Return);
-        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->lastMessage()));
-        std::unique_ptr<HostSession> session = login.takeSession();
+        std::unique_ptr<HostSession> session = entra(inst, *dialogs);
         QVERIFY(session);
-        session->loadPlugin(pluginPath());
-        session->bind(1);
+        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->lastMessage()));
 
         MainWindow janela(*session);
         janela.show();
@@ -239,6 +296,140 @@ private Q_SLOTS:
                      .toInt(),
                  1);
         QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
+        session->unloadPlugin();
+    }
+
+    void custodyAtTheKeyboard()
+    {
+        test::TestInstallation inst(true);
+        ScopedScriptedDialogs dialogs;
+        QTemporaryDir pasta;
+        // No printer: the print goes to a PDF in the test's folder.
+        Report::setPrinterLookup([] { return QPrinterInfo(); });
+        Report::setPdfFallbackDirectory(pasta.path());
+        const QString remessa = pasta.filePath(QStringLiteral("CUSTODIA.REM"));
+        const QString retorno = pasta.filePath(QStringLiteral("CUSTODIA.RET"));
+
+        std::unique_ptr<HostSession> session = entra(inst, *dialogs);
+        QVERIFY(session);
+        MainWindow janela(*session);
+        janela.show();
+        ativa(&janela);
+        confere(&janela);
+
+        const qint64 lote = inst.scalar(QStringLiteral("SELECT MIN(ID_CUSTODIA_CHEQUE) FROM zelta_fin.CUSTODIA_CHEQUE "
+                                                       "WHERE CODIGO_EMPRESA = 1 AND SITUACAO = 'A'"))
+                                .toLongLong();
+        QVERIFY(lote > 0);
+        const qint64 conta = inst.scalar(QStringLiteral("SELECT SEQUENCIAL_CONTA_CORRENTE FROM zelta_fin.CUSTODIA_CHEQUE "
+                                                        "WHERE ID_CUSTODIA_CHEQUE = ?"),
+                                         {lote})
+                                 .toLongLong();
+        const int cheques = inst.scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ITEM WHERE ID_CUSTODIA_CHEQUE = ?"),
+                                        {lote})
+                                .toInt();
+
+        // The remittance: the batch chosen by the arrows, the file typed, Alt+G.
+        dialogs->modalScripts.push_back([&](Form& tela) {
+            auto* envio = qobject_cast<TF_RemessaCustodiaCheque*>(&tela);
+            QVERIFY(envio);
+            ativa(&tela);
+            confere(&tela);
+            tabAte(QStringLiteral("DBGrid_Lotes"));
+            setasAte([envio] { return envio->loteAtual(); }, lote);
+            tabAte(QStringLiteral("E_Arquivo"));
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digita(remessa);
+            alt(Qt::Key_G);
+            ativa(&tela);
+            alt(Qt::Key_S);
+        });
+        QTest::keyClick(&janela, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(janela.financeiroMenu()->isVisible());
+        QTest::keyClick(janela.financeiroMenu(), Qt::Key_R);
+        QVERIFY2(dialogs->unexpected.isEmpty(), qPrintable(dialogs->unexpected.join(QLatin1Char('\n'))));
+        QVERIFY2(QFile::exists(remessa), qPrintable(dialogs->modalForms.join(QLatin1Char(' ')) + QStringLiteral(" | ")
+                                                    + dialogs->lastMessage()));
+        QCOMPARE(inst.scalar(QStringLiteral("SELECT SITUACAO FROM zelta_fin.CUSTODIA_CHEQUE WHERE ID_CUSTODIA_CHEQUE = ?"), {lote})
+                     .toString(),
+                 QStringLiteral("E"));
+        retornoDoBanco(remessa, retorno);
+
+        // The return: the batch's account by the arrows, the file typed,
+        // Alt+C to check it (the check closed by Alt+F), Alt+P to import.
+        ativa(&janela);
+        dialogs->modalScripts.push_back([&](Form& tela) {
+            ativa(&tela);
+            confere(&tela);
+            auto* combo = tela.findChild<QComboBox*>(QStringLiteral("CB_ContaCorrente"));
+            QVERIFY(combo);
+            tabAte(QStringLiteral("CB_ContaCorrente"));
+            tecla(Qt::Key_Home);
+            for (int i = 0; i < combo->count() && combo->currentData().toLongLong() != conta; ++i)
+                tecla(Qt::Key_Down);
+            QCOMPARE(combo->currentData().toLongLong(), conta);
+            tabAte(QStringLiteral("E_Arquivo"));
+            tecla(Qt::Key_A, Qt::ControlModifier);
+            digita(retorno);
+            alt(Qt::Key_C);
+            ativa(&tela);
+            alt(Qt::Key_P);
+            ativa(&tela);
+            alt(Qt::Key_S);
+        });
+        dialogs->modalScripts.push_back([&](Form& conferencia) {
+            ativa(&conferencia);
+            confere(&conferencia);
+            alt(Qt::Key_F);
+        });
+        QTest::keyClick(&janela, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(janela.financeiroMenu()->isVisible());
+        QTest::keyClick(janela.financeiroMenu(), Qt::Key_E);
+        QVERIFY2(dialogs->unexpected.isEmpty(), qPrintable(dialogs->unexpected.join(QLatin1Char('\n'))));
+        QCOMPARE(inst.scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_RETORNO_ITEM RI "
+                                            "JOIN zelta_fin.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE_ITEM = RI.ID_CUSTODIA_CHEQUE_ITEM "
+                                            "WHERE CI.ID_CUSTODIA_CHEQUE = ?"),
+                             {lote})
+                     .toInt(),
+                 cheques);
+
+        // The home window: Tab to the batches, the batch by the arrows, Enter
+        // opens its cheques; Alt+I shows them to print, Alt+I prints.
+        ativa(&janela);
+        tabAte(QStringLiteral("DBGrid_Lotes"));
+        setasAte([&janela] { return janela.Panel_Inicio->loteAtual(); }, lote);
+        dialogs->modalScripts.push_back([&](Form& tela) {
+            ativa(&tela);
+            confere(&tela);
+            alt(Qt::Key_I);
+            ativa(&tela);
+            alt(Qt::Key_S);
+        });
+        dialogs->modalScripts.push_back([&](Form& previa) {
+            ativa(&previa);
+            confere(&previa);
+            alt(Qt::Key_I);
+            ativa(&previa);
+            alt(Qt::Key_S);
+        });
+        tecla(Qt::Key_Return);
+
+        QVERIFY2(dialogs->unexpected.isEmpty(), qPrintable(dialogs->unexpected.join(QLatin1Char('\n'))));
+        QCOMPARE(dialogs->modalForms,
+                 QStringList({QStringLiteral("F_RemessaCustodiaCheque"), QStringLiteral("F_RetornoCustodiaChequeDetalhe"),
+                              QStringLiteral("F_ConferenciaRetorno"), QStringLiteral("F_ChequesLoteCustodia"),
+                              QStringLiteral("ReportPreview")}));
+        QStringList mensagens;
+        for (const ScriptedDialogs::Message& m : dialogs->messages)
+            mensagens << m.text;
+        QCOMPARE(mensagens.size(), 3);
+        QVERIFY2(mensagens.at(0).startsWith(QStringLiteral("Arquivo de remessa gravado em")), qPrintable(mensagens.at(0)));
+        QVERIFY2(mensagens.at(1).contains(QStringLiteral("importado")), qPrintable(mensagens.at(1)));
+        QVERIFY2(mensagens.at(2).startsWith(QStringLiteral("Nenhuma impressora")), qPrintable(mensagens.at(2)));
+        QCOMPARE(QDir(pasta.path()).entryList({QStringLiteral("*.pdf")}).size(), 1);
+        QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(QLatin1Char('\n'))));
+        Report::setPrinterLookup({});
+        Report::setPdfFallbackDirectory({});
         session->unloadPlugin();
     }
 };

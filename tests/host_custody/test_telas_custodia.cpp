@@ -8,7 +8,9 @@
 #include "zelta-host/custody/ProblemasRemessa.h"
 #include "zelta-host/custody/TelaCustodia.h"
 
+#include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
+#include "server/Installation.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/GridColumn.h"
@@ -298,6 +300,66 @@ private Q_SLOTS:
         } else {
             QCOMPARE(dialogos->messages.size(), 1);
         }
+    }
+
+    // Each button of the custody screens' tool strips shows its glyph, as
+    // the buttons of the other screens do.
+    void everyToolStripButtonShowsItsGlyph()
+    {
+        auto remessa = telaRemessa(loteDeDoisCheques());
+        auto retorno = fx->telaRetorno();
+        for (QWidget* tela : {static_cast<QWidget*>(remessa.get()), static_cast<QWidget*>(retorno.get())}) {
+            const QList<SpeedButton*> botoes = tela->findChildren<SpeedButton*>();
+            QVERIFY(botoes.size() >= 4);
+            for (SpeedButton* b : botoes)
+                QVERIFY2(!b->icon().isNull(), qPrintable(tela->objectName() + QLatin1Char(' ') + b->objectName()));
+        }
+    }
+
+    // The remittance screen offers the folder its user last wrote a
+    // remittance to; another user is offered his home folder still.
+    void theLastFolderOfTheUserIsOfferedAgain()
+    {
+        const qint64 enviado = loteDeDoisCheques();
+        auto tela = telaRemessa(enviado);
+        ScopedScriptedDialogs dialogos;
+        clicar(tela->findChild<SpeedButton*>(QStringLiteral("B_Gerar")));
+        QVERIFY2(QFile::exists(caminho(QStringLiteral("CUSTODIA.REM"))), qPrintable(dialogos->lastMessage()));
+        tela.reset();
+
+        const qint64 outro = fx->novoLote();
+        auto arquivoOferecido = [&](const QString& usuario) {
+            host::TF_RemessaCustodiaCheque t(fx->hostBase, usuario, 1, [](void*) {});
+            t.abrirLotes();
+            t.localizarLote(outro);
+            t.show();
+            return t.findChild<QLineEdit*>(QStringLiteral("E_Arquivo"))->text();
+        };
+        const QString nome = QStringLiteral("CUSTODIA_%1.REM").arg(outro, 7, 10, QLatin1Char('0'));
+        QCOMPARE(arquivoOferecido(CustodyFixture::USUARIO), caminho(nome));
+        QCOMPARE(arquivoOferecido(QStringLiteral("OUTRO")), QDir::home().filePath(nome));
+    }
+
+    // A user whose rights forbid changes is not offered the sending, by
+    // the mouse or Alt+G, and the sending itself refuses him.
+    void aUserWhoMayNotChangeCannotSendABatch()
+    {
+        const qint64 lote = loteDeDoisCheques();
+        fx->installation.exec(QStringLiteral("INSERT INTO zelta.PERMISSAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                                             "VALUES (?, 0, 1, 0)"),
+                              {server::readSettings(fx->installation.location()).user});
+        auto tela = telaRemessa(lote);
+        ScopedScriptedDialogs dialogos;
+        auto* gerar = tela->findChild<SpeedButton*>(QStringLiteral("B_Gerar"));
+        QVERIFY(!gerar->isEnabled());
+        clicar(gerar);
+        tela->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tela.get()));
+        QTest::keyClick(tela.get(), Qt::Key_G, Qt::AltModifier);
+        QVERIFY(dialogos->messages.isEmpty());
+        QVERIFY_THROWS_EXCEPTION(Error, tela->gerarRemessa(caminho(QStringLiteral("CUSTODIA.REM")), QDateTime::currentDateTime()));
+        QVERIFY(!QFile::exists(caminho(QStringLiteral("CUSTODIA.REM"))));
+        QCOMPARE(colunaDoLote(QStringLiteral("SITUACAO"), lote).toString(), QStringLiteral("A"));
     }
 
     // The problems of a batch come before the file, with the choice to go on.

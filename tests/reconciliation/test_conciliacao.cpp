@@ -343,6 +343,8 @@ private Q_SLOTS:
         const QString texto = pdfText(pdf).simplified();
         for (const char* esperado :
              {"Listagem Cheques do lote 9102", "Emitente Banco Agência Conta Número Valor Bom para Situação Retorno",
+              "Página 1 de 1", "Lote 9102 - ", "Situação: Enviado em 17/06/2024 10:00:00", "por FINANCEIRO1",
+              "Confirmados: 2", "Pendentes: 2",
               "Retorno importado em", "Confirmado 9201 18/06/2024 08:30:00", "450,25 15/07/2024 Confirmado 9202",
               "1.200,00 15/07/2024 Pendente", "75,10 15/07/2024 Pendente", "Emitente não identificado"})
             QVERIFY2(texto.contains(QString::fromUtf8(esperado)), qPrintable(texto));

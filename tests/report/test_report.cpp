@@ -444,6 +444,24 @@ private Q_SLOTS:
             QVERIFY(qAbs(widget->zoomFactor() - fitted) < 1e-6);
             QTest::mouseClick(button("B_PaginaInteira"), Qt::LeftButton);
             QCOMPARE(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+            const double whole = widget->zoomFactor();
+
+            // Zooming in on the second page keeps it in view; the whole page
+            // is that page again; zooming out stops at the whole page.
+            QTest::keyClick(&form, Qt::Key_PageDown);
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+            QVERIFY(widget->zoomFactor() > 2 * whole);
+            QCOMPARE(widget->currentPage(), 2);
+            QTest::mouseClick(button("B_PaginaInteira"), Qt::LeftButton);
+            QCOMPARE(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+            QCOMPARE(widget->currentPage(), 2);
+            QVERIFY(qAbs(widget->zoomFactor() - whole) < 1e-6);
+            for (int i = 0; i < 12; ++i)
+                QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+            QVERIFY(qAbs(widget->zoomFactor() - whole) < 1e-6);
+            QCOMPARE(widget->zoomMode(), QPrintPreviewWidget::FitInView);
+            QCOMPARE(widget->currentPage(), 2);
             seen << form.windowTitle();
             QTest::mouseClick(button("B_Sair"), Qt::LeftButton);
         });
@@ -489,6 +507,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(typed + QStringLiteral(".pdf")));
         QCOMPARE(test::pdfTitle(typed + QStringLiteral(".pdf")), QStringLiteral("Relatório de Teste"));
         QVERIFY(test::pdfText(typed + QStringLiteral(".pdf")).contains(QStringLiteral("Item 60")));
+        // and says where it saved it
+        QCOMPARE(dialogs->lastMessage(),
+                 QStringLiteral("O relatório foi salvo em \"%1.pdf\".").arg(QDir::toNativeSeparators(typed)));
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 

@@ -104,6 +104,40 @@ private Q_SLOTS:
             QVERIFY2(folga > 0, qPrintable(QString::number(folga)));
     }
 
+    // Each column shows under the title the list gives it, beside its name;
+    // what the buttons write is still the name.
+    void theFieldListsShowTheListsTitles()
+    {
+        ScopedScriptedDialogs dialogs;
+        dialogs->inputs.push_back(QStringLiteral("b"));
+        QStringList onde, ordem;
+        QString criterio;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            onde = itensDe(d.ListFieldWhere);
+            ordem = itensDe(d.ListFieldOrder);
+            selecionaItem(d.ListFieldWhere, QStringLiteral("Nome do cliente (NOME)"));
+            test::press(d.SpeedButton11);
+            criterio = d.MemoWhere->toPlainText();
+            selecionaItem(d.ListFieldOrder, QStringLiteral("Código (CODIGO)"));
+            test::press(d.B_adiciona);
+            test::press(d.B_Cancela);
+        });
+        TF_FiltroGlobal filtro;
+        filtro.SQL_MAINTABLE = SQL_LISTA;
+        filtro.TITULOS = {{QStringLiteral("nome"), QStringLiteral("Nome do cliente")},
+                          {QStringLiteral("CODIGO"), QStringLiteral("Código")},
+                          {QStringLiteral("ATIVO"), QStringLiteral("Ativo")}};
+        filtro.Filtro(abreLista(), false);
+        const QStringList esperados{QStringLiteral("ATIVO"), QStringLiteral("Código (CODIGO)"), QStringLiteral("DATA"),
+                                    QStringLiteral("Nome do cliente (NOME)")};
+        QCOMPARE(onde, esperados);
+        QCOMPARE(ordem, esperados);
+        QCOMPARE(criterio, " " + q("NOME") + " like '%b%'");
+        QCOMPARE(filtro.itensOrdenacao(), QStringList{QStringLiteral("CODIGO")});
+        QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
     void operatorButtonsAppendFormattedConditions_data()
     {
         QTest::addColumn<QString>("coluna");
@@ -203,6 +237,18 @@ private Q_SLOTS:
         QTest::newRow("extra condition alone") << "" << "ATIVO = 0" << QStringList{"CODIGO desc"} << QStringList{"5", "3"};
         QTest::newRow("ordering, descending column")
             << "NOME IS NOT NULL" << "" << QStringList{"ATIVO", "NOME desc"} << QStringList{"3", "1", "4", "2"};
+        // A pattern finds its letters without case or accents, on either
+        // database, while the criterion in view stays as written.
+        QTest::newRow("like: small letters find capitals")
+            << " " + q("NOME") + " like '%abc%'" << "" << QStringList{} << QStringList{"1", "2", "3"};
+        QTest::newRow("like: an accented small letter finds the capital")
+            << " " + q("NOME") + QStringLiteral(" like '%d''ávila%'") << "" << QStringList{} << QStringList{"4"};
+        QTest::newRow("like: no accent finds the accented")
+            << " " + q("NOME") + " LIKE 'D''AV%'" << "" << QStringList{} << QStringList{"4"};
+        QTest::newRow("not like, beside a typed condition")
+            << "CODIGO < 5 AND " + q("NOME") + QStringLiteral(" not like '%d''á%'") << "" << QStringList{} << QStringList{"1", "2", "3"};
+        QTest::newRow("a quoted text that reads like a comparison stays a text")
+            << "NOME = '" + q("NOME") + " like ''x'''" << "" << QStringList{} << QStringList{};
     }
     void okBuildsTheStatementOnTheListsSql()
     {
@@ -218,6 +264,7 @@ private Q_SLOTS:
         filtro.setItensOrdenacao(ordem);
         const QString resultado = filtro.Filtro(abreLista(), true); // the hidden run
         QCOMPARE(resultado, filtro.ResultCommand);
+        QCOMPARE(filtro.MemoWhere->toPlainText(), criterio);
         QVERIFY(resultado.startsWith(QStringLiteral("SELECT * FROM ( ") + SQL_LISTA + QStringLiteral(") X")));
         QCOMPARE(filtro.ParametersCount, 1);
         QCOMPARE(filtro.ParametersValues.at(0).Name, QStringLiteral("MINIMO"));

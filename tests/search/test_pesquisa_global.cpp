@@ -262,6 +262,53 @@ private Q_SLOTS:
         QVERIFY(dialogs->unexpected.isEmpty());
     }
 
+    // Alt+letter in the search text of each dialog types the letter there:
+    // no button is pressed, no case mode changes, the dialog stays open.
+    void altLetterInTheSearchTextTypesTheLetter_data()
+    {
+        QTest::addColumn<int>("dialogo");
+        QTest::newRow("TF_PesquisaGlobal") << 0;
+        QTest::newRow("TF_PesquisaGlobal2") << 2;
+        QTest::newRow("TF_PesquisaGlobal5") << 5;
+    }
+    void altLetterInTheSearchTextTypesTheLetter()
+    {
+        QFETCH(int, dialogo);
+        ScopedScriptedDialogs dialogs;
+        QString digitado;
+        bool aberto = false;
+        bool maiusculas = false;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            auto* texto = f.findChild<QLineEdit*>(QStringLiteral("Word_Search"));
+            QVERIFY(texto);
+            test::retype(texto, QString());
+            // &OK, &Cancela, &Pesquisar, &Localizar, &Maiúsculas, &Idêntico
+            for (const Qt::Key letra : {Qt::Key_O, Qt::Key_C, Qt::Key_P, Qt::Key_L, Qt::Key_M, Qt::Key_I})
+                QTest::keyClick(texto, letra, Qt::AltModifier);
+            digitado = texto->text();
+            aberto = f.isVisible();
+            auto* radio = f.findChild<QRadioButton*>(QStringLiteral("RadioMaiuscula"));
+            maiusculas = !radio || radio->isChecked();
+            QTest::keyClick(f.findChild<DBGrid*>(QStringLiteral("DBGrid1")), Qt::Key_Escape);
+        });
+        const QString sql = QStringLiteral("SELECT CODIGO, NOME FROM zelta_fin.pesquisa_teste");
+        QVariant escolhido;
+        if (dialogo == 0) {
+            preparaChamada(SQL_CHAMADOR);
+            escolhido = F_PesquisaGlobal->Open();
+        } else if (dialogo == 2) {
+            escolhido = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);
+        } else {
+            escolhido = F_PesquisaGlobal5->Open(sql, 1, 2, 1, pgWordSearch, QString());
+        }
+        QVERIFY(escolhido.isNull());
+        QCOMPARE(digitado, QStringLiteral("ocplmi"));
+        QVERIFY(aberto);
+        QVERIFY(maiusculas);
+        QVERIFY(dialogs->messages.isEmpty());
+        QVERIFY(dialogs->unexpected.isEmpty());
+    }
+
     void globalDialogsLiveFromStartUpToLibExit()
     {
         QVERIFY(F_PesquisaGlobal && F_PesquisaGlobal2 && F_PesquisaGlobal5 && F_PesquisaGlobal5Report);

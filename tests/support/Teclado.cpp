@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -77,39 +76,6 @@ QStringList mnemonicosRepetidos(QWidget* janela)
             repetidos << QStringLiteral("%1: %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
     return repetidos;
 }
-
-QString foraDaTela(QWidget* janela)
-{
-    const QScreen* tela = janela->screen();
-    if (!tela)
-        return QStringLiteral("%1 sem tela").arg(janela->objectName());
-    const QRect area = tela->availableGeometry();
-    const QRect janelaToda = janela->frameGeometry();
-    const QSize minimo = janela->minimumSizeHint().expandedTo(janela->minimumSize());
-    if (area.contains(janelaToda) && minimo.width() <= area.width() && minimo.height() <= area.height())
-        return {};
-    return QStringLiteral("%1 (%2): %3x%4 em %5,%6, no mínimo %7x%8, numa tela de %9x%10")
-        .arg(janela->objectName(), janela->windowTitle())
-        .arg(janelaToda.width())
-        .arg(janelaToda.height())
-        .arg(janelaToda.x())
-        .arg(janelaToda.y())
-        .arg(minimo.width())
-        .arg(minimo.height())
-        .arg(area.width())
-        .arg(area.height());
-}
-
-QStringList janelasForaDaTela()
-{
-    QStringList fora;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !qobject_cast<QMenu*>(w) && !(w->windowFlags() & Qt::ToolTip))
-            if (const QString f = foraDaTela(w); !f.isEmpty())
-                fora << f;
-    return fora;
-}
-
 
 QString nomeDoFoco()
 {

@@ -1,6 +1,6 @@
 #pragma once
-// What a window offers the keyboard and whether it fits its screen, as the
-// tests check it on every window they open.
+// What a window offers the keyboard, as the tests check it on every window
+// they open (whether it fits its screen: platform/ui/ScreenFit.h).
 #include <QString>
 #include <QStringList>
 
@@ -13,15 +13,6 @@ namespace zelta::test {
 // the titles of the menu bar, buttons, labels that lead to a control,
 // checkable group boxes and tabs, shown or on a tab page not in front.
 QStringList mnemonicosRepetidos(QWidget* janela);
-
-// Whether the window lies wholly inside the room its screen gives windows,
-// and could (its least size within that room): "" when it fits, else what
-// sticks out.
-QString foraDaTela(QWidget* janela);
-
-// Every top-level window shown now that does not fit its screen (each with
-// foraDaTela's account).
-QStringList janelasForaDaTela();
 
 // The control that has the focus, by name: an item of a radio group by its
 // group, the tab bar by its tab control; "(nenhum)" when none has it.

@@ -278,23 +278,37 @@ private Q_SLOTS:
         QVERIFY(t->lista->Q_Tipo_Baixa->fieldByName(QStringLiteral("NOME_ESPECIE_DEBITO")).isNull());
     }
 
+    // The question shows the record; a deletion done lands on the row that
+    // followed in the list, one refused stays on its row.
     void deletingAsksFirst()
     {
         ScopedScriptedDialogs dialogs;
-        t->inst.exec(QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (900, 'AVULSO', 'F')"));
+        t->inst.exec(QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) "
+                                    "VALUES (900, 'AVULSO', 'F'), (903, 'OUTRO AVULSO', 'F')"));
         t->lista->Q_Tipo_Baixa->close();
         t->lista->Q_Tipo_Baixa->open();
         t->localizaCodigo(900);
+        auto atual = [&] { return t->lista->Q_Tipo_Baixa->fieldByName(QStringLiteral("CODIGO_TIPO_BAIXA")).asInteger(); };
         dialogs->answers = {mrNo, mrYes};
         test::clica(t->lista, "B_Exclui");
         QCOMPARE(gravados(900), 1);
+        QCOMPARE(atual(), 900);
         test::clica(t->lista, "B_Exclui");
         QCOMPARE(gravados(900), 0);
+        QCOMPARE(atual(), 903);
         QCOMPARE(dialogs->messages.size(), 2);
-        QCOMPARE(dialogs->lastMessage(), QStringLiteral("Deseja excluir registro?"));
+        QCOMPARE(dialogs->lastMessage(), QStringLiteral("Deseja excluir registro?\n\n900 - AVULSO"));
         QCOMPARE(dialogs->messages.last().type, MsgType::Confirmation);
         QVERIFY(t->erros.isEmpty());
         QVERIFY(dialogs->modalForms.isEmpty());
+
+        // A type the defaults refer to cannot go: the cursor stays on it.
+        const qint64 referido = t->localizaTipo(QStringLiteral("C"));
+        dialogs->answers = {mrYes};
+        test::clica(t->lista, "B_Exclui");
+        QCOMPARE(gravados(referido), 1);
+        QCOMPARE(t->erros.size(), 1);
+        QCOMPARE(atual(), referido);
     }
 
     void aUserWhoMayNotUpdateGetsTheLockedScreen()

@@ -229,6 +229,8 @@ private Q_SLOTS:
         dialogs->modalScripts.push_back([&](Form& f) {
             marca(&f, "DBCheckBox2", true);
             clica(&f, "b_adiciona");
+            // The refusal puts the cursor on the description to fill.
+            QCOMPARE(f.focusWidget() ? f.focusWidget()->objectName() : QString(), QStringLiteral("DBEdit2"));
             clica(&f, "SpeedButton1");
             QVERIFY(f.isVisible());
             clica(&f, "B_Sair");
@@ -409,7 +411,7 @@ private Q_SLOTS:
         }
     }
 
-    void defaultsAreModifiedAddedTwiceForACompanyAndDeleted()
+    void defaultsAreModifiedAddedForAnotherCompanyAndDeleted()
     {
         ScopedScriptedDialogs dialogs;
         const qint64 codigo = t->localizaTipo(QStringLiteral("C"));
@@ -421,8 +423,10 @@ private Q_SLOTS:
             QCOMPARE(contagem(padroes, QStringLiteral("CODIGO_TIPO_BAIXA = ? AND PERMITE_ALTERAR_CONTA = 0"), {codigo}), 1);
             grade->setFocus();
             QTest::keyClick(grade, Qt::Key_Insert); // the grid's own menu: "&Adiciona"
-            QCOMPARE(valores(grade, QStringLiteral("CODIGO_EMPRESA")).count(QStringLiteral("1")), 2);
-            QCOMPARE(contagem(padroes, QStringLiteral("CODIGO_TIPO_BAIXA = ? AND CODIGO_EMPRESA = 1"), {codigo}), 2);
+            QStringList empresas = valores(grade, QStringLiteral("CODIGO_EMPRESA"));
+            empresas.sort();
+            QCOMPARE(empresas, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+            QCOMPARE(contagem(padroes, QStringLiteral("CODIGO_TIPO_BAIXA = ? AND CODIGO_EMPRESA = 1"), {codigo}), 1);
             dialogs->answers.push_back(mrYes);
             clica(&f, "SpeedButton2");
             QCOMPARE(contagem(padroes, QStringLiteral("CODIGO_TIPO_BAIXA = ?"), {codigo}), 1);
@@ -436,13 +440,101 @@ private Q_SLOTS:
             clica(&e, "B_Grava");
         });
         dialogs->modalScripts.push_back([&](Form& e) {
-            test::digita(componente<DBEdit>(&e, "DBEdit1"), QStringLiteral("1"));
-            test::digita(componente<DBEdit>(&e, "DBEdit9"), QStringLiteral("0077001"));
+            test::digita(componente<DBEdit>(&e, "DBEdit1"), QStringLiteral("2"));
+            test::digita(componente<DBEdit>(&e, "DBEdit9"), QStringLiteral("0054321"));
             test::digita(componente<DBEdit>(&e, "DBEdit12"), historico("TARIFA BANCÁRIA"));
             clica(&e, "B_Grava");
         });
         test::clica(t->lista, "B_Altera");
         semErros(*dialogs);
+        QCOMPARE(dialogs->messages.size(), 1); // the question before the deletion
+    }
+
+    // One default per company, with an account or a history, the account
+    // among those the type allows when it restricts them: a default that
+    // breaks this is refused naming its company, the cursor on the field to
+    // fill, and nothing is stored.
+    void aDefaultIsOnePerCompanyWithAnAccountOrAHistory_data()
+    {
+        QTest::addColumn<QString>("empresa");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("historico");
+        QTest::addColumn<QString>("permitida"); // the account the type allows, when it restricts them
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<QString>("campo");
+        const QString cooperativa = QStringLiteral("Empresa 2 - Cooperativa Agroindustrial Vale Verde");
+        QTest::newRow("neither account nor history")
+            << "2" << "" << "" << "" << cooperativa + QStringLiteral(": informe a conta corrente ou o histórico bancário da conta default.")
+            << "DBEdit9";
+        QTest::newRow("a second default of the company")
+            << "1" << "0077001" << "" << ""
+            << QStringLiteral("Empresa 1 - %1 já tem uma conta default neste tipo de baixa: cada empresa tem uma só.")
+            << "DBEdit1";
+        QTest::newRow("an account outside the restriction")
+            << "2" << "0054321" << "" << "0077001"
+            << cooperativa + QStringLiteral(": a conta corrente 0054321 não está entre as contas permitidas deste tipo de "
+                                            "baixa (Restrição de Contas Correntes, aba Banco).")
+            << "DBEdit9";
+        QTest::newRow("an account inside the restriction") << "2" << "0054321" << "" << "0054321" << "" << "";
+        QTest::newRow("a history alone") << "2" << "" << "TARIFA BANCÁRIA" << "" << "" << "";
+    }
+    void aDefaultIsOnePerCompanyWithAnAccountOrAHistory()
+    {
+        QFETCH(QString, empresa);
+        QFETCH(QString, numero);
+        QFETCH(QString, historico);
+        QFETCH(QString, permitida);
+        QFETCH(QString, mensagem);
+        QFETCH(QString, campo);
+        ScopedScriptedDialogs dialogs;
+        const qint64 codigo = t->localizaTipo(QStringLiteral("C"));
+        mensagem = mensagem.arg(t->inst.scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM zelta_fis.EMPRESA WHERE CODIGO_EMPRESA = 1")).toString());
+        if (!permitida.isEmpty())
+            t->inst.exec(QStringLiteral("INSERT INTO zelta_fin.TIPO_BAIXA_CONTA_CORRENTE (ID_TIPO_BAIXA_CONTA_CORRENTE, "
+                                        "SEQUENCIAL_CONTA_CORRENTE, CODIGO_TIPO_BAIXA) VALUES (9001, ?, ?)"),
+                         {conta(permitida == QLatin1String("0054321") ? 2 : 1, permitida.toLatin1().constData()), codigo});
+        const QString padroes = QStringLiteral("TIPO_BAIXA_CONTA_DEFAULT");
+        const int antes = contagem(padroes, QStringLiteral("CODIGO_TIPO_BAIXA = ?"), {codigo});
+        QString foco;
+        bool aberto = false;
+        dialogs->modalScripts.push_back([&](Form& f) {
+            if (!permitida.isEmpty())
+                marca(&f, "DBCheckBox3", true);
+            clica(&f, "SpeedButton1");
+            clica(&f, "B_Sair");
+        });
+        dialogs->modalScripts.push_back([&](Form& e) {
+            test::digita(componente<DBEdit>(&e, "DBEdit1"), empresa);
+            test::sai(componente<DBEdit>(&e, "DBEdit1"));
+            if (!numero.isEmpty()) {
+                test::digita(componente<DBEdit>(&e, "DBEdit9"), numero);
+                test::sai(componente<DBEdit>(&e, "DBEdit9"));
+            }
+            if (!historico.isEmpty())
+                test::digita(componente<DBEdit>(&e, "DBEdit12"), this->historico(historico.toUtf8().constData()));
+            clica(&e, "B_Grava");
+            aberto = e.isVisible();
+            foco = e.focusWidget() ? e.focusWidget()->objectName() : QString();
+            if (aberto)
+                clica(&e, "B_Sair");
+        });
+        if (!mensagem.isEmpty())
+            dialogs->answers.push_back(mrNo); // leave without saving
+        test::clica(t->lista, "B_Altera");
+        semErros(*dialogs);
+        const int depois = contagem(padroes, QStringLiteral("CODIGO_TIPO_BAIXA = ?"), {codigo});
+        if (mensagem.isEmpty()) {
+            QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->lastMessage()));
+            QCOMPARE(depois, antes + 1);
+            QVERIFY(!aberto);
+        } else {
+            QVERIFY(!dialogs->messages.isEmpty());
+            QCOMPARE(dialogs->messages.first().text, mensagem);
+            QCOMPARE(dialogs->messages.first().type, MsgType::Error);
+            QCOMPARE(depois, antes);
+            QVERIFY(aberto);
+            QCOMPARE(foco, campo);
+        }
     }
 };
 

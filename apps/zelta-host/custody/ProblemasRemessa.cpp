@@ -24,6 +24,7 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
         B_GerarAssimMesmo = ToolBar1->addButton(QStringLiteral("B_GerarAssimMesmo"), tr("&Gerar assim mesmo"),
                                                 tr("Grava a remessa com os cheques como estão"));
         B_GerarAssimMesmo->onClick = [this](QObject*) { setModalResult(mrYes); };
+        B_GerarAssimMesmo->setGlyph(QStringLiteral("document-send"));
         larguraParaOTexto(B_GerarAssimMesmo);
     }
     B_Cancelar = ToolBar1->addButton(QStringLiteral("B_Cancelar"),
@@ -31,6 +32,7 @@ TF_ProblemasRemessa::TF_ProblemasRemessa(const QList<ProblemaRemessa>& problemas
                                      modo == Modo::AntesDeGerar ? tr("Não grava a remessa")
                                                                 : tr("Fecha a lista"));
     B_Cancelar->onClick = [this](QObject*) { setModalResult(mrCancel); };
+    B_Cancelar->setGlyph(modo == Modo::AntesDeGerar ? QStringLiteral("dialog-cancel") : QStringLiteral("application-exit"));
     larguraParaOTexto(B_Cancelar);
 
     auto* corpo = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "ConsultasCheque.h"
 #include "GradeCustodia.h"
+#include "PastaDoUsuario.h"
 #include "ProblemasRemessa.h"
 #include "ReservaEnvio.h"
 #include "TelaCustodia.h"
@@ -87,8 +88,19 @@ TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
 
 QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote() { return host::sqlChequesDoLote(); }
 
+bool TF_RemessaCustodiaCheque::podeEnviar()
+{
+    Dataset q;
+    q.setDatabaseName(hostBase_.databaseName());
+    q.setSql({QStringLiteral("SELECT COALESCE(") + hostBase_.dialect().routine(QStringLiteral("zelta.pkg_zelta.get_no_update"))
+              + QStringLiteral(", 0) FROM dual")});
+    q.open();
+    return q.field(0).asInteger() != 1;
+}
+
 void TF_RemessaCustodiaCheque::abrirLotes()
 {
+    B_Gerar->setEnabled(podeEnviar());
     mainTable_->close();
     mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
     mainTable_->open();
@@ -141,6 +153,8 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         throw Error(tr("Nenhum lote de custódia foi escolhido."));
     if (!dataEnvio.isValid())
         throw Error(tr("A data de envio não é válida."));
+    if (!podeEnviar())
+        throw Error(tr("O usuário %1 não pode enviar lotes: seus direitos não permitem alterações.").arg(usuario_));
     outputPath_ = caminho;
     const qint64 lote = mainTable_->fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).asInteger();
 
@@ -212,12 +226,12 @@ void TF_RemessaCustodiaCheque::montarTela()
     resize(1120, 660);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
     B_Gerar = botao(ToolBar1, QStringLiteral("B_Gerar"), tr("&Gerar Remessa"),
-                    tr("Confere o lote e grava o arquivo de remessa"), [this] { B_GerarClick(); }, 110);
+                    tr("Confere o lote e grava o arquivo de remessa"), QStringLiteral("document-send"), [this] { B_GerarClick(); }, 110);
     B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), tr("&Conferir"),
-                       tr("Lista os cheques que o banco recusaria, sem gravar nada"), [this] { B_ConferirClick(); });
+                       tr("Lista os cheques que o banco recusaria, sem gravar nada"), QStringLiteral("edit-find"), [this] { B_ConferirClick(); });
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), tr("C&olunas"),
-                      tr("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
+                      tr("Escolhe as colunas dos cheques"), QStringLiteral("view-columns"), [this] { B_ColunasClick(); });
     ToolBar1->addDivider(QStringLiteral("ToolButton2"));
     B_Sair = botaoSair(*this, ToolBar1);
 
@@ -283,8 +297,8 @@ void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
             .arg(quantidade == 1 ? tr("cheque") : tr("cheques"))
             .arg(formatCents(mainTable_->fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
     if (editArquivo_)
-        editArquivo_->setText(
-            QDir::home().filePath(QStringLiteral("CUSTODIA_%1.REM").arg(lote, 7, 10, QLatin1Char('0'))));
+        editArquivo_->setText(QDir(ultimaPasta(usuario_, QStringLiteral("remessa")))
+                                  .filePath(QStringLiteral("CUSTODIA_%1.REM").arg(lote, 7, 10, QLatin1Char('0'))));
 }
 
 void TF_RemessaCustodiaCheque::B_GerarClick()
@@ -305,6 +319,7 @@ void TF_RemessaCustodiaCheque::B_GerarClick()
     }
     const QDateTime agora = QDateTime::currentDateTime();
     gerarRemessa(editArquivo_->text().trimmed(), agora.addMSecs(-agora.time().msec()));
+    lembraPasta(usuario_, QStringLiteral("remessa"), outputPath_);
     messageDlg(tr("Arquivo de remessa gravado em %1.").arg(outputPath_), MsgType::Information, mbOK);
 }
 
@@ -328,8 +343,10 @@ void TF_RemessaCustodiaCheque::B_ArquivoClick()
 {
     const QString caminho = QFileDialog::getSaveFileName(this, tr("Arquivo de remessa"), editArquivo_->text(),
                                                          tr("Remessa (*.REM *.rem *.txt);;Todos (*)"));
-    if (!caminho.isEmpty())
+    if (!caminho.isEmpty()) {
         editArquivo_->setText(caminho);
+        lembraPasta(usuario_, QStringLiteral("remessa"), caminho);
+    }
 }
 
 } // namespace zelta::host

@@ -43,8 +43,11 @@ public:
     // ConsultasCheque.h: sqlChequesDoLote).
     static QStringList sqlChequesDoLote();
 
-    // Opens the batches of the company.
+    // Opens the batches of the company; "Gerar Remessa" is offered only to a
+    // user whose rights allow changes.
     void abrirLotes();
+    // Whether the session's user may change records, and so send a batch.
+    bool podeEnviar();
     // Makes the batch the current row; false when the company has no such batch.
     bool localizarLote(qint64 idLote);
     // Whether the current batch was sent before (it has a send date or the

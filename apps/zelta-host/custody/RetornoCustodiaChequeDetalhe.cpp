@@ -2,6 +2,7 @@
 
 #include "ConsultasCheque.h"
 #include "GradeCustodia.h"
+#include "PastaDoUsuario.h"
 #include "TelaConferenciaRetorno.h"
 
 #include "custody/files/ArquivoRetornoBradesco.h"
@@ -247,13 +248,13 @@ void TF_RetornoCustodiaChequeDetalhe::montarTela()
     resize(1120, 620);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
     B_Conferir = botao(ToolBar1, QStringLiteral("B_Conferir"), tr("&Conferir"),
-                       tr("Confere o arquivo de retorno linha a linha, sem gravar nada"),
+                       tr("Confere o arquivo de retorno linha a linha, sem gravar nada"), QStringLiteral("edit-find"),
                        [this] { B_ConferirClick(); });
     B_Processar = botao(ToolBar1, QStringLiteral("B_Processar"), tr("&Processar Arquivo"),
-                        tr("Importa o arquivo de retorno do banco"), [this] { B_ProcessarClick(); }, 120);
+                        tr("Importa o arquivo de retorno do banco"), QStringLiteral("document-import"), [this] { B_ProcessarClick(); }, 120);
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
     B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), tr("C&olunas"),
-                      tr("Escolhe as colunas dos cheques"), [this] { B_ColunasClick(); });
+                      tr("Escolhe as colunas dos cheques"), QStringLiteral("view-columns"), [this] { B_ColunasClick(); });
     ToolBar1->addDivider(QStringLiteral("ToolButton2"));
     B_Sair = botaoSair(*this, ToolBar1);
 
@@ -407,6 +408,7 @@ void TF_RetornoCustodiaChequeDetalhe::B_ProcessarClick()
         falhou(motivo);
         throw;
     }
+    lembraPasta(usuario_, QStringLiteral("retorno"), arquivo.trimmed());
     const qint64 quantidade = mostrarRetorno(id);
     const QString importado = tr("Retorno %1 importado: %2 cheque(s).").arg(id).arg(quantidade);
     L_Situacao->setText(importado);
@@ -422,10 +424,14 @@ void TF_RetornoCustodiaChequeDetalhe::B_ColunasClick()
 
 void TF_RetornoCustodiaChequeDetalhe::B_ArquivoClick()
 {
-    const QString caminho = QFileDialog::getOpenFileName(this, tr("Arquivo de retorno"), editArquivo_->text(),
+    const QString inicio = editArquivo_->text().trimmed().isEmpty() ? ultimaPasta(usuario_, QStringLiteral("retorno"))
+                                                                     : editArquivo_->text();
+    const QString caminho = QFileDialog::getOpenFileName(this, tr("Arquivo de retorno"), inicio,
                                                          tr("Retorno (*.RET *.ret *.txt);;Todos (*)"));
-    if (!caminho.isEmpty())
+    if (!caminho.isEmpty()) {
         editArquivo_->setText(caminho);
+        lembraPasta(usuario_, QStringLiteral("retorno"), caminho);
+    }
 }
 
 } // namespace zelta::host

@@ -21,6 +21,7 @@ TF_ConferenciaRetorno::TF_ConferenciaRetorno(const ConferenciaRetorno& c, QWidge
     ToolBar1->setButtonSize(80, 26);
     B_Fechar = ToolBar1->addButton(QStringLiteral("B_Fechar"), tr("&Fechar"), tr("Fecha a conferência"));
     B_Fechar->onClick = [this](QObject*) { setModalResult(mrCancel); };
+    B_Fechar->setGlyph(QStringLiteral("application-exit"));
     larguraParaOTexto(B_Fechar);
 
     auto* corpo = new QVBoxLayout;

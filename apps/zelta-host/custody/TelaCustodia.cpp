@@ -45,15 +45,17 @@ void larguraParaOTexto(SpeedButton* botao)
 {
     QString texto = botao->text();
     texto.remove(QLatin1Char('&'));
-    const int necessaria = botao->fontMetrics().horizontalAdvance(texto) + 20;
+    const int necessaria =
+        qMax(botao->fontMetrics().horizontalAdvance(texto) + 20, botao->icon().isNull() ? 0 : botao->sizeHint().width());
     if (botao->width() < necessaria)
         botao->setFixedWidth(necessaria);
 }
 
 SpeedButton* botao(ToolBar* barra, const QString& nome, const QString& texto, const QString& dica,
-                   std::function<void()> acao, int largura)
+                   const QString& glifo, std::function<void()> acao, int largura)
 {
     SpeedButton* b = barra->addButton(nome, texto, dica, largura);
+    b->setGlyph(glifo);
     larguraParaOTexto(b);
     b->onClick = [acao = std::move(acao)](QObject*) { mostrarErros(acao); };
     return b;
@@ -62,6 +64,8 @@ SpeedButton* botao(ToolBar* barra, const QString& nome, const QString& texto, co
 SpeedButton* botaoSair(Form& tela, ToolBar* barra)
 {
     SpeedButton* sair = barra->addButton(QStringLiteral("B_Sair"), TextosTelaCustodia::tr("&Sair"), TextosTelaCustodia::tr("Fecha a tela"));
+    sair->setGlyph(QStringLiteral("application-exit"));
+    larguraParaOTexto(sair);
     sair->onClick = [&tela](QObject*) {
         tela.setModalResult(mrCancel);
         tela.close();

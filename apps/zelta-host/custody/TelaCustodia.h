@@ -32,10 +32,11 @@ void mostrarErros(const std::function<void()>& acao);
 QVBoxLayout* faixaDeFerramentas(Form& tela, ToolStrip& faixa);
 // Widens a button of the strip so that its whole caption shows.
 void larguraParaOTexto(SpeedButton* botao);
-// A button of the strip whose click runs acao with its errors shown; at
-// least largura wide, wider when its caption needs it.
+// A button of the strip whose click runs acao with its errors shown, with
+// its glyph (a freedesktop icon name) as on the other screens; at least
+// largura wide, wider when its caption and glyph need it.
 SpeedButton* botao(ToolBar* barra, const QString& nome, const QString& texto, const QString& dica,
-                   std::function<void()> acao, int largura = 0);
+                   const QString& glifo, std::function<void()> acao, int largura = 0);
 // B_Sair at the end of the strip: closes the screen.
 SpeedButton* botaoSair(Form& tela, ToolBar* barra);
 

@@ -35,9 +35,9 @@ void TF_ChequesLoteCustodia::montarTela()
     resize(1010, 600);
     QVBoxLayout* conteudo = faixaDeFerramentas(*this, *this);
     B_Print = botao(ToolBar1, QStringLiteral("B_Print"), tr("&Imprime"),
-                    tr("Imprime a lista dos cheques do lote"), [this] { B_PrintClick(); });
+                    tr("Imprime a lista dos cheques do lote"), QStringLiteral("document-print"), [this] { B_PrintClick(); });
     B_Colunas = botao(ToolBar1, QStringLiteral("B_Colunas"), tr("C&olunas"),
-                      tr("Escolhe as colunas dos cheques"), [this] {
+                      tr("Escolhe as colunas dos cheques"), QStringLiteral("view-columns"), [this] {
                           menuDeColunas(DBGrid_Cheques)->popup(B_Colunas->mapToGlobal(QPoint(0, B_Colunas->height())));
                       });
     ToolBar1->addDivider(QStringLiteral("ToolButton1"));
@@ -161,6 +161,16 @@ QImage TF_ChequesLoteCustodia::logotipo()
     }
 }
 
+QString TF_ChequesLoteCustodia::nomeDaEmpresa()
+{
+    Dataset q;
+    q.setDatabaseName(base_);
+    q.setSql({QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")});
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+    q.open();
+    return q.isEmpty() ? QString() : q.field(0).asString().trimmed();
+}
+
 std::unique_ptr<fin::TF_Listagem> TF_ChequesLoteCustodia::criarListagem()
 {
     auto listagem = std::make_unique<fin::TF_Listagem>();
@@ -169,6 +179,21 @@ std::unique_ptr<fin::TF_Listagem> TF_ChequesLoteCustodia::criarListagem()
     // The logo of the session's company, loaded here once.
     listagem->QRImage1->picture = logotipo();
     listagem->QRImage1->tag = 1;
+
+    // Under the head of every page: whose, which batch, where it stands, its
+    // totals, as the screen shows them.
+    ReportBand* cabecalho = listagem->QRBand2;
+    auto* lote = cabecalho->add<ReportLabel>(QStringLiteral("QRLabelLote"));
+    lote->caption = QStringList{nomeDaEmpresa(), L_Lote->text(), L_Situacao->text(), L_Totais->text()}.join(QLatin1Char('\n'));
+    lote->font = listagem->font;
+    lote->autoStretch = true;
+    lote->setGeometry(0, listagem->QRShape1->top + listagem->QRShape1->height + 2, cabecalho->width(), 17);
+    cabecalho->height = lote->top + 4 * lote->lineHeight() + 6;
+    // "Página 2 de 5" where the listing says "Página: 2".
+    listagem->QRLabel6->enabled = false;
+    listagem->QRSysData2->data = ReportSysData::Data::PageOfPages;
+    listagem->QRSysData2->prefix = tr("Página ");
+    listagem->QRSysData2->autoSize = true;
     return listagem;
 }
 

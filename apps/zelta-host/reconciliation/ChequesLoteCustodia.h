@@ -35,7 +35,9 @@ public:
 
     qint64 lote() const { return lote_; }
     // The listing of the cheques as they are on screen (visible columns, in
-    // order), titled and with the company's logo.
+    // order), titled and with the company's logo; under the head of every
+    // page the company's name, the batch, its account, when and by whom it
+    // was sent and its totals; "Página N de M" at the foot.
     std::unique_ptr<fin::TF_Listagem> criarListagem();
 
     SpeedButton* B_Print = nullptr;
@@ -51,6 +53,7 @@ private:
     void lerLote();
     void B_PrintClick();
     QImage logotipo();
+    QString nomeDaEmpresa();
 
     QString base_;
     int empresa_;

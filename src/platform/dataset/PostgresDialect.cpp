@@ -14,6 +14,16 @@ QString PostgresDialect::nextValueQuery() const
 
 QString PostgresDialect::serverClock() const { return QStringLiteral("zelta.sysdate()"); }
 
+QString PostgresDialect::foldedText(const QString& expression) const
+{
+    // LOWER folds the ASCII letters whatever the database's locale; the
+    // accented letters of the languages the product speaks are mapped here,
+    // capitals and small alike.
+    return QStringLiteral("TRANSLATE(LOWER(CAST(") + expression
+           + QStringLiteral(" AS VARCHAR)), 'ÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑáàâãäéèêëíìîïóòôõöúùûüçñ', "
+                            "'aaaaaeeeeiiiiooooouuuucnaaaaaeeeeiiiiooooouuuucn')");
+}
+
 QString PostgresDialect::routine(const QString& qualifiedName, const QString& arguments) const
 {
     // The first part names the schema; package and routine join with "_".

@@ -18,6 +18,7 @@ public:
     QString dateValue(const QDate& date) const override;
     QVariant toDatabase(const QVariant& value) const override;
     QString columnName(const QString& serverName) const override;
+    QString foldedText(const QString& expression) const override;
     // The driver streams a forward-only result only while no other statement
     // runs on the connection; datasets keep their whole result instead.
     bool streamsRows() const override { return false; }

@@ -59,6 +59,11 @@ QString SqliteDialect::nextValueQuery() const
 
 QString SqliteDialect::serverClock() const { return QStringLiteral("zelta_sysdate()"); }
 
+QString SqliteDialect::foldedText(const QString& expression) const
+{
+    return QStringLiteral("zelta_dobra(") + expression + QLatin1Char(')');
+}
+
 QString SqliteDialect::routine(const QString& qualifiedName, const QString& arguments) const
 {
     QString name = qualifiedName.trimmed().toLower();

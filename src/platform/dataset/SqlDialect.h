@@ -82,6 +82,11 @@ public:
     // halfway through its own.
     virtual QString beginTransactionSql() const { return {}; }
 
+    // The expression as text with its letters folded: without case and
+    // without accents ("Pré" and "PRE" alike), for comparisons a person
+    // expects to find either way.
+    virtual QString foldedText(const QString& expression) const = 0;
+
     // Quotes a text as an SQL literal.
     static QString quoteLiteral(const QString& text);
 
@@ -102,6 +107,9 @@ public:
     QVariant toDatabase(const QVariant& value) const override;
     bool transactionEnded(const QSqlDatabase& db) const override;
     QString beginTransactionSql() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    // Through the connection's routine zelta_dobra (SQLite's own LOWER folds
+    // ASCII letters only).
+    QString foldedText(const QString& expression) const override;
 
     // Kind of a column from its declared SQL type ("NUMERIC(15,2)").
     static FieldType typeFromDeclaration(const QString& declared);

@@ -159,6 +159,8 @@ QString ReportSysData::text(const ReportState& state) const
         return prefix + formatDate(state.printedAt.date());
     case Data::PageNumber:
         return prefix + QString::number(state.page);
+    case Data::PageOfPages:
+        return prefix + QStringLiteral("%1 de %2").arg(state.page).arg(qMax(state.pageCount, state.page));
     }
     return prefix;
 }
@@ -294,15 +296,25 @@ int Report::render(QPagedPaintDevice& device)
     int rows = 0;
     if (!prepare(rows))
         return 0;
+    const QDateTime printedAt = QDateTime::currentDateTime();
+    // The pages are counted first, so that each can say how many there are.
+    const int pages = layOut(nullptr, nullptr, rows, printedAt, 0);
     device.setPageLayout(pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
         throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível iniciar a impressão do relatório."));
     painter.scale(device.logicalDpiX() / 96.0, device.logicalDpiY() / 96.0);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    layOut(&painter, &device, rows, printedAt, pages);
+    painter.end();
+    return pages;
+}
 
+int Report::layOut(QPainter* painter, QPagedPaintDevice* device, int rows, const QDateTime& printedAt, int pageCount)
+{
     ReportState state;
-    state.printedAt = QDateTime::currentDateTime();
+    state.printedAt = printedAt;
+    state.pageCount = pageCount;
     state.page = 1;
     const double pageH = pageHeight();
     auto bandFor = [this](BandType t) -> ReportBand* {
@@ -320,7 +332,8 @@ int Report::render(QPagedPaintDevice& device)
             b->beforePrint(*b, print);
         if (!print)
             return;
-        b->paint(painter, y, state);
+        if (painter)
+            b->paint(*painter, y, state);
         y += b->heightFor(state);
     };
     double y = 0;
@@ -342,7 +355,7 @@ int Report::render(QPagedPaintDevice& device)
         }
     };
 
-    const double footerHeight = footer ? footer->heightFor(ReportState{state.page, -1, state.printedAt}) : 0;
+    const double footerHeight = footer ? footer->heightFor(ReportState{state.page, -1, state.printedAt, pageCount}) : 0;
     startPage();
     if (detail) {
         for (int row = 0; row < rows; ++row) {
@@ -350,7 +363,7 @@ int Report::render(QPagedPaintDevice& device)
             const double h = detail->heightFor(state);
             if (y + h > pageH - footerHeight && y > detailTop) {
                 finishPage();
-                if (!device.newPage())
+                if (device && !device->newPage())
                     throw Error(QCoreApplication::translate("zelta::Report", "Não foi possível começar uma nova página do relatório."));
                 ++state.page;
                 startPage();
@@ -360,7 +373,6 @@ int Report::render(QPagedPaintDevice& device)
         }
     }
     finishPage();
-    painter.end();
     return state.page;
 }
 

@@ -43,6 +43,7 @@ struct ReportState {
     int page = 1;
     int row = -1; // row of the dataset for detail bands, -1 elsewhere
     QDateTime printedAt;
+    int pageCount = 0; // pages of the whole report (0 while they are counted)
 };
 
 class ReportElement : public QObject {
@@ -126,7 +127,8 @@ QString printedValue(const QVariant& value, bool money);
 class ReportSysData : public ReportElement {
     Q_OBJECT
 public:
-    enum class Data { DateTime, Date, PageNumber };
+    // PageOfPages: "2 de 5", the page and the report's pages.
+    enum class Data { DateTime, Date, PageNumber, PageOfPages };
     using ReportElement::ReportElement;
     Data data = Data::DateTime;
     QString prefix;
@@ -249,6 +251,9 @@ public:
 
 private:
     bool prepare(int& rows);
+    // Lays the bands out on pages, painting them when given a painter, and
+    // returns the number of pages.
+    int layOut(QPainter* painter, QPagedPaintDevice* device, int rows, const QDateTime& printedAt, int pageCount);
     QString fallbackPath() const;
 
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;

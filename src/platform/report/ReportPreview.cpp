@@ -1,13 +1,16 @@
 #include "platform/report/ReportPreview.h"
 
 #include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionGuard.h"
 #include "platform/ui/Language.h"
 #include "platform/widgets/ToolBar.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -97,10 +100,7 @@ ReportPreview::ReportPreview(Report& report, QWidget* parent) : Form(parent), re
         preview_->fitToWidth();
         updateState();
     });
-    button(9, [this] {
-        preview_->fitInView();
-        updateState();
-    });
+    button(9, [this] { wholePage(); });
     bar->addDivider(QStringLiteral("Divisor3"));
     button(10, [this] { close(); });
     layout->addWidget(bar);
@@ -165,12 +165,43 @@ void ReportPreview::goToPage(int page)
     updateState();
 }
 
+void ReportPreview::wholePage()
+{
+    // The page being read is the one shown whole, whatever the zoom was.
+    const int page = currentPage();
+    preview_->fitInView();
+    if (page > 0)
+        preview_->setCurrentPage(page);
+    updateState();
+}
+
+double ReportPreview::wholePageZoom()
+{
+    const QPrintPreviewWidget::ZoomMode mode = preview_->zoomMode();
+    const double zoom = preview_->zoomFactor();
+    preview_->setZoomMode(QPrintPreviewWidget::FitInView);
+    const double whole = preview_->zoomFactor();
+    if (mode == QPrintPreviewWidget::CustomZoom)
+        preview_->setZoomFactor(zoom);
+    else
+        preview_->setZoomMode(mode);
+    return whole;
+}
+
 void ReportPreview::zoomBy(double factor)
 {
-    if (factor > 1)
-        preview_->zoomIn(factor);
-    else
-        preview_->zoomOut(1 / factor);
+    // Zooming out stops at the whole page: smaller, nothing can be read.
+    const double wanted = preview_->zoomFactor() * factor;
+    if (factor < 1 && wanted <= wholePageZoom() * 1.0001) {
+        wholePage();
+        return;
+    }
+    // The point in the middle of the view stays there.
+    auto* view = preview_->findChild<QGraphicsView*>();
+    const QPointF middle = view ? view->mapToScene(view->viewport()->rect().center()) : QPointF();
+    preview_->setZoomFactor(wanted);
+    if (view)
+        view->centerOn(middle);
     updateState();
 }
 
@@ -202,7 +233,10 @@ void ReportPreview::savePdf()
     dialog.selectFile((title.isEmpty() ? QStringLiteral("Relatorio") : title) + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    report_.exportPdf(dialog.selectedFiles().constFirst());
+    const QString arquivo = dialog.selectedFiles().constFirst();
+    if (report_.exportPdf(arquivo) == 0)
+        return;
+    messageDlg(tr("O relatório foi salvo em \"%1\".").arg(QDir::toNativeSeparators(arquivo)), MsgType::Information);
 }
 
 } // namespace zelta

@@ -37,6 +37,9 @@ protected:
 
 private:
     void zoomBy(double factor);
+    // The whole current page in view, and the zoom that shows it so.
+    void wholePage();
+    double wholePageZoom();
     void updateState();
 
     Report& report_;
