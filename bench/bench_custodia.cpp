@@ -14,6 +14,7 @@
 //                                    whole process and its peak memory);
 //                                    sessao only opens the session, the part
 //                                    every job's process shares
+#include "CodigoCheque.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
@@ -120,10 +121,9 @@ void preparar(const QString& pasta, int n)
     retorno += "\r\n";
     for (int i = 0; i < n; ++i) {
         const qint64 id = PRIMEIRO_CHEQUE + i;
-        char codigo[40];
-        std::snprintf(codigo, sizeof codigo, "2371234201%07d58%010d7", i % 10000000, i);
+        const std::string codigo = bench::codigoDoCheque(i);
         sqlite3_bind_int64(*cheque, 1, id);
-        sqlite3_bind_text(*cheque, 2, codigo, 30, SQLITE_TRANSIENT);
+        sqlite3_bind_text(*cheque, 2, codigo.data(), 30, SQLITE_TRANSIENT);
         sqlite3_bind_double(*cheque, 3, double(100 + i % 900000) / 100.0 + 0.35);
         if (i % 4 == 3)
             sqlite3_bind_null(*cheque, 4);
@@ -140,7 +140,7 @@ void preparar(const QString& pasta, int n)
         item.passo();
         item.reiniciar();
         QByteArray linha = QByteArray(250, ' ');
-        linha.replace(0, 1, "1").replace(1, 30, codigo).replace(131, 13, QByteArray::number(id).rightJustified(13, '0'));
+        linha.replace(0, 1, "1").replace(1, 30, codigo.c_str()).replace(131, 13, QByteArray::number(id).rightJustified(13, '0'));
         retorno += linha + "\r\n";
     }
     executar(db, "COMMIT");

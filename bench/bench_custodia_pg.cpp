@@ -20,6 +20,8 @@
 //
 // The installation at URI is made by `zelta-host init --db URI --demo` when
 // absent. The password comes as for psql (the password file, PGPASSWORD).
+#include "CodigoCheque.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDate>
@@ -38,6 +40,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+using zelta::bench::codigoDoCheque;
 
 namespace {
 
@@ -85,13 +89,6 @@ private:
 
 // ---------------------------------------------------------------- the data
 
-std::string codigoDoCheque(long long i)
-{
-    char codigo[40];
-    std::snprintf(codigo, sizeof codigo, "2371234201%07lld58%010lld7", i % 10000000, i);
-    return codigo;
-}
-
 void preparar(const std::string& uri, const std::string& pasta, int n, int k)
 {
     Conexao c(uri);
@@ -107,12 +104,15 @@ void preparar(const std::string& uri, const std::string& pasta, int n, int k)
               {std::to_string(k).c_str()});
     // As the SQLite benchmark makes them: issue dates over two months, due
     // dates over a year, every fourth issuer unknown.
+    std::string codigos = "{";
+    for (long long i = 0; i < (long long)n * k; ++i)
+        codigos += (i ? "," : "") + codigoDoCheque(i);
+    codigos += '}';
     c.comando("INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_BARRA, VALOR, DATA, VENCIMENTO, "
-              "CODIGO_CLIENTE_EMITENTE) SELECT 1000000 + i, 1, '2371234201' || lpad((i % 10000000)::text, 7, '0') || '58' || "
-              "lpad(i::text, 10, '0') || '7', (100 + i % 900000) / 100.0 + 0.35, DATE '2024-03-01' + (i * 7 % 61), "
+              "CODIGO_CLIENTE_EMITENTE) SELECT 1000000 + i, 1, c, (100 + i % 900000) / 100.0 + 0.35, DATE '2024-03-01' + (i * 7 % 61), "
               "DATE '2024-03-01' + 61 + (i * 13 % 365), CASE WHEN i % 4 = 3 THEN NULL ELSE 1 + i % 4 END "
-              "FROM generate_series(0, $1::int - 1) i",
-              {total.c_str()});
+              "FROM unnest($1::text[]) WITH ORDINALITY AS t(c, o), LATERAL (SELECT CAST(o - 1 AS INTEGER) AS i) x",
+              {codigos.c_str()});
     c.comando("INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, ID_CUSTODIA_CHEQUE, SEQUENCIAL_CHEQUE_PRE) "
               "SELECT 1000000 + i, 500000 + i / $2::int, 1000000 + i FROM generate_series(0, $1::int - 1) i",
               {total.c_str(), porLote.c_str()});
