@@ -15,6 +15,7 @@
 //                                    sessao only opens the session, the part
 //                                    every job's process shares
 #include "CodigoCheque.h"
+#include "zelta-host/custody/ConferenciaRemessa.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
@@ -195,6 +196,32 @@ public:
         });
         tela.novoRetorno(1, arquivo("retorno.ret"));
         tela.processarArquivo();
+    }
+
+    // The checks before sending, as `remessa --conferir` runs them.
+    int conferir() { return int(host::conferirLote(hostBase_->databaseName(), LOTE).size()); }
+
+    // Only reading what the checks read: the same statement, the same
+    // fields of every row, no check.
+    void lerLote()
+    {
+        Dataset cheques;
+        cheques.setDatabaseName(hostBase_->databaseName());
+        cheques.setSql(host::TF_RemessaCustodiaCheque::sqlChequesDoLote());
+        cheques.setUniDirectional(true);
+        cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(LOTE);
+        cheques.open();
+        const char* const nomes[] = {"ID_CUSTODIA_CHEQUE_ITEM", "CODIGO_BARRA", "VALOR_CHEQUE", "DATA", "VENCIMENTO",
+                                     "CODIGO_CLIENTE_EMITENTE", "TIPO_PESSOA", "CGC", "VALOR_TOTAL"};
+        std::vector<const Field*> campos;
+        for (const char* n : nomes)
+            campos.push_back(&cheques.fieldByName(QString::fromLatin1(n)));
+        qint64 soma = 0;
+        for (cheques.first(); !cheques.eof(); cheques.next())
+            for (const Field* f : campos)
+                soma += f->value().isNull() ? 0 : 1;
+        if (soma == 0)
+            falhar(QStringLiteral("lote vazio"));
     }
 
     // Leaves the database as preparar made it (not timed).
@@ -453,8 +480,11 @@ long picoDeMemoriaKb()
 int medir(const QString& pasta, int repeticoes)
 {
     Sessao sessao(pasta);
-    std::vector<double> remessa, remessaP, retorno, retornoP;
+    std::vector<double> remessa, remessaP, retorno, retornoP, conferencia, leitura;
+    int problemas = 0;
     for (int i = 0; i < repeticoes; ++i) {
+        conferencia.push_back(segundos([&] { problemas = sessao.conferir(); }));
+        leitura.push_back(segundos([&] { sessao.lerLote(); }));
         remessa.push_back(segundos([&] { sessao.remessa(); }));
         remessaP.push_back(segundos([&] { remessaPiso(sessao); }));
         retorno.push_back(segundos([&] { sessao.retorno(); }));
@@ -475,6 +505,11 @@ int medir(const QString& pasta, int repeticoes)
     };
     linha("remessa", remessa, remessaP);
     linha("retorno", retorno, retornoP);
+    std::vector<double> alem;
+    for (size_t i = 0; i < conferencia.size(); ++i)
+        alem.push_back(conferencia[i] - leitura[i]);
+    std::printf("conferir n=%lld  mediana %.3f s  so a leitura %.3f s  alem da leitura %.3f s (meta <= 0.2 s)  problemas %d\n",
+                n, mediana(conferencia), mediana(leitura), mediana(alem), problemas);
     std::printf("arquivos de remessa iguais ao do piso: %s\n", iguais ? "sim" : "NAO");
     return iguais ? 0 : 1;
 }
