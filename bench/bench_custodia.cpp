@@ -3,8 +3,8 @@
 // each against its floor: a plain loop on the sqlite3 API that runs the same
 // statements, prepared once (the sequence's two behind nextval as well), and
 // does the same work on the same bytes: the remittance written beside its
-// target, synced and renamed; the return read twice, first for its trailer
-// and the fingerprint of its content (the same SHA-256), then line by line.
+// target, synced and renamed; the return read once, its fingerprint (the
+// same SHA-256) and trailer taken on the way, its lines kept, then checked.
 //
 //   bench_custodia preparar DIR N    installation with a batch of N cheques
 //                                    and the bank's return of it
@@ -14,6 +14,8 @@
 //                                    whole process and its peak memory);
 //                                    sessao only opens the session, the part
 //                                    every job's process shares
+#include "CodigoCheque.h"
+#include "zelta-host/custody/ConferenciaRemessa.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
@@ -41,6 +43,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 using namespace zelta;
@@ -119,10 +122,9 @@ void preparar(const QString& pasta, int n)
     retorno += "\r\n";
     for (int i = 0; i < n; ++i) {
         const qint64 id = PRIMEIRO_CHEQUE + i;
-        char codigo[40];
-        std::snprintf(codigo, sizeof codigo, "2371234201%07d58%010d7", i % 10000000, i);
+        const std::string codigo = bench::codigoDoCheque(i);
         sqlite3_bind_int64(*cheque, 1, id);
-        sqlite3_bind_text(*cheque, 2, codigo, 30, SQLITE_TRANSIENT);
+        sqlite3_bind_text(*cheque, 2, codigo.data(), 30, SQLITE_TRANSIENT);
         sqlite3_bind_double(*cheque, 3, double(100 + i % 900000) / 100.0 + 0.35);
         if (i % 4 == 3)
             sqlite3_bind_null(*cheque, 4);
@@ -139,7 +141,7 @@ void preparar(const QString& pasta, int n)
         item.passo();
         item.reiniciar();
         QByteArray linha = QByteArray(250, ' ');
-        linha.replace(0, 1, "1").replace(1, 30, codigo).replace(131, 13, QByteArray::number(id).rightJustified(13, '0'));
+        linha.replace(0, 1, "1").replace(1, 30, codigo.c_str()).replace(131, 13, QByteArray::number(id).rightJustified(13, '0'));
         retorno += linha + "\r\n";
     }
     executar(db, "COMMIT");
@@ -194,6 +196,32 @@ public:
         });
         tela.novoRetorno(1, arquivo("retorno.ret"));
         tela.processarArquivo();
+    }
+
+    // The checks before sending, as `remessa --conferir` runs them.
+    int conferir() { return int(host::conferirLote(hostBase_->databaseName(), LOTE).size()); }
+
+    // Only reading what the checks read: the same statement, the same
+    // fields of every row, no check.
+    void lerLote()
+    {
+        Dataset cheques;
+        cheques.setDatabaseName(hostBase_->databaseName());
+        cheques.setSql(host::TF_RemessaCustodiaCheque::sqlChequesDoLote());
+        cheques.setUniDirectional(true);
+        cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(LOTE);
+        cheques.open();
+        const char* const nomes[] = {"ID_CUSTODIA_CHEQUE_ITEM", "CODIGO_BARRA", "VALOR_CHEQUE", "DATA", "VENCIMENTO",
+                                     "CODIGO_CLIENTE_EMITENTE", "TIPO_PESSOA", "CGC", "VALOR_TOTAL"};
+        std::vector<const Field*> campos;
+        for (const char* n : nomes)
+            campos.push_back(&cheques.fieldByName(QString::fromLatin1(n)));
+        qint64 soma = 0;
+        for (cheques.first(); !cheques.eof(); cheques.next())
+            for (const Field* f : campos)
+                soma += f->value().isNull() ? 0 : 1;
+        if (soma == 0)
+            falhar(QStringLiteral("lote vazio"));
     }
 
     // Leaves the database as preparar made it (not timed).
@@ -342,14 +370,35 @@ void retornoPiso(Sessao& sessao)
     FILE* f = std::fopen(qPrintable(sessao.arquivo("retorno.ret")), "rb");
     std::vector<char> linha(1 << 16);
 
-    // The first reading: the trailer and the fingerprint of the content.
+    // One reading: the fingerprint of the content, the header, the items
+    // with their lines, the trailer; nothing is acted on before its end.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    bool final = false;
+    bool final = false, primeira = true;
+    std::vector<std::string> itens;
     while (std::fgets(linha.data(), int(linha.size()), f)) {
         const size_t n = std::strlen(linha.data());
         hash.addData(QByteArrayView(linha.data(), qsizetype(n)));
-        final = final || (n >= 47 && std::strspn(linha.data(), "9") >= 47);
+        if (primeira) {
+            primeira = false;
+            if (std::strncmp(linha.data() + 77, "COMPE", 5) != 0)
+                falhar(QStringLiteral("retorno sem COMPE"));
+            continue;
+        }
+        if (n >= 47 && std::strspn(linha.data(), "9") >= 47) {
+            final = true;
+            continue;
+        }
+        if (linha[0] == ' ')
+            continue;
+        const char* p = linha.data() + 131;
+        int t = 13;
+        while (t > 0 && *p == '0') {
+            ++p;
+            --t;
+        }
+        itens.emplace_back(p, size_t(t));
     }
+    std::fclose(f);
     if (!final)
         falhar(QStringLiteral("retorno sem o registro final"));
     const QByteArray digital = hash.result().toHex();
@@ -357,52 +406,39 @@ void retornoPiso(Sessao& sessao)
     if (anterior.passo() == SQLITE_ROW)
         falhar(QStringLiteral("retorno já importado"));
     anterior.reiniciar();
-    std::rewind(f);
 
     struct Novo {
         qint64 id;
-        std::string item;
+        const std::string* item;
     };
     std::vector<Novo> novos;
+    novos.reserve(itens.size());
     const qint64 retorno = 900000;
     executar(db, "BEGIN");
     sqlite3_bind_int64(*cabecalho, 1, retorno);
     cabecalho.passo();
-    bool primeira = true;
-    while (std::fgets(linha.data(), int(linha.size()), f)) {
-        if (primeira) {
-            primeira = false;
-            if (std::strncmp(linha.data() + 77, "COMPE", 5) != 0)
-                falhar(QStringLiteral("retorno sem COMPE"));
-            continue;
-        }
-        if (linha[0] == '9' || linha[0] == ' ')
-            continue;
-        const char* p = linha.data() + 131;
-        int n = 13;
-        while (n > 0 && *p == '0') {
-            ++p;
-            --n;
-        }
-        sqlite3_bind_text(*item, 1, p, n, SQLITE_STATIC);
+    std::unordered_set<std::string> vistos;
+    for (const std::string& i : itens) {
+        if (!vistos.insert(i).second)
+            falhar(QStringLiteral("item repetido no arquivo"));
+        sqlite3_bind_text(*item, 1, i.data(), int(i.size()), SQLITE_STATIC);
         if (item.passo() != SQLITE_ROW || sqlite3_column_int64(*item, 1) != 1)
             falhar(QStringLiteral("item não encontrado na conta"));
         item.reiniciar();
-        sqlite3_bind_text(*duplicado, 1, p, n, SQLITE_STATIC);
+        sqlite3_bind_text(*duplicado, 1, i.data(), int(i.size()), SQLITE_STATIC);
         duplicado.passo();
         if (sqlite3_column_int64(*duplicado, 0) != 0)
             falhar(QStringLiteral("item já importado"));
         duplicado.reiniciar();
         sqlite3_bind_text(*sequencia, 1, "zelta_fin.sq_custodia_retorno_item", -1, SQLITE_STATIC);
         sequencia.passo();
-        novos.push_back({sqlite3_column_int64(*sequencia, 0), std::string(p, size_t(n))});
+        novos.push_back({sqlite3_column_int64(*sequencia, 0), &i});
         sequencia.reiniciar();
     }
-    std::fclose(f);
     for (const Novo& novo : novos) {
         sqlite3_bind_int64(*insere, 1, novo.id);
         sqlite3_bind_int64(*insere, 2, retorno);
-        sqlite3_bind_text(*insere, 3, novo.item.data(), int(novo.item.size()), SQLITE_STATIC);
+        sqlite3_bind_text(*insere, 3, novo.item->data(), int(novo.item->size()), SQLITE_STATIC);
         insere.passo();
         insere.reiniciar();
     }
@@ -444,8 +480,11 @@ long picoDeMemoriaKb()
 int medir(const QString& pasta, int repeticoes)
 {
     Sessao sessao(pasta);
-    std::vector<double> remessa, remessaP, retorno, retornoP;
+    std::vector<double> remessa, remessaP, retorno, retornoP, conferencia, leitura;
+    int problemas = 0;
     for (int i = 0; i < repeticoes; ++i) {
+        conferencia.push_back(segundos([&] { problemas = sessao.conferir(); }));
+        leitura.push_back(segundos([&] { sessao.lerLote(); }));
         remessa.push_back(segundos([&] { sessao.remessa(); }));
         remessaP.push_back(segundos([&] { remessaPiso(sessao); }));
         retorno.push_back(segundos([&] { sessao.retorno(); }));
@@ -466,6 +505,11 @@ int medir(const QString& pasta, int repeticoes)
     };
     linha("remessa", remessa, remessaP);
     linha("retorno", retorno, retornoP);
+    std::vector<double> alem;
+    for (size_t i = 0; i < conferencia.size(); ++i)
+        alem.push_back(conferencia[i] - leitura[i]);
+    std::printf("conferir n=%lld  mediana %.3f s  so a leitura %.3f s  alem da leitura %.3f s (meta <= 0.2 s)  problemas %d\n",
+                n, mediana(conferencia), mediana(leitura), mediana(alem), problemas);
     std::printf("arquivos de remessa iguais ao do piso: %s\n", iguais ? "sim" : "NAO");
     return iguais ? 0 : 1;
 }
@@ -484,6 +528,12 @@ int main(int argc, char** argv)
         if (modo == QLatin1String("preparar")) {
             preparar(pasta, args.value(2).toInt());
             return 0;
+        }
+        if (modo == QLatin1String("sql-remessa")) {
+            // The host's statement, for the floor on PostgreSQL.
+            QFile f(pasta);
+            const QByteArray sql = host::TF_RemessaCustodiaCheque::sqlChequesDoLote().join(QLatin1Char('\n')).toUtf8();
+            return f.open(QIODevice::WriteOnly) && f.write(sql) == sql.size() ? 0 : 2;
         }
         if (modo == QLatin1String("medir"))
             return medir(pasta, qMax(1, args.value(2, QStringLiteral("5")).toInt()));

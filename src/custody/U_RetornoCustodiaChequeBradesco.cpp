@@ -44,26 +44,31 @@ private:
     Dataset& d_;
 };
 
-// The second reading: every detail line found, checked and appended.
-void importar(ArquivoRetorno& arquivo, const ContaRetorno& conta, Dataset& cabecalho, Dataset& itens)
+// Every cheque line found, checked and appended: the database is asked for
+// the whole file at once, the lines are judged in their order.
+void importar(ArquivoRetorno& arquivo, const std::vector<LinhaCheque>& linhas, const ContaRetorno& conta,
+              Dataset& cabecalho, Dataset& itens)
 {
     ConsultasRetorno consultas(DATA_BASE, conta.sequencial);
-    Sequencia sequencia(SQ_CUSTODIA_RETORNO_ITEM);
+    consultas.preparar(linhas);
+    QStringList encontrados;
+    encontrados.reserve(qsizetype(linhas.size()));
+    for (const LinhaCheque& l : linhas) {
+        const VereditoLinha veredito = consultas.verificar(l.linha, l.numero);
+        if (veredito.tipo != VereditoLinha::Encontrado)
+            throw ErroImportacao(mensagemDoVeredito(veredito, l.numero, conta));
+        encontrados << veredito.item;
+    }
+    const QVector<qint64> ids = Sequencia(SQ_CUSTODIA_RETORNO_ITEM).proximos(int(encontrados.size()));
     Field& idRetornoItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_RETORNO_ITEM"));
     Field& idRetorno = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO"));
     Field& idItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
     const QVariant retorno = cabecalho.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).value();
-
-    LinhaRetorno linha;
-    while (proximoCheque(arquivo, linha)) {
-        const int numero = arquivo.linha();
-        const VereditoLinha veredito = consultas.verificar(linha, numero);
-        if (veredito.tipo != VereditoLinha::Encontrado)
-            throw ErroImportacao(mensagemDoVeredito(veredito, numero, conta));
+    for (qsizetype i = 0; i < encontrados.size(); ++i) {
         itens.append();
-        idRetornoItem.setAsFloat(sequencia.proximo());
+        idRetornoItem.setAsInteger(ids[i]);
         idRetorno.setValue(retorno);
-        idItem.setAsString(veredito.item);
+        idItem.setAsString(encontrados[i]);
         itens.post();
     }
     if (arquivo.mudou())
@@ -80,18 +85,19 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
     Dataset& itens = tela.Q_RetornoCustodia();
     const ContaRetorno conta = contaDoCabecalho(cabecalho);
     std::unique_ptr<ArquivoRetorno> aberto;
+    std::vector<LinhaCheque> linhas;
 
     auto recusar = [&](const QString& mensagem, MsgType tipo) {
         messageDlg(mensagem, tipo, mbOK);
         cabecalho.edit();
         abortSilently();
     };
-    // The first reading refuses the file as a whole before any line is
-    // acted on: not a regular readable file, another account, a line too
-    // long or cut, no trailer, or the same file imported before.
+    // The one reading refuses the file as a whole before any line is acted
+    // on: not a regular readable file, another account, a line too long or
+    // cut, no trailer, or the same file imported before.
     try {
         aberto = std::make_unique<ArquivoRetorno>(cabecalho.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
-        const QByteArray impressao = verificarArquivo(*aberto, conta);
+        const QByteArray impressao = verificarArquivo(*aberto, conta, &linhas);
         if (const auto anterior = ConsultasRetorno(DATA_BASE, conta.sequencial).retornoDoArquivo(impressao))
             throw RecusaRetorno(
                 QCoreApplication::translate("zelta::fin::RetornoCustodia", "Este arquivo de retorno já foi importado: %1.").arg(descreverRetorno(*anterior)));
@@ -105,7 +111,7 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
 
     ControlesDesligados semAvisos(itens);
     try {
-        importar(*aberto, conta, cabecalho, itens);
+        importar(*aberto, linhas, conta, cabecalho, itens);
     } catch (const ErroImportacao& e) {
         messageDlg(mensagemDeRecusa(e.text()), MsgType::Error, mbOK);
         itens.cancelUpdates();

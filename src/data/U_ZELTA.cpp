@@ -1,5 +1,7 @@
 #include "data/U_ZELTA.h"
 
+#include <algorithm>
+
 #include "data/U_Datamodule_Library.h"
 #include "platform/ClerkText.h"
 #include "platform/Errors.h"
@@ -7,6 +9,8 @@
 #include "platform/dataset/Dataset.h"
 #include "platform/dataset/PreparedStatement.h"
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace zelta::fin {
 
@@ -97,6 +101,31 @@ double Sequencia::proximo()
             throw;
         throw Error(QCoreApplication::translate("zelta::fin::U_ZELTA", "Sequence ") + name_ + QCoreApplication::translate("zelta::fin::U_ZELTA", " não existe!"));
     }
+}
+
+QVector<qint64> Sequencia::proximos(int quantidade)
+{
+    QVector<qint64> valores;
+    if (quantidade <= 0)
+        return valores;
+    valores.reserve(quantidade);
+    try {
+        auto q = newQuery({dialect().nextValuesQuery()});
+        q->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(name_);
+        q->paramByName(QStringLiteral("COUNT")).setAsInteger(quantidade);
+        q->open();
+        for (q->first(); !q->eof(); q->next())
+            valores << q->field(0).asInteger();
+        if (valores.size() != quantidade)
+            throw Error(QString());
+    } catch (const std::exception& e) {
+        if (isDatabaseFailure(errorText(e)))
+            throw;
+        throw Error(QStringLiteral("Sequence ") + name_ + QStringLiteral(" não existe!"));
+    }
+    // Smallest first: the lines of a file take them in their order.
+    std::sort(valores.begin(), valores.end());
+    return valores;
 }
 
 double ProximoSequencial(const QString& sequence)

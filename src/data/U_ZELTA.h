@@ -39,6 +39,8 @@ public:
     explicit Sequencia(const QString& sequence);
     ~Sequencia();
     double proximo();
+    // The next quantidade values in one statement, smallest first.
+    QVector<qint64> proximos(int quantidade);
 
 private:
     QString name_;

@@ -146,13 +146,6 @@ private Q_SLOTS:
         QString texto = QStringLiteral("0182371234200000012345680001017");
         texto = texto.leftJustified(50, QLatin1Char('0')) + QStringLiteral("5");
         QCOMPARE(custodia_bradesco::codigoBarraDoRetorno(texto), QStringLiteral("237123420180001015800001234567"));
-        // The statement that finds the item does the same rearrangement.
-        const QStringList linhas = custodia_bradesco::sqlItemPorLinhaDeCodigo();
-        const QString sql = linhas.join(QLatin1Char('\n'));
-        for (const auto& p : custodia_bradesco::RETORNO_CODIGO_BARRA)
-            QVERIFY(sql.contains(QStringLiteral("SUBSTR(:CODIGO_BARRA_TXT,%1,%2)").arg(p.inicio).arg(p.largura)));
-        for (const QString& l : linhas)
-            QCOMPARE(l.size(), 89);
     }
 
     void outputFileName_data()

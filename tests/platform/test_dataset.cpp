@@ -9,6 +9,7 @@
 #include "platform/dataset/SqlParams.h"
 #include "server/Installation.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QtTest>
@@ -279,6 +280,99 @@ private Q_SLOTS:
         q->applyUpdates();
         q->commitUpdates();
         QCOMPARE(count(QStringLiteral("ID IN (5, 6)")), 2);
+    }
+
+    // Rows inserted together travel in blocks of rows per statement: every
+    // value arrives, and a refused row in a later block leaves nothing.
+    void manyInsertsGoInBlocksAndAllOrNothing()
+    {
+        for (const bool recusado : {false, true}) {
+            UpdateSql upd;
+            auto q = cachedItems(upd);
+            q->open();
+            const int n = 2503; // two full blocks and a part of one
+            for (int i = 0; i < n; ++i) {
+                q->append();
+                q->fieldByName(QStringLiteral("ID")).setAsInteger(100 + i);
+                q->fieldByName(QStringLiteral("NOME")).setAsString(recusado && i == 2200 ? QStringLiteral("GAMA")
+                                                                                          : QStringLiteral("N%1").arg(i));
+                if (i % 2)
+                    q->fieldByName(QStringLiteral("VALOR")).setAsFloat(i + 0.25);
+                if (i % 3 == 0)
+                    q->fieldByName(QStringLiteral("DATA")).setAsDateTime(QDateTime(QDate(2024, 1, 1).addDays(i), QTime(13, 5)));
+                q->post();
+            }
+            if (recusado) {
+                QVERIFY_THROWS_EXCEPTION(DatabaseError, q->applyUpdates());
+                QCOMPARE(count(), 3);
+                QVERIFY(q->updatesPending());
+                continue;
+            }
+            q->applyUpdates();
+            q->commitUpdates();
+            QCOMPARE(count(), 3 + n);
+            auto lidos = query(QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM zelta_fin.T_ITEM WHERE ID >= 100 ORDER BY ID"));
+            lidos->open();
+            int i = 0;
+            for (lidos->first(); !lidos->eof(); lidos->next(), ++i) {
+                QCOMPARE(lidos->field(0).asInteger(), 100 + i);
+                QCOMPARE(lidos->field(1).asString(), QStringLiteral("N%1").arg(i));
+                QCOMPARE(lidos->field(2).isNull(), i % 2 == 0);
+                if (i % 2)
+                    QCOMPARE(lidos->field(2).asFloat(), i + 0.25);
+                QCOMPARE(lidos->field(3).asDateTime().date(), i % 3 == 0 ? QDate(2024, 1, 1).addDays(i) : QDate());
+            }
+            QCOMPARE(i, n);
+            inst->exec(QStringLiteral("DELETE FROM zelta_fin.T_ITEM WHERE ID >= 100"));
+        }
+    }
+
+    // A list bound as one parameter: the rows whose key or text is in it,
+    // whatever the text holds.
+    void inListFindsTheRowsOfTheList()
+    {
+        inst->exec(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME) VALUES (4, 'D''ÁGUA \"X\"')"));
+        const SqlDialect& dialect = db->dialect();
+        auto porId = query(QStringLiteral("SELECT ID FROM zelta_fin.T_ITEM WHERE ")
+                           + dialect.inList(QStringLiteral("ID"), QStringLiteral("IDS"), QStringLiteral("BIGINT"))
+                           + QStringLiteral(" ORDER BY ID"));
+        porId->paramByName(QStringLiteral("IDS")).setAsString(SqlDialect::listParameter({"3", "1", "99", "3"}));
+        porId->open();
+        QList<qint64> ids;
+        for (porId->first(); !porId->eof(); porId->next())
+            ids << porId->field(0).asInteger();
+        QCOMPARE(ids, (QList<qint64>{1, 3}));
+        auto porNome = query(QStringLiteral("SELECT ID FROM zelta_fin.T_ITEM WHERE ")
+                             + dialect.inList(QStringLiteral("NOME"), QStringLiteral("NOMES"), QStringLiteral("TEXT"))
+                             + QStringLiteral(" ORDER BY ID"));
+        porNome->paramByName(QStringLiteral("NOMES"))
+            .setAsString(SqlDialect::listParameter({QStringLiteral("D'ÁGUA \"X\""), QStringLiteral("BETA"), QStringLiteral("beta")}));
+        porNome->open();
+        ids.clear();
+        for (porNome->first(); !porNome->eof(); porNome->next())
+            ids << porNome->field(0).asInteger();
+        QCOMPARE(ids, (QList<qint64>{2, 4}));
+    }
+
+    // A block of sequence values in one statement: distinct, and the
+    // sequence goes on after them.
+    void nextValuesTakeABlockOfTheSequence()
+    {
+        auto bloco = query(db->dialect().nextValuesQuery());
+        bloco->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(QStringLiteral("zelta_fin.sq_custodia_retorno_item"));
+        bloco->paramByName(QStringLiteral("COUNT")).setAsInteger(250);
+        bloco->open();
+        QSet<qint64> valores;
+        qint64 maior = 0;
+        for (bloco->first(); !bloco->eof(); bloco->next()) {
+            valores.insert(bloco->field(0).asInteger());
+            maior = qMax(maior, bloco->field(0).asInteger());
+        }
+        QCOMPARE(valores.size(), 250);
+        auto proximo = query(db->dialect().nextValueQuery());
+        proximo->paramByName(QStringLiteral("SEQUENCE_NAME")).setAsString(QStringLiteral("zelta_fin.sq_custodia_retorno_item"));
+        proximo->open();
+        QVERIFY(proximo->field(0).asInteger() > maior);
     }
 
     void applyInsideACallersTransactionRollsBackWithIt()

@@ -212,11 +212,11 @@ qint64 TF_RetornoCustodiaChequeDetalhe::processarArquivo()
     }
     mainTable_->commitUpdates();
     itens_->commitUpdates();
-    // Shows the saved return with what each item is.
+    // Shows the saved return; the items stay as stored (the screen shows
+    // what each one is through mostrarRetorno, not by reading them again).
     mainTable_->close();
     mainTable_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO")).setAsInteger(id);
     mainTable_->open();
-    abrirItens(id);
     return id;
 }
 

@@ -231,20 +231,7 @@ TipoLinha classificarLinha(QByteArrayView bytes, int numero, LinhaRetorno* linha
     return tipo;
 }
 
-bool proximoCheque(ArquivoRetorno& arquivo, LinhaRetorno& linha)
-{
-    QByteArrayView bytes;
-    if (arquivo.linha() == 0 && !arquivo.lerLinha(bytes)) // the header, checked in the first reading
-        return false;
-    while (arquivo.lerLinha(bytes)) {
-        const TipoLinha tipo = classificarLinha(bytes, arquivo.linha(), &linha);
-        if (tipo != TipoLinha::Ignorada && tipo != TipoLinha::Final)
-            return true;
-    }
-    return false;
-}
-
-QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta)
+QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta, std::vector<LinhaCheque>* cheques)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     arquivo.voltarAoInicio(&hash);
@@ -257,7 +244,13 @@ QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta)
     bool final = false;
     while (arquivo.lerLinha(linha)) {
         crSozinho = crSozinho || linha.contains('\r');
-        final = classificarLinha(linha, arquivo.linha()) == TipoLinha::Final || final;
+        LinhaCheque cheque;
+        const TipoLinha tipo = classificarLinha(linha, arquivo.linha(), cheques ? &cheque.linha : nullptr);
+        final = tipo == TipoLinha::Final || final;
+        if (cheques && (tipo == TipoLinha::PorItem || tipo == TipoLinha::PorLinhaDeCodigo)) {
+            cheque.numero = arquivo.linha();
+            cheques->push_back(std::move(cheque));
+        }
     }
     if (!final && crSozinho)
         throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "As linhas do arquivo de retorno terminam só com CR, que não é reconhecido como fim "

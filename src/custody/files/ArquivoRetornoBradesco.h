@@ -1,10 +1,10 @@
 #pragma once
 // Bradesco's cheque custody return file as the import and its preview read
 // it: the file opened and checked, its lines read in constant memory, the
-// header checked against the account, every further line classified, and a
-// first reading of the whole file that refuses it before any line is acted
-// on (a line too long, a line cut inside the item identifier, no trailer)
-// and takes the fingerprint of its content.
+// header checked against the account, every further line classified, and one
+// reading of the whole file that refuses it before any line is acted on (a
+// line too long, a line cut inside the item identifier, no trailer), takes
+// the fingerprint of its content and keeps its cheque lines.
 //
 // The import (the plug-in) and the preview (the host) both read the file
 // through this unit, so the preview sees exactly what the import would.
@@ -116,18 +116,20 @@ struct LinhaRetorno {
 // number.
 TipoLinha classificarLinha(QByteArrayView bytes, int numero, LinhaRetorno* linha = nullptr);
 
-// The second reading, as the import and its preview both do it: skips the
-// header, then gives the cheque lines one by one (the ignored lines and the
-// trailer passed over), with their numbers in arquivo.linha(). False at the
-// end of the file.
-bool proximoCheque(ArquivoRetorno& arquivo, LinhaRetorno& linha);
+// A cheque line of the file with its number (the header is line 1).
+struct LinhaCheque {
+    int numero = 0;
+    LinhaRetorno linha;
+};
 
 // The first reading of the whole file: the header checked, every line
 // classified, the trailer found; returns the fingerprint of the content (the
 // SHA-256 of its bytes, in hexadecimal) and leaves the file at its start.
-// Throws RecusaCabecalho, RecusaRetorno (among them "O arquivo de retorno
-// não tem o registro final: pode estar incompleto.", or that its lines end in
-// CR alone when they do) or Error.
-QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta);
+// When cheques is given, the cheque lines are kept there in their order, so
+// that the file need not be read again. Throws RecusaCabecalho, RecusaRetorno
+// (among them "O arquivo de retorno não tem o registro final: pode estar
+// incompleto.", or that its lines end in CR alone when they do) or Error.
+QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta,
+                            std::vector<LinhaCheque>* cheques = nullptr);
 
 } // namespace zelta::fin::custodia_bradesco

@@ -2,7 +2,6 @@
 
 #include "platform/ui/Format.h"
 
-#include <memory>
 #include <QCoreApplication>
 
 namespace zelta::fin::custodia_bradesco {
@@ -34,10 +33,10 @@ ConferenciaRetorno conferirRetorno(const QString& databaseName, const ContaRetor
     ConferenciaRetorno c;
     c.arquivo = caminho;
     ConsultasRetorno consultas(databaseName, conta.sequencial);
-    std::unique_ptr<ArquivoRetorno> aberto;
+    std::vector<LinhaCheque> linhas;
     try {
-        aberto = std::make_unique<ArquivoRetorno>(caminho);
-        const QByteArray impressao = verificarArquivo(*aberto, conta);
+        ArquivoRetorno arquivo(caminho);
+        const QByteArray impressao = verificarArquivo(arquivo, conta, &linhas);
         c.importadoAntes = consultas.retornoDoArquivo(impressao);
         if (c.importadoAntes)
             throw RecusaRetorno(QCoreApplication::translate("zelta::fin::ArquivoRetorno", "Este arquivo de retorno já foi importado: %1.")
@@ -47,13 +46,12 @@ ConferenciaRetorno conferirRetorno(const QString& databaseName, const ContaRetor
         return c;
     }
 
-    ArquivoRetorno& arquivo = *aberto;
-    LinhaRetorno linha;
-    while (proximoCheque(arquivo, linha)) {
-        const int numero = arquivo.linha();
+    consultas.preparar(linhas);
+    for (const LinhaCheque& cheque : linhas) {
+        const int numero = cheque.numero;
         LinhaConferida l;
         l.linha = numero;
-        l.veredito = consultas.verificar(linha, numero);
+        l.veredito = consultas.verificar(cheque.linha, numero);
         l.mensagem = mensagemDoVeredito(l.veredito, numero, conta);
         switch (l.veredito.tipo) {
         case VereditoLinha::JaImportado:

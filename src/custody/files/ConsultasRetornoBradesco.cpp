@@ -4,9 +4,10 @@
 
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
-#include "platform/dataset/PreparedStatement.h"
 #include "platform/ui/Format.h"
 #include <QCoreApplication>
+
+#include <QSet>
 
 namespace zelta::fin::custodia_bradesco {
 
@@ -103,39 +104,100 @@ void ConsultasRetorno::abrir(Dataset& q, const QString& param, const QVariant& v
     q.open();
 }
 
-PreparedStatement& ConsultasRetorno::porLinha(std::unique_ptr<PreparedStatement>& q, const QStringList& sql)
+void ConsultasRetorno::carregarCodigos(const QStringList& codigos)
 {
-    if (!q)
-        q = std::make_unique<PreparedStatement>(Database::byName(databaseName_), sql);
-    return *q;
+    if (codigos.isEmpty())
+        return;
+    // Every cheque of each code line, with the last custody item of the
+    // cheque.
+    Dataset& q = consulta(codigos_, {
+        QStringLiteral("SELECT CP.CODIGO_BARRA,"),
+        QStringLiteral("       (SELECT MAX(I.ID_CUSTODIA_CHEQUE_ITEM) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I"),
+        QStringLiteral("         WHERE I.SEQUENCIAL_CHEQUE_PRE = CP.SEQUENCIAL_CHEQUE_PRE) ID_CUSTODIA_CHEQUE_ITEM"),
+        QStringLiteral("  FROM ZELTA_FIN.CHEQUE_PRE CP"),
+        QStringLiteral(" WHERE ")
+            + Database::byName(databaseName_).dialect().inList(QStringLiteral("CP.CODIGO_BARRA"), QStringLiteral("CODIGOS"),
+                                                               QStringLiteral("TEXT")),
+    });
+    for (const QString& c : codigos)
+        codigosConhecidos_.insert(c, {});
+    abrir(q, QStringLiteral("CODIGOS"), SqlDialect::listParameter(codigos));
+    for (q.first(); !q.eof(); q.next()) {
+        CodigoConhecido& c = codigosConhecidos_[q.field(0).asString()];
+        ++c.cheques;
+        const QVariant item = q.field(1).value();
+        c.item = item.isNull() ? QString() : QString::number(inteiro(item));
+    }
+    q.close();
 }
 
-bool ConsultasRetorno::executar(PreparedStatement& q, const QString& param, const QVariant& valor)
+void ConsultasRetorno::carregarItens(const QStringList& itens)
 {
-    q.setValue(param, valor);
-    return q.run();
+    if (itens.isEmpty())
+        return;
+    // Each item with the account of its batch and how many return items
+    // answered it.
+    Dataset& q = consulta(itens_, {
+        QStringLiteral("SELECT I.ID_CUSTODIA_CHEQUE_ITEM, CH.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
+        QStringLiteral("         WHERE RI.ID_CUSTODIA_CHEQUE_ITEM = I.ID_CUSTODIA_CHEQUE_ITEM) QUANTIDADE"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE CH ON CH.ID_CUSTODIA_CHEQUE = I.ID_CUSTODIA_CHEQUE"),
+        QStringLiteral(" WHERE ")
+            + Database::byName(databaseName_).dialect().inList(QStringLiteral("I.ID_CUSTODIA_CHEQUE_ITEM"), QStringLiteral("ITENS"),
+                                                               QStringLiteral("BIGINT")),
+    });
+    for (const QString& i : itens)
+        itensConhecidos_.insert(i, std::nullopt);
+    abrir(q, QStringLiteral("ITENS"), SqlDialect::listParameter(itens));
+    for (q.first(); !q.eof(); q.next())
+        itensConhecidos_.insert(QString::number(inteiro(q.field(0).value())),
+                                ItemConhecido{q.field(1).value(), inteiro(q.field(2).value())});
+    q.close();
+}
+
+void ConsultasRetorno::preparar(const std::vector<LinhaCheque>& linhas)
+{
+    QStringList codigos, itens;
+    QSet<QString> pedidos;
+    for (const LinhaCheque& l : linhas) {
+        if (l.linha.tipo != TipoLinha::PorLinhaDeCodigo || l.linha.texto.contains(QChar(0)))
+            continue;
+        const QString codigo = codigoBarraDoRetorno(l.linha.texto);
+        if (!codigosConhecidos_.contains(codigo) && !pedidos.contains(codigo)) {
+            pedidos.insert(codigo);
+            codigos << codigo;
+        }
+    }
+    carregarCodigos(codigos);
+    pedidos.clear();
+    auto pedirItem = [&](const QString& item) {
+        if (!item.isEmpty() && !itensConhecidos_.contains(item) && !pedidos.contains(item)) {
+            pedidos.insert(item);
+            itens << item;
+        }
+    };
+    for (const LinhaCheque& l : linhas) {
+        if (l.linha.tipo == TipoLinha::PorItem && soDigitos(l.linha.item)) {
+            pedirItem(l.linha.item);
+        } else if (l.linha.tipo == TipoLinha::PorLinhaDeCodigo && !l.linha.texto.contains(QChar(0))) {
+            const CodigoConhecido c = codigosConhecidos_.value(codigoBarraDoRetorno(l.linha.texto));
+            if (c.cheques == 1)
+                pedirItem(c.item);
+        }
+    }
+    carregarItens(itens);
 }
 
 VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
 {
     VereditoLinha v;
-    // The item by its identifier, with the account of its batch.
-    PreparedStatement& porId = porLinha(itemPorId_, {QStringLiteral(
-        "SELECT /*PRG #8804*/       I.ID_CUSTODIA_CHEQUE_ITEM, CH.SEQUENCIAL_CONTA_CORRENTE  FROM "
-        "ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE CH ON CH.ID_CUSTODIA_CHEQUE = "
-        "I.ID_CUSTODIA_CHEQUE WHERE I.ID_CUSTODIA_CHEQUE_ITEM = :ID")});
-    bool achou = false;
     if (linha.tipo == TipoLinha::PorItem) {
         v.item = linha.item;
         if (!soDigitos(v.item)) {
             v.tipo = VereditoLinha::IdentificadorInvalido;
             return v;
         }
-        if (!executar(porId, QStringLiteral("ID"), v.item)) {
-            v.tipo = VereditoLinha::ItemNaoEncontrado;
-            return v;
-        }
-        achou = true;
     } else {
         // A NUL is in no code line, and a server may refuse it in a text.
         if (linha.texto.contains(QChar(0))) {
@@ -143,47 +205,46 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
             v.texto = linha.texto;
             return v;
         }
-        // A code line shared by two cheques does not name one cheque; asked
-        // first, as the item's statement expects one cheque (a server
-        // refuses a subquery of two rows).
+        // A code line shared by two cheques does not name one cheque.
         v.codigoBarra = codigoBarraDoRetorno(linha.texto);
-        PreparedStatement& cheques = porLinha(chequesDaLinhaDeCodigo_, {QStringLiteral(
-            "SELECT /*PRG #8804*/ COUNT(1) QUANTIDADE FROM ZELTA_FIN.CHEQUE_PRE CP WHERE CP.CODIGO_BARRA = :CODIGO_BARRA")});
-        executar(cheques, QStringLiteral("CODIGO_BARRA"), v.codigoBarra);
-        if (inteiro(cheques.value(0)) > 1) {
+        if (!codigosConhecidos_.contains(v.codigoBarra))
+            carregarCodigos({v.codigoBarra});
+        const CodigoConhecido codigo = codigosConhecidos_.value(v.codigoBarra);
+        if (codigo.cheques > 1) {
             v.tipo = VereditoLinha::VariosCheques;
             return v;
         }
-        PreparedStatement& porCodigo = porLinha(itemPorLinhaDeCodigo_, sqlItemPorLinhaDeCodigo());
-        if (!executar(porCodigo, QStringLiteral("CODIGO_BARRA_TXT"), linha.texto) || porCodigo.value(0).isNull()) {
+        if (codigo.cheques == 0 || codigo.item.isEmpty()) {
             v.tipo = VereditoLinha::ChequeNaoEncontrado;
             v.texto = linha.texto;
             v.codigoBarra.clear();
             return v;
         }
-        const QVariant encontrado = porCodigo.value(0);
-        v.item = QString::number(inteiro(encontrado));
-        achou = executar(porId, QStringLiteral("ID"), v.item);
+        v.item = codigo.item;
     }
-    if (!achou || porId.value(1).isNull() || inteiro(porId.value(1)) != sequencialConta_) {
+    if (!itensConhecidos_.contains(v.item))
+        carregarItens({v.item});
+    const std::optional<ItemConhecido> item = itensConhecidos_.value(v.item);
+    if (!item) {
+        // By its identifier: there is no such item; by its code line: the
+        // item went meanwhile, so it is of no batch of this account.
+        v.tipo = linha.tipo == TipoLinha::PorItem ? VereditoLinha::ItemNaoEncontrado : VereditoLinha::OutraConta;
+        return v;
+    }
+    if (item->conta.isNull() || inteiro(item->conta) != sequencialConta_) {
         v.tipo = VereditoLinha::OutraConta;
         return v;
     }
-
-    PreparedStatement& duplicados = porLinha(duplicados_, {QStringLiteral(
-        "SELECT /*PRG #8804*/       COUNT(1) QUANTIDADE  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM "
-        "WHERE ID_CUSTODIA_CHEQUE_ITEM = :ID")});
-    executar(duplicados, QStringLiteral("ID"), v.item);
-    if (inteiro(duplicados.value(0)) != 0) {
+    if (item->retornos != 0) {
         v.tipo = VereditoLinha::JaImportado;
         return v;
     }
-    const qint64 item = v.item.toLongLong();
-    if (const auto anterior = linhasDoArquivo_.constFind(item); anterior != linhasDoArquivo_.cend()) {
+    const qint64 id = v.item.toLongLong();
+    if (const auto anterior = linhasDoArquivo_.constFind(id); anterior != linhasDoArquivo_.cend()) {
         v.tipo = VereditoLinha::RepetidoNoArquivo;
         v.primeiraLinha = anterior.value();
     } else {
-        linhasDoArquivo_.insert(item, numero);
+        linhasDoArquivo_.insert(id, numero);
     }
     return v;
 }
@@ -222,35 +283,6 @@ ChequeDoItem ConsultasRetorno::chequeDoItem(const QString& item)
     if (q.isEmpty())
         return {};
     return {q.field(0).asString(), q.field(1).asString(), q.field(2).asString(), q.field(3).value()};
-}
-
-QStringList sqlItemPorLinhaDeCodigo()
-{
-    // Each line is 89 characters wide; the line breaks end the comments.
-    static const char* const linhas[] = {
-        "SELECT /*PRG #8804*/",
-        "       MAX(I.ID_CUSTODIA_CHEQUE_ITEM) ID_CUSTODIA_CHEQUE_ITEM",
-        "  FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM I",
-        " WHERE I.SEQUENCIAL_CHEQUE_PRE =",
-        "      (SELECT CP.SEQUENCIAL_CHEQUE_PRE",
-        "        FROM ZELTA_FIN.CHEQUE_PRE CP",
-        "       WHERE CP.CODIGO_BARRA =",
-        "            (SELECT SUBSTR(:CODIGO_BARRA_TXT,4,3)   || -- 004 03 Número do Banco",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,7,4)   || -- 007 04 Número da Agência",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,11,1)  || -- 011 01 C2",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,1,3)   || -- 001 03 Comp. de Origem",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,25,6)  || -- 025 06 Número do cheque",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,51,1)  || -- 051 01 Tipo do Cheque",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,24,1)  || -- 024 01 C1",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,14,10) || -- 012 12 Número da Conta Corrente",
-        "                    SUBSTR(:CODIGO_BARRA_TXT,31,1)     -- 031 01 C3",
-        "                    CODIGO_BARRA_CHEQUE",
-        "               FROM DUAL))",
-    };
-    QStringList sql;
-    for (const char* l : linhas)
-        sql << QString::fromUtf8(l).leftJustified(89);
-    return sql;
 }
 
 } // namespace zelta::fin::custodia_bradesco

@@ -73,9 +73,14 @@ public:
     ConsultasRetorno(const QString& databaseName, qint64 sequencialConta);
     ~ConsultasRetorno();
 
+    // Asks the database at once what it says of all these lines (a few
+    // statements for the whole file, whatever its size); verificar then
+    // answers them without asking again.
+    void preparar(const std::vector<LinhaCheque>& linhas);
     // The verdict of a detail line (PorItem or PorLinhaDeCodigo); the lines
     // of one file are asked in their order, so that a repeated item is told
-    // by the line that answered it first.
+    // by the line that answered it first. A line not prepared is asked on
+    // its own.
     VereditoLinha verificar(const LinhaRetorno& linha, int numero);
 
     // The return that stored a file of this fingerprint, if any.
@@ -85,22 +90,29 @@ public:
     ChequeDoItem chequeDoItem(const QString& item);
 
 private:
+    // What the database holds of a custody item.
+    struct ItemConhecido {
+        QVariant conta;       // SEQUENCIAL_CONTA_CORRENTE of its batch
+        qint64 retornos = 0;  // return items that answered it
+    };
+    // The cheques of a code line: how many, and the last custody item of
+    // the cheque when there is one.
+    struct CodigoConhecido {
+        int cheques = 0;
+        QString item;
+    };
+
     Dataset& consulta(std::unique_ptr<Dataset>& q, const QStringList& sql);
     static void abrir(Dataset& q, const QString& param, const QVariant& valor);
-    // The statements asked for every line, prepared once for the file.
-    PreparedStatement& porLinha(std::unique_ptr<PreparedStatement>& q, const QStringList& sql);
-    static bool executar(PreparedStatement& q, const QString& param, const QVariant& valor);
+    void carregarCodigos(const QStringList& codigos);
+    void carregarItens(const QStringList& itens);
 
     QString databaseName_;
     qint64 sequencialConta_;
-    std::unique_ptr<PreparedStatement> itemPorId_, itemPorLinhaDeCodigo_, chequesDaLinhaDeCodigo_, duplicados_;
-    std::unique_ptr<Dataset> retornoDoArquivo_, retornoDoItem_, chequeDoItem_;
+    std::unique_ptr<Dataset> retornoDoArquivo_, retornoDoItem_, chequeDoItem_, codigos_, itens_;
+    QHash<QString, std::optional<ItemConhecido>> itensConhecidos_; // by identifier; none: no such item
+    QHash<QString, CodigoConhecido> codigosConhecidos_;            // by stored code line
     QHash<qint64, int> linhasDoArquivo_; // item -> the line that answered it
 };
-
-// The statement that finds a custody item by the code line fields of a
-// return line (bound as CODIGO_BARRA_TXT). Its lines end in SQL line
-// comments, so they travel as separate lines.
-QStringList sqlItemPorLinhaDeCodigo();
 
 } // namespace zelta::fin::custodia_bradesco

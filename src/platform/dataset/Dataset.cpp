@@ -5,6 +5,7 @@
 #include "platform/dataset/SqlParams.h"
 #include "platform/ui/Format.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -818,12 +819,26 @@ void Dataset::applyUpdates()
         } batch(updateObject_);
         for (const DeletedRow& d : deleted_)
             applyRow(UpdateKind::Delete, d.row);
+        // Rows inserted one after another go together, in blocks of rows
+        // per statement.
+        std::vector<const QVector<QVariant>*> inserted;
+        auto insertPending = [&] {
+            if (inserted.empty())
+                return;
+            if (!updateObject_)
+                throw Error(QStringLiteral("O conjunto de dados não tem comandos de atualização."));
+            updateObject_->applyInserts(*this, inserted);
+            inserted.clear();
+        };
         for (const Row& r : rows_) {
-            if (r.status == UpdateStatus::Inserted)
-                applyRow(UpdateKind::Insert, r);
-            else if (r.status == UpdateStatus::Modified)
+            if (r.status == UpdateStatus::Inserted) {
+                inserted.push_back(&r.values);
+            } else if (r.status == UpdateStatus::Modified) {
+                insertPending();
                 applyRow(UpdateKind::Modify, r);
+            }
         }
+        insertPending();
     } catch (...) {
         try {
             if (ownTransaction) {
@@ -998,6 +1013,78 @@ void UpdateSql::apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>
         throw DatabaseError(QCoreApplication::translate("zelta::Dataset", "O registro não foi encontrado no banco de dados: "
                                            "ele foi alterado ou excluído por outro usuário."),
                             lines.join(QLatin1Char('\n')));
+}
+
+// The insert statement as a head ("INSERT INTO T (A, B) VALUES ") and the
+// group of one row's values ("(:A, :B)") holding all its parameters; empty
+// when the statement has another form.
+static std::pair<QString, QString> splitInsert(const QString& text, int placeholders)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\s*INSERT\\s+INTO\\s[^;]*?\\sVALUES\\s*)(\\([^;]*\\))\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch() || !toPositional(m.captured(1)).names.isEmpty()
+        || toPositional(m.captured(2)).names.size() != placeholders)
+        return {};
+    return {m.captured(1), m.captured(2)};
+}
+
+void UpdateSql::applyInserts(Dataset& dataset, const std::vector<const QVector<QVariant>*>& rows)
+{
+    const QStringList& lines = sql(UpdateKind::Insert);
+    const QString text = lines.join(QLatin1Char('\n'));
+    const int perRow = int(toPositional(text).names.size());
+    const auto [head, group] = splitInsert(text, perRow);
+    if (rows.size() < 2 || head.isEmpty() || perRow == 0) {
+        for (const QVector<QVariant>* values : rows)
+            apply(dataset, UpdateKind::Insert, *values, {});
+        return;
+    }
+    // The fields of the parameters and the dates as apply binds them.
+    apply(dataset, UpdateKind::Insert, *rows.front(), {});
+    const QVector<int>& fieldOf = resolved_[int(UpdateKind::Insert)];
+    if (std::any_of(fieldOf.begin(), fieldOf.end(), [](int f) { return f < 0; })) {
+        for (size_t r = 1; r < rows.size(); ++r)
+            apply(dataset, UpdateKind::Insert, *rows[r], {});
+        return;
+    }
+    Database& db = dataset.database();
+    // Rows per statement: few round trips, within every server's limit on
+    // the parameters of one statement.
+    const int block = qMax(1, qMin(1000, 30000 / perRow));
+    std::unique_ptr<PreparedStatement> full, rest;
+    auto statementFor = [&](int count) -> PreparedStatement& {
+        std::unique_ptr<PreparedStatement>& s = count == block ? full : rest;
+        if (!s || s->placeholderCount() != count * perRow) {
+            QString sqlText = head;
+            sqlText.reserve(head.size() + count * (group.size() + 1));
+            for (int i = 0; i < count; ++i) {
+                if (i)
+                    sqlText += QLatin1Char(',');
+                sqlText += group;
+            }
+            s = std::make_unique<PreparedStatement>(db, QStringList{sqlText});
+        }
+        return *s;
+    };
+    for (size_t start = 1; start < rows.size(); start += size_t(block)) {
+        const int count = int(qMin(rows.size() - start, size_t(block)));
+        PreparedStatement& statement = statementFor(count);
+        for (int r = 0; r < count; ++r) {
+            const QVector<QVariant>& values = *rows[start + size_t(r)];
+            for (int i = 0; i < perRow; ++i) {
+                const int f = fieldOf[i];
+                QVariant v = values.value(f);
+                if (dataset.field(f).dateOnly() && v.metaType().id() == QMetaType::QDateTime)
+                    v = QVariant(v.toDateTime().date());
+                statement.setValueAt(r * perRow + i, v);
+            }
+        }
+        statement.run();
+        if (statement.rowsAffected() != count)
+            throw DatabaseError(QStringLiteral("Nem todos os registros foram gravados no banco de dados."), text);
+    }
 }
 
 void UpdateSql::endBatch()

@@ -303,6 +303,11 @@ public:
     void apply(Dataset& dataset, UpdateKind kind, const QVector<QVariant>& values,
                const QVector<QVariant>& original);
 
+    // Runs the insert statement for many rows: a statement of the form
+    // "INSERT INTO T (...) VALUES (...)" takes blocks of rows at a time
+    // ("VALUES (...), (...), ..."), any other form one row at a time.
+    void applyInserts(Dataset& dataset, const std::vector<const QVector<QVariant>*>& rows);
+
     // Between these, as a dataset applies its cached updates, each statement
     // is prepared once for all the rows; the end finalises them.
     void beginBatch() { batching_ = true; }

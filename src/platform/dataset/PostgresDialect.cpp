@@ -12,6 +12,14 @@ QString PostgresDialect::nextValueQuery() const
     return QStringLiteral("SELECT nextval(:SEQUENCE_NAME) SEQUENCIAL FROM dual");
 }
 
+QString PostgresDialect::inList(const QString& expression, const QString& parameter, const QString& type) const
+{
+    // An array compared with "= ANY" is looked up in the index value by
+    // value, where a joined list would be planned as a join of unknown size.
+    return QStringLiteral("%1 = ANY(CAST(ARRAY(SELECT json_array_elements_text(CAST(:%2 AS json))) AS %3[]))")
+        .arg(expression, parameter, type);
+}
+
 QString PostgresDialect::serverClock() const { return QStringLiteral("zelta.sysdate()"); }
 
 QString PostgresDialect::foldedText(const QString& expression) const

@@ -11,6 +11,7 @@ class PostgresDialect : public SqlDialect {
 public:
     QString name() const override { return QStringLiteral("postgresql"); }
     QString nextValueQuery() const override;
+    QString inList(const QString& expression, const QString& parameter, const QString& type) const override;
     QString serverClock() const override;
     QString routine(const QString& qualifiedName, const QString& arguments) const override;
     QString roleUsers(const QString& role) const override;

@@ -4,6 +4,8 @@
 #include "platform/dataset/PostgresDialect.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -25,6 +27,18 @@ QString SqlDialect::quoteLiteral(const QString& text)
 QString SqlDialect::nextValue(const QString& sequence) const
 {
     return QStringLiteral("nextval(") + quoteLiteral(sequence.trimmed().toLower()) + QLatin1Char(')');
+}
+
+QString SqlDialect::nextValuesQuery() const
+{
+    return QStringLiteral("WITH RECURSIVE N (I) AS (SELECT 1 FROM dual UNION ALL SELECT I + 1 FROM N WHERE I < :COUNT) "
+                          "SELECT nextval(:SEQUENCE_NAME) SEQUENCIAL FROM N");
+}
+
+QString SqlDialect::listParameter(const QStringList& values)
+{
+    // A JSON array of texts: both databases read it with their own functions.
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact));
 }
 
 QString SqlDialect::callProcedure(const QString& qualifiedName, const QString& arguments) const
@@ -55,6 +69,11 @@ QVariant SqlDialect::toDatabase(const QVariant& value) const { return value; }
 QString SqliteDialect::nextValueQuery() const
 {
     return QStringLiteral("SELECT nextval(:SEQUENCE_NAME) SEQUENCIAL FROM dual");
+}
+
+QString SqliteDialect::inList(const QString& expression, const QString& parameter, const QString& type) const
+{
+    return QStringLiteral("%1 IN (SELECT CAST(value AS %3) FROM json_each(:%2))").arg(expression, parameter, type);
 }
 
 QString SqliteDialect::serverClock() const { return QStringLiteral("zelta_sysdate()"); }

@@ -37,6 +37,17 @@ public:
     // Statement returning that value in a column named SEQUENCIAL; the
     // sequence name travels as the bound parameter :SEQUENCE_NAME.
     virtual QString nextValueQuery() const = 0;
+    // Statement returning :COUNT next values of one sequence, one a row in a
+    // column named SEQUENCIAL: a whole file's values in one round trip.
+    QString nextValuesQuery() const;
+
+    // Condition that an expression is one of a list of values bound as one
+    // parameter (a text made by listParameter), each read as the SQL type
+    // given (BIGINT, TEXT): look-ups of a whole file's keys become one
+    // statement, "WHERE " + inList("I.ID", "IDS", "BIGINT").
+    virtual QString inList(const QString& expression, const QString& parameter, const QString& type) const = 0;
+    // The value that binds a list for inList.
+    static QString listParameter(const QStringList& values);
 
     // Expression giving the server's clock (local time, to the second).
     virtual QString serverClock() const = 0;
@@ -98,6 +109,7 @@ class SqliteDialect : public SqlDialect {
 public:
     QString name() const override { return QStringLiteral("sqlite"); }
     QString nextValueQuery() const override;
+    QString inList(const QString& expression, const QString& parameter, const QString& type) const override;
     QString serverClock() const override;
     QString routine(const QString& qualifiedName, const QString& arguments) const override;
     QString roleUsers(const QString& role) const override;
