@@ -421,6 +421,10 @@
         <source>Fechar a tela</source>
         <translation>Close the window</translation>
     </message>
+    <message>
+        <source>O relatório foi salvo em &quot;%1&quot;.</source>
+        <translation>The report was saved to &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>zelta::SpeedButton</name>
@@ -1634,6 +1638,30 @@
     <message>
         <source>ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. </source>
         <translation>ATTENTION! The bank narrative must be of the statement-only type. Please check. </translation>
+    </message>
+    <message>
+        <source>Empresa %1 - %2</source>
+        <translation>Company %1 - %2</translation>
+    </message>
+    <message>
+        <source>Empresa atual</source>
+        <translation>Current company</translation>
+    </message>
+    <message>
+        <source>Empresa %1</source>
+        <translation>Company %1</translation>
+    </message>
+    <message>
+        <source>%1: informe a conta corrente ou o histórico bancário da conta default.</source>
+        <translation>%1: enter the current account or the bank narrative of the default account.</translation>
+    </message>
+    <message>
+        <source>%1 já tem uma conta default neste tipo de baixa: cada empresa tem uma só.</source>
+        <translation>%1 already has a default account in this write-off type: each company has only one.</translation>
+    </message>
+    <message>
+        <source>%1: a conta corrente %2 não está entre as contas permitidas deste tipo de baixa (Restrição de Contas Correntes, aba Banco).</source>
+        <translation>%1: current account %2 is not among the accounts allowed for this write-off type (current account restriction, Bank tab).</translation>
     </message>
 </context>
 <context>

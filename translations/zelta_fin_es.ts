@@ -421,6 +421,10 @@
         <source>Fechar a tela</source>
         <translation>Cerrar la pantalla</translation>
     </message>
+    <message>
+        <source>O relatório foi salvo em &quot;%1&quot;.</source>
+        <translation>El informe se guardó en &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>zelta::SpeedButton</name>
@@ -1634,6 +1638,30 @@
     <message>
         <source>ATENÇÃO! O Histórico Bancário deve ser do Tipo Demosntrativo. Por favor verifique. </source>
         <translation>¡ATENCIÓN! El concepto bancario debe ser de tipo demostrativo. Por favor verifique. </translation>
+    </message>
+    <message>
+        <source>Empresa %1 - %2</source>
+        <translation>Empresa %1 - %2</translation>
+    </message>
+    <message>
+        <source>Empresa atual</source>
+        <translation>Empresa actual</translation>
+    </message>
+    <message>
+        <source>Empresa %1</source>
+        <translation>Empresa %1</translation>
+    </message>
+    <message>
+        <source>%1: informe a conta corrente ou o histórico bancário da conta default.</source>
+        <translation>%1: indique la cuenta corriente o el concepto bancario de la cuenta predeterminada.</translation>
+    </message>
+    <message>
+        <source>%1 já tem uma conta default neste tipo de baixa: cada empresa tem uma só.</source>
+        <translation>%1 ya tiene una cuenta predeterminada en este tipo de baja: cada empresa tiene una sola.</translation>
+    </message>
+    <message>
+        <source>%1: a conta corrente %2 não está entre as contas permitidas deste tipo de baixa (Restrição de Contas Correntes, aba Banco).</source>
+        <translation>%1: la cuenta corriente %2 no está entre las cuentas permitidas de este tipo de baja (restricción de cuentas corrientes, pestaña Banco).</translation>
     </message>
 </context>
 <context>

@@ -1535,6 +1535,10 @@ Subcommands:
         <source>Listagem </source>
         <translation>Listing </translation>
     </message>
+    <message>
+        <source>Página </source>
+        <translation>Page </translation>
+    </message>
 </context>
 <context>
     <name>zelta::host::TF_ConferenciaRetorno</name>
@@ -1846,6 +1850,10 @@ Create it now?</translation>
     <message>
         <source>Remessa (*.REM *.rem *.txt);;Todos (*)</source>
         <translation>Remittance (*.REM *.rem *.txt);;All (*)</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não pode enviar lotes: seus direitos não permitem alterações.</source>
+        <translation>User %1 cannot send batches: their rights do not allow changes.</translation>
     </message>
 </context>
 <context>

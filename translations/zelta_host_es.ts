@@ -1535,6 +1535,10 @@ Subcomandos:
         <source>Listagem </source>
         <translation>Listado </translation>
     </message>
+    <message>
+        <source>Página </source>
+        <translation>Página </translation>
+    </message>
 </context>
 <context>
     <name>zelta::host::TF_ConferenciaRetorno</name>
@@ -1846,6 +1850,10 @@ Deseja criá-la agora?</source>
     <message>
         <source>Remessa (*.REM *.rem *.txt);;Todos (*)</source>
         <translation>Remesa (*.REM *.rem *.txt);;Todos (*)</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não pode enviar lotes: seus direitos não permitem alterações.</source>
+        <translation>El usuario %1 no puede enviar lotes: sus permisos no permiten modificaciones.</translation>
     </message>
 </context>
 <context>

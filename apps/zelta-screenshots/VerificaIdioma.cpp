@@ -207,7 +207,8 @@ QStringList textosVisiveis()
                 mais(p->toPlainText());
             } else if (auto* x = qobject_cast<QTextEdit*>(w)) {
                 mais(x->toPlainText());
-            } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            } else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(w)) {
+                // (A header reads the model of its view: its titles are read there.)
                 QAbstractItemModel* m = v->model();
                 if (!m)
                     continue;
