@@ -214,9 +214,17 @@ void lista(Tour& tour, QWidget* lista)
                   tour.shot(QStringLiteral("listagem_visualizacao"));
                   Tour::clickChild(p, QStringLiteral("B_Largura"));
                   tour.shot(QStringLiteral("listagem_visualizacao_largura"));
-                  tour.open(QStringLiteral("o diálogo Salvar"), fileDialog,
-                            [&] { Tour::clickChild(p, QStringLiteral("B_Salva")); },
-                            [&](QWidget* f) { fileDialogStep(tour, f, QStringLiteral("listagem_salvar_pdf"), pdf); });
+                  // Saved, the preview says where.
+                  tour.message(
+                      [&] {
+                          tour.open(QStringLiteral("o diálogo Salvar"), fileDialog,
+                                    [&] { Tour::clickChild(p, QStringLiteral("B_Salva")); },
+                                    [&](QWidget* f) { fileDialogStep(tour, f, QStringLiteral("listagem_salvar_pdf"), pdf); });
+                      },
+                      [&](QWidget* m) {
+                          tour.shot(QStringLiteral("listagem_salvo_em"));
+                          Tour::key(m, Qt::Key_Return);
+                      });
                   Tour::clickChild(p, QStringLiteral("B_Sair"));
               });
     if (QFile::exists(pdf))
@@ -228,7 +236,10 @@ void lista(Tour& tour, QWidget* lista)
                   tour.shot(QStringLiteral("filtro"));
                   auto* campos = f->findChild<QListWidget*>(QStringLiteral("ListFieldWhere"));
                   if (campos) {
-                      const auto itens = campos->findItems(QStringLiteral("DESCRICAO"), Qt::MatchExactly);
+                      // The list shows each field's title beside its name.
+                      auto itens = campos->findItems(QStringLiteral("DESCRICAO"), Qt::MatchExactly);
+                      if (itens.isEmpty())
+                          itens = campos->findItems(QStringLiteral("(DESCRICAO)"), Qt::MatchEndsWith);
                       if (!itens.isEmpty())
                           Tour::clickCell(campos, campos->row(itens.first()));
                   }
