@@ -1035,7 +1035,10 @@ void UpdateSql::applyInserts(Dataset& dataset, const std::vector<const QVector<Q
     const QStringList& lines = sql(UpdateKind::Insert);
     const QString text = lines.join(QLatin1Char('\n'));
     const int perRow = int(toPositional(text).names.size());
-    const auto [head, group] = splitInsert(text, perRow);
+    // Named copies, not a structured binding: the lambda below captures them.
+    const std::pair<QString, QString> parts = splitInsert(text, perRow);
+    const QString& head = parts.first;
+    const QString& group = parts.second;
     if (rows.size() < 2 || head.isEmpty() || perRow == 0) {
         for (const QVector<QVariant>* values : rows)
             apply(dataset, UpdateKind::Insert, *values, {});
