@@ -98,8 +98,7 @@ int remessaCommand(const QStringList& args)
     {
         TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
                                       chamada(&Plugin::exRemessaCustodia, session.plugin()));
-        tela.abrirLotes();
-        if (!tela.localizarLote(lote))
+        if (!tela.abrirLote(lote))
             throw Error(CommandLine::tr("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
         if (!soConferir)
             tela.acertarSobras(p.value(QStringLiteral("saida"))); // whatever this run goes on to do

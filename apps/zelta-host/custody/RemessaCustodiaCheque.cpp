@@ -36,25 +36,7 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
     setObjectName(QStringLiteral("F_RemessaCustodiaCheque"));
     mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
     mainTable_->setDatabaseName(hostBase.databaseName());
-    // With what a person reads of each batch: its account, how many cheques
-    // it holds and their sum in whole cents.
-    mainTable_->setSql({
-        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
-        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
-        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
-        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA_BANCARIA,"),
-        QStringLiteral("       (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
-        QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) QTDE_CHEQUES,"),
-        QStringLiteral("       (SELECT CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT)"),
-        QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
-        QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
-        QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) TOTAL_CENTAVOS"),
-        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
-        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
-        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-        QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC"),
-    });
+    mainTable_->setSql(sqlLotes(false));
     updMainTable_->setObjectName(QStringLiteral("Upd_MainTable"));
     updMainTable_->modifySql = {
         QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE"),
@@ -88,6 +70,35 @@ TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
 
 QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote() { return host::sqlChequesDoLote(); }
 
+QStringList TF_RemessaCustodiaCheque::sqlLotes(bool umLote)
+{
+    // With what a person reads of each batch: its account, how many cheques
+    // it holds and their sum in whole cents. One batch, as a command sends
+    // it, goes without the count and the sum (the file counts and sums its
+    // cheques itself): they read every cheque of the batch once more.
+    QStringList sql{
+        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
+        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
+        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA_BANCARIA"),
+    };
+    if (!umLote)
+        sql << QStringLiteral("     , (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
+            << QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) QTDE_CHEQUES,")
+            << QStringLiteral("       (SELECT CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT)")
+            << QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
+            << QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
+            << QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) TOTAL_CENTAVOS");
+    sql << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
+        << QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE")
+        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA")
+        << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    if (umLote)
+        sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
+    sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
+    return sql;
+}
+
 bool TF_RemessaCustodiaCheque::podeEnviar()
 {
     Dataset q;
@@ -102,9 +113,22 @@ void TF_RemessaCustodiaCheque::abrirLotes()
 {
     B_Gerar->setEnabled(podeEnviar());
     mainTable_->close();
+    mainTable_->setSql(sqlLotes(false));
     mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
     mainTable_->open();
     mostrarChequesDoLote();
+}
+
+bool TF_RemessaCustodiaCheque::abrirLote(qint64 idLote)
+{
+    B_Gerar->setEnabled(podeEnviar());
+    mainTable_->close();
+    mainTable_->setSql(sqlLotes(true));
+    mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+    mainTable_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(idLote);
+    mainTable_->open();
+    mostrarChequesDoLote();
+    return loteAtual() == idLote;
 }
 
 bool TF_RemessaCustodiaCheque::localizarLote(qint64 idLote)
@@ -290,6 +314,8 @@ void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
     chequesLote_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     chequesLote_->open();
     L_Cheques->setText(tr("Cheques do lote %1").arg(lote));
+    if (!mainTable_->findField(QStringLiteral("QTDE_CHEQUES")))
+        return; // one batch opened to be sent: its totals were not read
     const qint64 quantidade = mainTable_->fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
     L_TotalCheques->setText(
         tr("%1 %2    Total: R$ %3")

@@ -42,10 +42,17 @@ public:
     // The statement of the cheques of a batch (parameter ID_CUSTODIA_CHEQUE;
     // ConsultasCheque.h: sqlChequesDoLote).
     static QStringList sqlChequesDoLote();
+    // The statement of the company's batches (parameter CODIGO_EMPRESA), or
+    // of one of them (and ID_CUSTODIA_CHEQUE).
+    static QStringList sqlLotes(bool umLote);
 
     // Opens the batches of the company; "Gerar Remessa" is offered only to a
     // user whose rights allow changes.
     void abrirLotes();
+    // Opens only the batch idLote of the company, as its current row (what
+    // sending one batch needs: the other batches' totals are not read);
+    // false when the company has no such batch.
+    bool abrirLote(qint64 idLote);
     // Whether the session's user may change records, and so send a batch.
     bool podeEnviar();
     // Makes the batch the current row; false when the company has no such batch.
