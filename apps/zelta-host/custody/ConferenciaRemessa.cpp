@@ -256,15 +256,9 @@ void ConferenciaRemessa::conferirTotal(const QVariant& totalCentavos)
                            TextosConferenciaRemessa::tr("%1 não cabe nos %2 dígitos do campo do total").arg(reais(total)).arg(DIGITOS_VALOR)});
 }
 
-QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
+QStringList sqlLinhasEmOutrosLotes()
 {
-    ConferenciaRemessa conferencia;
-
-    // Code lines of this batch that another batch also holds, for a cheque
-    // the bank has not returned yet.
-    Dataset outros;
-    outros.setDatabaseName(databaseName);
-    outros.setSql({
+    return {
         QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM, OI.ID_CUSTODIA_CHEQUE OUTRO_LOTE, OL.SITUACAO"),
         QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
         QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
@@ -276,14 +270,12 @@ QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
         QStringLiteral("                    WHERE RI.ID_CUSTODIA_CHEQUE_ITEM = OI.ID_CUSTODIA_CHEQUE_ITEM)"),
         QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM, OI.ID_CUSTODIA_CHEQUE"),
-    });
-    outros.setUniDirectional(true);
-    outros.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
-    outros.open();
-    for (outros.first(); !outros.eof(); outros.next())
-        conferencia.emOutroLote(outros.field(0).asInteger(), outros.field(1).asInteger(), outros.field(2).asString());
-    outros.close();
+    };
+}
 
+QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
+{
+    ConferenciaDoLote conferencia(databaseName, lote);
     // The rows the remittance reads, read once from first to last.
     Dataset cheques;
     cheques.setDatabaseName(databaseName);
@@ -291,35 +283,61 @@ QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
     cheques.setUniDirectional(true);
     cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     cheques.open();
-    const Field& item = cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
-    const Field& codigoBarra = cheques.fieldByName(QStringLiteral("CODIGO_BARRA"));
-    const Field& valor = cheques.fieldByName(QStringLiteral("VALOR_CHEQUE"));
-    const Field& data = cheques.fieldByName(QStringLiteral("DATA"));
-    const Field& vencimento = cheques.fieldByName(QStringLiteral("VENCIMENTO"));
-    const Field& emitente = cheques.fieldByName(QStringLiteral("CODIGO_CLIENTE_EMITENTE"));
-    const Field& tipoPessoa = cheques.fieldByName(QStringLiteral("TIPO_PESSOA"));
-    const Field& cgc = cheques.fieldByName(QStringLiteral("CGC"));
-    const Field& valorTotal = cheques.fieldByName(QStringLiteral("VALOR_TOTAL"));
-    QVariant total;
-    bool algum = false;
-    for (cheques.first(); !cheques.eof(); cheques.next()) {
-        ChequeRemessa c;
-        c.item = item.asInteger();
-        c.codigoBarra = codigoBarra.asString();
-        c.valorCentavos = valor.value();
-        c.data = data.asDateTime().date();
-        c.vencimento = vencimento.asDateTime().date();
-        c.emitenteInformado = !emitente.isNull();
-        c.tipoPessoa = tipoPessoa.asString();
-        c.cgc = cgc.asString();
-        conferencia.conferir(c);
-        total = valorTotal.value();
-        algum = true;
-    }
+    for (cheques.first(); !cheques.eof(); cheques.next())
+        conferencia.conferirLinha(cheques);
     cheques.close();
-    if (algum)
-        conferencia.conferirTotal(total);
     return conferencia.problemas();
+}
+
+ConferenciaDoLote::ConferenciaDoLote(const QString& databaseName, qint64 lote)
+{
+    // Code lines of this batch that another batch also holds, for a cheque
+    // the bank has not returned yet.
+    Dataset outros;
+    outros.setDatabaseName(databaseName);
+    outros.setSql(sqlLinhasEmOutrosLotes());
+    outros.setUniDirectional(true);
+    outros.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+    outros.open();
+    for (outros.first(); !outros.eof(); outros.next())
+        conferencia_.emOutroLote(outros.field(0).asInteger(), outros.field(1).asInteger(), outros.field(2).asString());
+}
+
+void ConferenciaDoLote::conferirLinha(Dataset& cheques)
+{
+    if (cheques_ != &cheques) {
+        cheques_ = &cheques;
+        item_ = &cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
+        codigoBarra_ = &cheques.fieldByName(QStringLiteral("CODIGO_BARRA"));
+        valor_ = &cheques.fieldByName(QStringLiteral("VALOR_CHEQUE"));
+        data_ = &cheques.fieldByName(QStringLiteral("DATA"));
+        vencimento_ = &cheques.fieldByName(QStringLiteral("VENCIMENTO"));
+        emitente_ = &cheques.fieldByName(QStringLiteral("CODIGO_CLIENTE_EMITENTE"));
+        tipoPessoa_ = &cheques.fieldByName(QStringLiteral("TIPO_PESSOA"));
+        cgc_ = &cheques.fieldByName(QStringLiteral("CGC"));
+        valorTotal_ = &cheques.fieldByName(QStringLiteral("VALOR_TOTAL"));
+    }
+    ChequeRemessa c;
+    c.item = item_->asInteger();
+    c.codigoBarra = codigoBarra_->asString();
+    c.valorCentavos = valor_->value();
+    c.data = data_->asDateTime().date();
+    c.vencimento = vencimento_->asDateTime().date();
+    c.emitenteInformado = !emitente_->isNull();
+    c.tipoPessoa = tipoPessoa_->asString();
+    c.cgc = cgc_->asString();
+    conferencia_.conferir(c);
+    total_ = valorTotal_->value();
+    algum_ = true;
+}
+
+QList<ProblemaRemessa> ConferenciaDoLote::problemas()
+{
+    if (algum_) {
+        conferencia_.conferirTotal(total_);
+        algum_ = false;
+    }
+    return conferencia_.problemas();
 }
 
 } // namespace zelta::host

@@ -9,6 +9,11 @@
 #include <QString>
 #include <QVariant>
 
+namespace zelta {
+class Dataset;
+class Field;
+} // namespace zelta
+
 namespace zelta::host {
 
 struct ProblemaRemessa {
@@ -67,7 +72,42 @@ private:
     QList<ProblemaRemessa> problemas_;
 };
 
+// The code lines of a batch (:ID_CUSTODIA_CHEQUE) that another batch also
+// holds, for a cheque the bank has not returned yet: item, the other batch
+// and its situation, by item.
+QStringList sqlLinhasEmOutrosLotes();
+
 // Runs the checks on a batch through the database of that name.
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote);
+
+// The checks of one batch fed row by row by whoever reads its cheques, so
+// that a remittance checks the batch in the same reading that writes it. The
+// code lines in other batches are asked once, when it is made; each row of a
+// statement with the remittance's columns (ID_CUSTODIA_CHEQUE_ITEM,
+// CODIGO_BARRA, VALOR_CHEQUE, DATA, VENCIMENTO, CODIGO_CLIENTE_EMITENTE,
+// TIPO_PESSOA, CGC, VALOR_TOTAL) is checked as it comes, in the batch's order.
+class ConferenciaDoLote {
+public:
+    ConferenciaDoLote(const QString& databaseName, qint64 lote);
+    // Checks the current row of cheques (always the same dataset).
+    void conferirLinha(Dataset& cheques);
+    // Every problem found, the batch total's among them.
+    QList<ProblemaRemessa> problemas();
+
+private:
+    ConferenciaRemessa conferencia_;
+    Dataset* cheques_ = nullptr;
+    const Field* item_ = nullptr;
+    const Field* codigoBarra_ = nullptr;
+    const Field* valor_ = nullptr;
+    const Field* data_ = nullptr;
+    const Field* vencimento_ = nullptr;
+    const Field* emitente_ = nullptr;
+    const Field* tipoPessoa_ = nullptr;
+    const Field* cgc_ = nullptr;
+    const Field* valorTotal_ = nullptr;
+    QVariant total_;
+    bool algum_ = false;
+};
 
 } // namespace zelta::host

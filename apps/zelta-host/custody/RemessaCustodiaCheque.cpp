@@ -171,7 +171,50 @@ QList<ProblemaRemessa> TF_RemessaCustodiaCheque::conferirLote()
     return host::conferirLote(hostBase_.databaseName(), loteAtual());
 }
 
-void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio)
+namespace {
+
+// Shows every row a reader of a forward-only dataset moves to, once and in
+// the order of the key, while it lives: the row the dataset opened on, then
+// each one the reader moves to.
+class AcompanhaLeitura {
+public:
+    AcompanhaLeitura(Dataset& dados, const QString& chave, std::function<void(Dataset&)> ver)
+        : dados_(dados), ver_(std::move(ver))
+    {
+        if (!ver_)
+            return;
+        const Field& campo = dados.fieldByName(chave);
+        dados_.afterScroll = [this, &campo](Dataset& d) {
+            if (d.eof() || d.isEmpty())
+                return;
+            const qint64 valor = campo.asInteger();
+            if (visto_ && valor <= ultimo_)
+                return; // read again from the start: seen already
+            visto_ = true;
+            ultimo_ = valor;
+            ver_(d);
+        };
+        dados_.afterScroll(dados_);
+    }
+    ~AcompanhaLeitura()
+    {
+        if (ver_)
+            dados_.afterScroll = nullptr;
+    }
+    AcompanhaLeitura(const AcompanhaLeitura&) = delete;
+    AcompanhaLeitura& operator=(const AcompanhaLeitura&) = delete;
+
+private:
+    Dataset& dados_;
+    std::function<void(Dataset&)> ver_;
+    bool visto_ = false;
+    qint64 ultimo_ = 0;
+};
+
+} // namespace
+
+void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio,
+                                            const AcompanhaEnvio& acompanha)
 {
     if (!mainTable_->active() || mainTable_->isEmpty())
         throw Error(tr("Nenhum lote de custódia foi escolhido."));
@@ -200,6 +243,7 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         // Read inside the transaction: what is written is what is recorded.
         cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
         cheques_->open();
+        AcompanhaLeitura leitura(*cheques_, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), acompanha.aCadaCheque);
         mainTable_->edit();
         mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(dataEnvio);
         mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).setAsString(usuario_);
@@ -209,6 +253,8 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         reserva.concluir();
         RemessaCustodiaScreen* tela = this;
         exportar_(&tela);
+        if (acompanha.antesDeRegistrar)
+            acompanha.antesDeRegistrar();
         hostBase_.commit();
     } catch (...) {
         try {

@@ -13,6 +13,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 
@@ -73,7 +75,17 @@ public:
     // nothing is recorded and an earlier file of that path is back in place.
     // A leftover of a run cut short for the same path is settled and
     // reported (a warning message) before the run.
-    void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
+    //
+    // What runs beside the writer when a batch is checked in the same reading
+    // that sends it: aCadaCheque sees every cheque the writer reads (the
+    // current row of the batch's statement), once and in order;
+    // antesDeRegistrar runs when the file is written, before the transaction
+    // ends, and may throw to send nothing.
+    struct AcompanhaEnvio {
+        std::function<void(Dataset&)> aCadaCheque;
+        std::function<void()> antesDeRegistrar;
+    };
+    void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio, const AcompanhaEnvio& acompanha = {});
     // Settles and reports (a warning message) what a run cut short left
     // beside caminho, without writing anything: for a run that stops before
     // gerarRemessa (a batch sent before). Throws Error when it cannot.
