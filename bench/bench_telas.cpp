@@ -14,7 +14,10 @@
 //                                           reconciliation items in batches
 //                                           of 1000 (1000000) and T write-off
 //                                           types (100000)
-//   bench_telas medir LOCAL [R]             R runs of each screen (3); medians
+//   bench_telas medir LOCAL [R]             R runs of each screen (3), each
+//                                           in a process of its own; medians
+//   bench_telas tela LOCAL NOME             one run of one screen (inicio,
+//                                           remessa, conciliacao, tipos_baixa)
 #include "LotesDeCheques.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/reconciliation/ChequesLoteCustodia.h"
@@ -31,6 +34,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -157,7 +161,7 @@ Medida medirTela(const QString& grade, const std::function<QWidget*()>& abrir)
     Pintura pintura(grade);
     QElapsedTimer relogio;
     relogio.start();
-    QWidget* tela = abrir();
+    QWidget* aberta = abrir();
     while (!pintura.pintou() && relogio.elapsed() < 120000)
         QCoreApplication::processEvents();
     m.ms = double(relogio.nsecsElapsed()) / 1e6;
@@ -179,7 +183,7 @@ Medida medirTela(const QString& grade, const std::function<QWidget*()>& abrir)
     }
     m.linhasAoFim = modelo->rowCount();
     m.aoFim = memoria();
-    tela->close();
+    aberta->close();
     return m;
 }
 
@@ -198,81 +202,105 @@ qint64 contar(const QString& base, const QString& sql)
     return q.field(0).asInteger();
 }
 
-int medir(const QString& local, int repeticoes)
+const char* const TELAS[] = {"inicio", "remessa", "conciliacao", "tipos_baixa"};
+
+// One opening of one screen, in a process of its own (its memory is the
+// screen's): a line of figures for medir.
+int tela(const QString& local, const QString& nome)
 {
     HostSession sessao(local, 1);
     sessao.loadPlugin();
     sessao.bind(1);
     const QString base = sessao.database().databaseName();
-    const qint64 itens = contar(base, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ITEM"));
-    const qint64 noLote = contar(base, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ITEM WHERE ID_CUSTODIA_CHEQUE = %1")
-                                           .arg(LOTE_GRANDE));
-    const qint64 tipos = contar(base, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA"));
-    std::printf("%s: lote de %lld cheques, %lld itens de conciliação, %lld tipos de baixa; %d execuções, medianas\n",
-                server::isPostgresLocation(local) ? "PostgreSQL" : "SQLite", noLote, itens, tipos, repeticoes);
-
-    struct Tela {
-        const char* nome;
-        QString grade;
-        std::function<QWidget*()> abrir;
-        std::unique_ptr<QWidget> aberta;
-    };
-    std::vector<Tela> telas;
-    telas.push_back({"inicio", QStringLiteral("DBGrid_Lotes"), {}, {}});
-    telas.push_back({"remessa", QStringLiteral("DBGrid_Cheques"), {}, {}});
-    telas.push_back({"conciliacao", QStringLiteral("DBGrid_Cheques"), {}, {}});
-    telas.push_back({"tipos_baixa", QStringLiteral("DBGrid1"), {}, {}});
+    std::unique_ptr<QWidget> aberta;
+    QString grade;
+    std::function<QWidget*()> abrir;
     // As the host opens each (its menu's entry; shown without a modal loop).
-    telas[0].abrir = [&] {
-        auto* janela = new MainWindow(sessao);
-        telas[0].aberta.reset(janela);
-        janela->show();
-        return janela;
-    };
-    telas[1].abrir = [&] {
-        auto* tela = new TF_RemessaCustodiaCheque(sessao.database(), sessao.user(), sessao.company(), [](void*) {});
-        telas[1].aberta.reset(tela);
-        tela->abrirLotes();
-        tela->show();
-        return tela;
-    };
-    telas[2].abrir = [&] {
-        auto* tela = new TF_ChequesLoteCustodia(base, sessao.company(), LOTE_GRANDE);
-        telas[2].aberta.reset(tela);
-        tela->show();
-        return tela;
-    };
-    telas[3].abrir = [&]() -> QWidget* {
-        sessao.plugin().exTipoBaixa(false);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("F_Tipo_Baixa") && w->isVisible()) {
-                telas[3].aberta.reset(w);
-                return w;
-            }
-        falhar(QStringLiteral("a lista de tipos de baixa não abriu"));
-    };
+    if (nome == QLatin1String("inicio")) {
+        grade = QStringLiteral("DBGrid_Lotes");
+        abrir = [&] {
+            auto* janela = new MainWindow(sessao);
+            aberta.reset(janela);
+            janela->show();
+            return janela;
+        };
+    } else if (nome == QLatin1String("remessa")) {
+        grade = QStringLiteral("DBGrid_Cheques");
+        abrir = [&] {
+            auto* t = new TF_RemessaCustodiaCheque(sessao.database(), sessao.user(), sessao.company(), [](void*) {});
+            aberta.reset(t);
+            t->abrirLotes();
+            t->show();
+            return t;
+        };
+    } else if (nome == QLatin1String("conciliacao")) {
+        grade = QStringLiteral("DBGrid_Cheques");
+        abrir = [&] {
+            auto* t = new TF_ChequesLoteCustodia(base, sessao.company(), LOTE_GRANDE);
+            aberta.reset(t);
+            t->show();
+            return t;
+        };
+    } else if (nome == QLatin1String("tipos_baixa")) {
+        grade = QStringLiteral("DBGrid1");
+        abrir = [&]() -> QWidget* {
+            sessao.plugin().exTipoBaixa(false);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("F_Tipo_Baixa") && w->isVisible()) {
+                    aberta.reset(w);
+                    return w;
+                }
+            falhar(QStringLiteral("a lista de tipos de baixa não abriu"));
+        };
+    } else {
+        falhar(QStringLiteral("tela desconhecida: ") + nome);
+    }
+    const Medida m = medirTela(grade, abrir);
+    aberta.reset();
+    sessao.unloadPlugin();
+    std::printf("%.3f %lld %lld %.1f %.1f %.1f\n", m.ms, m.linhasAoAbrir, m.linhasAoFim, m.aoFim.atualMb, m.aoFim.picoMb,
+                m.antesMb);
+    return 0;
+}
 
-    for (Tela& t : telas) {
+int medir(const QString& local, int repeticoes)
+{
+    {
+        HostSession sessao(local, 1);
+        const QString base = sessao.database().databaseName();
+        const qint64 itens = contar(base, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ITEM"));
+        const qint64 noLote = contar(
+            base, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ITEM WHERE ID_CUSTODIA_CHEQUE = %1").arg(LOTE_GRANDE));
+        const qint64 tipos = contar(base, QStringLiteral("SELECT COUNT(*) FROM zelta_fin.TIPO_BAIXA"));
+        std::printf("%s: lote de %lld cheques, %lld itens de conciliação, %lld tipos de baixa; %d execuções de cada "
+                    "tela, cada uma num processo, medianas\n",
+                    server::isPostgresLocation(local) ? "PostgreSQL" : "SQLite", noLote, itens, tipos, repeticoes);
+    }
+    for (const char* nome : TELAS) {
         std::vector<double> ms, aoAbrir, aoFim, atual, pico, acrescimo;
         for (int i = 0; i < repeticoes; ++i) {
-            const Medida m = medirTela(t.grade, t.abrir);
-            t.aberta.reset();
-            QCoreApplication::processEvents();
-            ms.push_back(m.ms);
-            aoAbrir.push_back(double(m.linhasAoAbrir));
-            aoFim.push_back(double(m.linhasAoFim));
-            atual.push_back(m.aoFim.atualMb);
-            pico.push_back(m.aoFim.picoMb);
-            acrescimo.push_back(m.aoFim.picoMb - m.antesMb);
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tela"), local, QLatin1String(nome)});
+            if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+                falhar(QStringLiteral("a medida da tela %1 falhou").arg(QLatin1String(nome)));
+            const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+            if (v.size() != 6)
+                falhar(QStringLiteral("a medida da tela %1 não deu seus números").arg(QLatin1String(nome)));
+            ms.push_back(v[0].toDouble());
+            aoAbrir.push_back(v[1].toDouble());
+            aoFim.push_back(v[2].toDouble());
+            atual.push_back(v[3].toDouble());
+            pico.push_back(v[4].toDouble());
+            acrescimo.push_back(v[4].toDouble() - v[5].toDouble());
         }
         const double t0 = mediana(ms);
         std::printf("%-12s primeiras linhas %8.1f ms (meta <= %.0f ms: %s)  linhas lidas ao abrir %6.0f, ao fim %7.0f  "
                     "memoria ao fim %6.1f MB, pico %6.1f MB (+%.1f MB desde a abertura)\n",
-                    t.nome, t0, META_MS, t0 <= META_MS ? "ok" : "ACIMA", mediana(aoAbrir), mediana(aoFim), mediana(atual),
+                    nome, t0, META_MS, t0 <= META_MS ? "ok" : "ACIMA", mediana(aoAbrir), mediana(aoFim), mediana(atual),
                     mediana(pico), mediana(acrescimo));
         std::fflush(stdout);
     }
-    sessao.unloadPlugin();
     return 0;
 }
 
@@ -294,6 +322,8 @@ int main(int argc, char** argv)
         }
         if (modo == QLatin1String("medir"))
             return medir(local, qMax(1, args.value(2, QStringLiteral("3")).toInt()));
+        if (modo == QLatin1String("tela") && args.size() >= 3)
+            return tela(local, args[2]);
         falhar(QStringLiteral("modo desconhecido: ") + modo);
     } catch (const std::exception& e) {
         falhar(errorText(e));
