@@ -10,6 +10,7 @@
 //                                         sent, many confirmed by returns
 //   bench_conciliacao medir DIR [R]       R runs of each view, in turn;
 //                                         medians and the median ratio
+#include "LotesDeCheques.h"
 #include "zelta-host/reconciliation/Conciliacao.h"
 
 #include "platform/Errors.h"
@@ -50,13 +51,6 @@ sqlite3* handleDe(QSqlDatabase& db)
     return *static_cast<sqlite3* const*>(h.constData());
 }
 
-void executar(sqlite3* db, const char* sql)
-{
-    char* erro = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &erro) != SQLITE_OK)
-        falhar(QString::fromUtf8(erro ? erro : "erro") + QStringLiteral(": ") + QString::fromUtf8(sql));
-}
-
 class Comando {
 public:
     Comando(sqlite3* db, const QByteArray& sql) : db_(db)
@@ -94,85 +88,27 @@ private:
 
 // ---------------------------------------------------------------- the data
 
-// Batch b of L cheques: the last 5 % still open; of the sent ones, two in
-// three have a return that confirmed 90 % of their cheques; the sending
-// dates run back from the clock a day for every 20 batches.
+// Batch b of L cheques as LotesDeCheques.h writes them.
 void preparar(const QString& pasta, int n, int porLote)
 {
     if (!QFile::exists(QDir(pasta).filePath(QStringLiteral("zelta.db"))))
         server::createInstallation(pasta, true);
     QSqlDatabase conexao = server::openInstallation(server::readSettings(pasta));
-    sqlite3* db = handleDe(conexao);
-    executar(db, "BEGIN");
-    executar(db, "DELETE FROM zelta.CONFIGURACAO_SERVIDOR WHERE CHAVE = 'RELOGIO_FIXO'");
-    executar(db, "INSERT INTO zelta.CONFIGURACAO_SERVIDOR (CHAVE, VALOR) VALUES ('RELOGIO_FIXO', '2024-06-20 09:00:00')");
-    Comando lote(db, "INSERT INTO zelta_fin.CUSTODIA_CHEQUE (ID_CUSTODIA_CHEQUE, SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, "
-                     "DATA_CRIACAO, SITUACAO, DATA_ENVIO, USUARIO_ENVIO) VALUES (?1, 1, 1, '2024-01-02', ?2, ?3, ?4)");
-    Comando retorno(db, "INSERT INTO zelta_fin.CUSTODIA_CHEQUE_RETORNO (ID_CUSTODIA_CHEQUE_RETORNO, SEQUENCIAL_CONTA_CORRENTE, "
-                        "NOME_ARQUIVO, DATA_IMPORTACAO, USUARIO) VALUES (?1, 1, ?2, ?3, 'BENCH')");
-    Comando cheque(db, "INSERT INTO zelta_fin.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_BARRA, VALOR, DATA, "
-                       "VENCIMENTO, CODIGO_CLIENTE_EMITENTE) VALUES (?1, 1, ?2, ?3, '2024-01-02', '2024-09-30', ?4)");
-    Comando item(db, "INSERT INTO zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE_ITEM, ID_CUSTODIA_CHEQUE, "
-                     "SEQUENCIAL_CHEQUE_PRE) VALUES (?1, ?2, ?1)");
-    Comando confirmado(db, "INSERT INTO zelta_fin.CUSTODIA_CHEQUE_RETORNO_ITEM (ID_CUSTODIA_RETORNO_ITEM, "
-                           "ID_CUSTODIA_CHEQUE_RETORNO, ID_CUSTODIA_CHEQUE_ITEM) VALUES (?1, ?2, ?1)");
-    const QDateTime agora = QDateTime::fromString(AGORA, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const int lotes = (n + porLote - 1) / porLote;
-    int feitos = 0;
-    for (int b = 0; b < lotes; ++b) {
-        const qint64 idLote = PRIMEIRO_LOTE + b;
-        const bool enviado = b < lotes - qMax(1, lotes / 20);
-        const QByteArray envio = agora.addDays(-(lotes - b) / 20).addSecs(-3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
-        sqlite3_bind_int64(*lote, 1, idLote);
-        sqlite3_bind_text(*lote, 2, enviado ? "E" : "A", 1, SQLITE_STATIC);
-        if (enviado) {
-            sqlite3_bind_text(*lote, 3, envio.constData(), int(envio.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(*lote, 4, "BENCH", 5, SQLITE_STATIC);
-        } else {
-            sqlite3_bind_null(*lote, 3);
-            sqlite3_bind_null(*lote, 4);
-        }
-        lote.passo();
-        lote.reiniciar();
-        const bool comRetorno = enviado && b % 3 != 0;
-        const qint64 idRetorno = PRIMEIRO_RETORNO + b;
-        if (comRetorno) {
-            const QByteArray arquivo = QByteArrayLiteral("RET") + QByteArray::number(b) + ".RET";
-            sqlite3_bind_int64(*retorno, 1, idRetorno);
-            sqlite3_bind_text(*retorno, 2, arquivo.constData(), int(arquivo.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(*retorno, 3, envio.constData(), int(envio.size()), SQLITE_TRANSIENT);
-            retorno.passo();
-            retorno.reiniciar();
-        }
-        for (int i = 0; i < porLote && feitos < n; ++i, ++feitos) {
-            const qint64 id = PRIMEIRO_CHEQUE + feitos;
-            char codigo[40];
-            std::snprintf(codigo, sizeof codigo, "2371234201%07d58%010d7", feitos % 10000000, feitos);
-            sqlite3_bind_int64(*cheque, 1, id);
-            sqlite3_bind_text(*cheque, 2, codigo, 30, SQLITE_TRANSIENT);
-            sqlite3_bind_double(*cheque, 3, double(100 + feitos % 900000) / 100.0 + 0.35);
-            if (feitos % 4 == 3)
-                sqlite3_bind_null(*cheque, 4);
-            else
-                sqlite3_bind_int64(*cheque, 4, 1 + feitos % 4);
-            cheque.passo();
-            cheque.reiniciar();
-            sqlite3_bind_int64(*item, 1, id);
-            sqlite3_bind_int64(*item, 2, idLote);
-            item.passo();
-            item.reiniciar();
-            if (comRetorno && i % 10 != 0) {
-                sqlite3_bind_int64(*confirmado, 1, id);
-                sqlite3_bind_int64(*confirmado, 2, idRetorno);
-                confirmado.passo();
-                confirmado.reiniciar();
-            }
-        }
+    {
+        Database base(QStringLiteral("Bench_Base"));
+        base.adopt(conexao);
+        bench::LotesDeCheques lotes;
+        lotes.primeiroLote = PRIMEIRO_LOTE;
+        lotes.primeiroCheque = PRIMEIRO_CHEQUE;
+        lotes.primeiroRetorno = PRIMEIRO_RETORNO;
+        lotes.cheques = n;
+        lotes.porLote = porLote;
+        lotes.agora = QDateTime::fromString(AGORA, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        bench::gravarLotes(base.databaseName(), lotes);
+        bench::analisar(base.databaseName());
     }
-    executar(db, "COMMIT");
-    executar(db, "ANALYZE");
     server::closeConnection(conexao);
-    std::printf("preparado: %d cheques em %d lotes em %s\n", n, lotes, qPrintable(pasta));
+    std::printf("preparado: %d cheques em %d lotes em %s\n", n, (n + porLote - 1) / porLote, qPrintable(pasta));
 }
 
 // ---------------------------------------------------------------- the views as the host reads them

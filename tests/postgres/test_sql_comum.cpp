@@ -83,6 +83,23 @@ private Q_SLOTS:
         QCOMPARE(q->fieldByName(QStringLiteral("codigo_empresa")).dataType(), FieldType::Integer);
     }
 
+    // A list a grid shows opens with one page read and reads the rest in its
+    // order, every row once, its parameters bound on every page.
+    void aBrowsedListReadsPageByPageInItsOrder()
+    {
+        auto q = newQuery({QStringLiteral("WITH RECURSIVE S (I) AS (SELECT 1 FROM dual UNION ALL SELECT I + 1 FROM S WHERE I < 1000)"),
+                           QStringLiteral("SELECT I FROM S WHERE I > :MINIMO ORDER BY I DESC")});
+        q->paramByName(QStringLiteral("MINIMO")).setAsInteger(10);
+        q->setBrowsed(true);
+        q->pageSize = 7;
+        q->open();
+        QCOMPARE(q->fetchedCount(), 7);
+        q->fetchAll();
+        QCOMPARE(q->fetchedCount(), 990);
+        for (int linha = 0; linha < 990; ++linha)
+            QCOMPARE(q->valueAt(linha, 0).toInt(), 1000 - linha);
+    }
+
     void sequenceValuesThroughTheDialect()
     {
         auto q = newQuery({QStringLiteral("SELECT ") + dialect().nextValue(QStringLiteral("zelta_fin.sq_cliente"))

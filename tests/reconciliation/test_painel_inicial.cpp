@@ -112,6 +112,8 @@ private Q_SLOTS:
         janela = std::make_unique<MainWindow>(*session);
         janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        // The figures follow the batches.
+        QTRY_VERIFY(!painel()->L_LotesAbertos->text().isEmpty());
     }
 
     void cleanup()
@@ -121,6 +123,19 @@ private Q_SLOTS:
         session.reset();
         fx.reset();
         inst.reset();
+    }
+
+    // The batches are read as the window is made; the figures, which count
+    // every cheque, once the window has painted them.
+    void theFiguresFollowTheBatches()
+    {
+        MainWindow outra(*session);
+        PainelInicial* p = outra.Panel_Inicio;
+        QCOMPARE(p->DBGrid_Lotes->model()->rowCount(), 4);
+        QCOMPARE(figuras(p), QStringLiteral(" |  |  | "));
+        outra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outra));
+        QTRY_COMPARE(figuras(p), QStringLiteral("1 | 2  (1 com atenção) | 5 | R$ 13.375,10"));
     }
 
     void theHomeShowsWhereTheCustodyStands()

@@ -37,6 +37,7 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
     mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
     mainTable_->setDatabaseName(hostBase.databaseName());
     mainTable_->setSql(sqlLotes(false));
+    mainTable_->pageSize = 50; // a few batches at a time
     updMainTable_->setObjectName(QStringLiteral("Upd_MainTable"));
     updMainTable_->modifySql = {
         QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE"),
@@ -73,29 +74,31 @@ QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote() { return host::sqlChequ
 QStringList TF_RemessaCustodiaCheque::sqlLotes(bool umLote)
 {
     // With what a person reads of each batch: its account, how many cheques
-    // it holds and their sum in whole cents. One batch, as a command sends
-    // it, goes without the count and the sum (the file counts and sums its
-    // cheques itself): they read every cheque of the batch once more.
+    // it holds and their sum in whole cents, summed in one pass over its
+    // cheques. By the batch's key alone (its account and branch are one row
+    // each, MAX gives their value): newest first, the first batches show
+    // without summing the others. One batch, as a command sends it, goes
+    // without the count and the sum (the file counts and sums its cheques
+    // itself): they read every cheque of the batch once more.
     QStringList sql{
         QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
-        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
-        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
-        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA_BANCARIA"),
+        QStringLiteral("       MAX(CC.NOME) CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       MAX(CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
+        QStringLiteral("           || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '')) CONTA_BANCARIA"),
     };
     if (!umLote)
-        sql << QStringLiteral("     , (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
-            << QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) QTDE_CHEQUES,")
-            << QStringLiteral("       (SELECT CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT)")
-            << QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
-            << QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
-            << QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) TOTAL_CENTAVOS");
+        sql << QStringLiteral("     , COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) QTDE_CHEQUES,")
+            << QStringLiteral("       CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT) TOTAL_CENTAVOS");
     sql << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
         << QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE")
-        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA")
-        << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA");
+    if (!umLote)
+        sql << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE")
+            << QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE");
+    sql << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
     if (umLote)
         sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
-    sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
+    sql << QStringLiteral(" GROUP BY CH.ID_CUSTODIA_CHEQUE") << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
     return sql;
 }
 

@@ -61,10 +61,12 @@ ReferenciaConciliacao lerReferencia(const QString& base)
 QStringList sqlLotesConciliacao(bool umLote)
 {
     QStringList sql{
+        // The batch's account and branch are one row each: MAX gives their
+        // value, so that the rows group by the batch's key alone.
         QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE,"),
-        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
-        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA,"),
-        QStringLiteral("       CC.NOME NOME_CONTA,"),
+        QStringLiteral("       MAX(CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
+        QStringLiteral("           || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '')) CONTA,"),
+        QStringLiteral("       MAX(CC.NOME) NOME_CONTA,"),
         QStringLiteral("       CH.SEQUENCIAL_CONTA_CORRENTE,"),
         QStringLiteral("       CASE WHEN %1 THEN 1 ELSE 0 END ENVIADO,").arg(ENVIADO),
         QStringLiteral("       CASE WHEN %1 THEN 'Enviado' ELSE 'Aberto' END SITUACAO,").arg(ENVIADO),
@@ -95,9 +97,11 @@ QStringList sqlLotesConciliacao(bool umLote)
     };
     if (umLote)
         sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
-    // The batch's key and those of its account and branch: every other
-    // column of theirs follows from them.
-    sql << QStringLiteral(" GROUP BY CH.ID_CUSTODIA_CHEQUE, CC.SEQUENCIAL_CONTA_CORRENTE, AG.SEQUENCIAL_AGENCIA");
+    // By the batch's key alone, every other column of the batch following
+    // from it: in the key's order the rows come one batch after another,
+    // and a list newest first shows its first batches without summing the
+    // others.
+    sql << QStringLiteral(" GROUP BY CH.ID_CUSTODIA_CHEQUE");
     return sql;
 }
 
@@ -108,6 +112,8 @@ void prepararLotes(Dataset& lotes, const QString& base, int empresa, const Refer
     QStringList sql = sqlLotesConciliacao(lote > 0);
     sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
     lotes.setSql(sql);
+    // Each row sums the cheques of its batch: read a few at a time.
+    lotes.pageSize = 50;
     lotes.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
     lotes.paramByName(QStringLiteral("LIMITE")).setAsDateTime(referencia.limite());
     if (lote > 0)
@@ -145,10 +151,12 @@ QStringList sqlResumoConciliacao()
     return sql;
 }
 
-ResumoConciliacao lerResumo(const QString& base, int empresa)
+ResumoConciliacao lerResumo(const QString& base, int empresa) { return lerResumo(base, empresa, lerReferencia(base)); }
+
+ResumoConciliacao lerResumo(const QString& base, int empresa, const ReferenciaConciliacao& referencia)
 {
     ResumoConciliacao r;
-    r.referencia = lerReferencia(base);
+    r.referencia = referencia;
     Dataset q;
     q.setDatabaseName(base);
     q.setSql(sqlResumoConciliacao());

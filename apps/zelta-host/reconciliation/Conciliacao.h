@@ -70,6 +70,8 @@ struct ResumoConciliacao {
 // parameters CODIGO_EMPRESA and LIMITE.
 QStringList sqlResumoConciliacao();
 ResumoConciliacao lerResumo(const QString& base, int empresa);
+// The same at a reference read before.
+ResumoConciliacao lerResumo(const QString& base, int empresa, const ReferenciaConciliacao& referencia);
 
 // The batches of a company, newest first, one row each: ID_CUSTODIA_CHEQUE,
 // CONTA (bank, branch and account), NOME_CONTA, SEQUENCIAL_CONTA_CORRENTE,

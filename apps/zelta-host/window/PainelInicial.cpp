@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,7 +92,17 @@ PainelInicial::PainelInicial(HostSession& session, QWidget* parent)
     setObjectName(QStringLiteral("Panel_Inicio"));
     lotes_->setObjectName(QStringLiteral("Q_Conciliacao"));
     montar();
-    atualizar();
+    resumoPendente_ = lerLotes();
+}
+
+void PainelInicial::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // Once the batches are on the screen (the grid paints with the panel).
+    if (resumoPendente_) {
+        resumoPendente_ = false;
+        QTimer::singleShot(0, this, [this] { lerResumoDaEmpresa(); });
+    }
 }
 
 void PainelInicial::montar()
@@ -216,21 +227,26 @@ void PainelInicial::montar()
 
 void PainelInicial::atualizar()
 {
+    resumoPendente_ = false;
+    if (lerLotes())
+        lerResumoDaEmpresa();
+}
+
+bool PainelInicial::lerLotes()
+{
     L_Empresa->setText(Company{session_.company(), session_.companyName()}.caption());
     L_Usuario->setText(tr("Usuário: %1").arg(session_.user()));
     const qint64 antes = loteAtual();
     const QString base = session_.database().databaseName();
     try {
-        resumo_ = lerResumo(base, session_.company());
-        prepararLotes(*lotes_, base, session_.company(), resumo_.referencia);
+        const ReferenciaConciliacao referencia = lerReferencia(base);
+        resumo_ = ResumoConciliacao{};
+        resumo_.referencia = referencia;
+        prepararLotes(*lotes_, base, session_.company(), referencia);
         lotes_->open();
     } catch (const std::exception& e) {
-        lotes_->close();
-        resumo_ = ResumoConciliacao{};
-        mostrarResumo();
-        L_Posicao->setText(tr("Não foi possível ler a posição da custódia: %1").arg(errorText(e)));
-        L_Posicao->setStyleSheet(QStringLiteral("color: #9a0000;"));
-        return;
+        mostrarFalha(e);
+        return false;
     }
     // The batch in view stays the current one, when it is among the rows read.
     if (antes > 0)
@@ -239,7 +255,27 @@ void PainelInicial::atualizar()
                 lotes_->setRecNo(linha);
                 break;
             }
+    return true;
+}
+
+void PainelInicial::lerResumoDaEmpresa()
+{
+    try {
+        resumo_ = lerResumo(session_.database().databaseName(), session_.company(), resumo_.referencia);
+    } catch (const std::exception& e) {
+        mostrarFalha(e);
+        return;
+    }
     mostrarResumo();
+}
+
+void PainelInicial::mostrarFalha(const std::exception& e)
+{
+    lotes_->close();
+    resumo_ = ResumoConciliacao{};
+    mostrarResumo();
+    L_Posicao->setText(tr("Não foi possível ler a posição da custódia: %1").arg(errorText(e)));
+    L_Posicao->setStyleSheet(QStringLiteral("color: #9a0000;"));
 }
 
 void PainelInicial::mostrarResumo()

@@ -26,8 +26,9 @@ class PainelInicial : public QWidget {
 public:
     explicit PainelInicial(HostSession& session, QWidget* parent = nullptr);
 
-    // Reads the summary and the batches again, keeping the current batch.
-    // A failure is said on the panel itself.
+    // Reads the batches and the summary again, keeping the current batch.
+    // A failure is said on the panel itself. On opening, the summary, which
+    // counts every cheque, is read once the batches are shown.
     void atualizar();
     // Opens the cheques of the current batch.
     void abrirLote();
@@ -58,13 +59,22 @@ Q_SIGNALS:
     void remessaPedida();
     void retornoPedido();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void montar();
+    // The reference and the batches; false when they could not be read.
+    bool lerLotes();
+    void lerResumoDaEmpresa();
+    void mostrarFalha(const std::exception& e);
     void mostrarResumo();
 
     HostSession& session_;
     ResumoConciliacao resumo_;
     Dataset* lotes_;
+    // The summary waits for the panel's first painting.
+    bool resumoPendente_ = false;
 };
 
 } // namespace zelta::host

@@ -215,7 +215,21 @@ void Dataset::setUniDirectional(bool on)
 void Dataset::keepStatement(std::unique_ptr<QSqlQuery> query)
 {
     if (openedOn_)
-        keepStatementOf(*openedOn_, positional_, std::move(query));
+        keepStatementOf(*openedOn_, statement(), std::move(query));
+}
+
+// Runs the page of the statement that starts after the rows the server gave.
+void Dataset::runPage(QSqlQuery& query, bool prepared, int rows)
+{
+    Database& db = openedOn_ ? *openedOn_ : Database::byName(databaseName_);
+    const int own = int(positional_.names.size());
+    prepareBindExec(query, pagedSql_, sql_, prepared, db.dialect(), [this, own, rows](int i) {
+        if (i < own)
+            return params_[paramOf_[i]].value;
+        return QVariant(i == own ? rows : serverRows_);
+    });
+    pageRows_ = rows;
+    pageRead_ = 0;
 }
 
 void Dataset::setSqlText(const QString& text)
@@ -264,8 +278,20 @@ void Dataset::open()
     QSqlDatabase connection = db.connection();
     const SqlDialect& dialect = db.dialect();
     bool prepared = false;
-    std::unique_ptr<QSqlQuery> query = statementFor(db, positional_, dialect.streamsRows(), prepared);
-    prepareBindExec(*query, positional_, sql_, prepared, dialect, [this](int i) { return params_[paramOf_[i]].value; });
+    const QString page = browsed_ && !uniDirectional_ ? dialect.pageQuery(positional_.text) : QString();
+    paged_ = !page.isEmpty();
+    serverRows_ = 0;
+    std::unique_ptr<QSqlQuery> query;
+    if (paged_) {
+        pagedSql_.text = page;
+        pagedSql_.names = positional_.names;
+        pagedSql_.names << QStringLiteral("ZELTA_LINHAS") << QStringLiteral("ZELTA_SALTO");
+        query = statementFor(db, pagedSql_, dialect.streamsRows(), prepared);
+        runPage(*query, prepared, qMax(pageSize, 1));
+    } else {
+        query = statementFor(db, positional_, dialect.streamsRows(), prepared);
+        prepareBindExec(*query, positional_, sql_, prepared, dialect, [this](int i) { return params_[paramOf_[i]].value; });
+    }
     if (!query->isSelect())
         throw DatabaseError(QCoreApplication::translate("zelta::Dataset", "O comando não retorna registros."), sqlText());
 
@@ -336,7 +362,14 @@ void Dataset::readPage(int n)
 // false at the end, when the statement is put aside for the next open.
 bool Dataset::readRow(Row& row)
 {
-    if (!query_->next()) {
+    bool more = query_->next();
+    if (!more && paged_ && pageRead_ == pageRows_ && !query_->lastError().isValid()) {
+        // A whole page came: the next one, three times as large as all read
+        // before it.
+        runPage(*query_, true, qMax(qMax(pageSize, 1), 3 * serverRows_));
+        more = query_->next();
+    }
+    if (!more) {
         const QSqlError err = query_->lastError();
         std::unique_ptr<QSqlQuery> done = std::move(query_);
         if (err.isValid() && err.type() != QSqlError::NoError)
@@ -348,6 +381,8 @@ bool Dataset::readRow(Row& row)
     for (int i = 0; i < row.values.size(); ++i)
         row.values[i] = normalizeValue(query_->value(i), fields_[i]->dataType());
     row.original = row.values;
+    ++serverRows_;
+    ++pageRead_;
     return true;
 }
 

@@ -149,6 +149,16 @@ public:
     bool uniDirectional() const { return uniDirectional_; }
     void setUniDirectional(bool on);
 
+    // A dataset a grid shows (the grid's model says so). Where the database
+    // does not stream results, such a dataset reads them from the server a
+    // page at a time, one statement a page (the first of pageSize rows, each
+    // next one three times as large as all the rows read before it, so that
+    // a few statements read to the end): a long list opens at once and
+    // holds only what was seen. Set while closed; it counts from the next
+    // open.
+    bool browsed() const { return browsed_; }
+    void setBrowsed(bool on) { browsed_ = on; }
+
     // ---- navigation
     void first();
     void next();
@@ -258,6 +268,9 @@ private:
     void readPage(int n);
     bool readRow(Row& row);
     void keepStatement(std::unique_ptr<QSqlQuery> query);
+    // The statement run for the rows: the dataset's own, or its page.
+    const PositionalSql& statement() const { return paged_ ? pagedSql_ : positional_; }
+    void runPage(QSqlQuery& query, bool prepared, int rows);
     void applyRow(UpdateKind kind, const Row& row);
     void notifyReset();
 
@@ -272,6 +285,14 @@ private:
     std::unique_ptr<QSqlQuery> query_;
     quint64 fieldsSerial_ = 0;
     bool uniDirectional_ = false;
+    bool browsed_ = false;
+    // Read a page at a time (see browsed): the page's statement, the rows
+    // the server gave, the size of the last page and the rows read of it.
+    bool paged_ = false;
+    PositionalSql pagedSql_;
+    int serverRows_ = 0;
+    int pageRows_ = 0;
+    int pageRead_ = 0;
     int rowOffset_ = 0; // rows a unidirectional dataset has left behind
     QPointer<Database> openedOn_;
     State state_ = State::Inactive;

@@ -57,6 +57,12 @@ QString PostgresDialect::roleUsers(const QString& role) const
 
 QString PostgresDialect::enableRoleSql() const { return QStringLiteral("SELECT zelta.set_role(?, ?)"); }
 
+QString PostgresDialect::pageQuery(const QString& query) const
+{
+    // The server keeps the order of the query within (a scan of it, cut).
+    return QStringLiteral("SELECT * FROM (\n") + query + QStringLiteral("\n) ZELTA_PAGINA LIMIT ? OFFSET ?");
+}
+
 QString PostgresDialect::dateValue(const QDate& date) const
 {
     return QStringLiteral("CAST(") + quoteLiteral(date.toString(QStringLiteral("yyyy-MM-dd"))) + QStringLiteral(" AS DATE)");

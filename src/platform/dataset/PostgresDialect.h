@@ -23,6 +23,7 @@ public:
     // The driver streams a forward-only result only while no other statement
     // runs on the connection; datasets keep their whole result instead.
     bool streamsRows() const override { return false; }
+    QString pageQuery(const QString& query) const override;
 
     // The server's own message of an error text as the driver reports it
     // ("ERROR:  text\nDETAIL:  ...\nLINE 1: ...\n(23505)"): the text and its

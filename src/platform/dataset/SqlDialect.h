@@ -83,6 +83,12 @@ public:
     // other statements run on the same connection.
     virtual bool streamsRows() const { return true; }
 
+    // Where results do not stream: a query that reads one page of another
+    // query's rows, in the other's order; the other's text (positional) with
+    // two placeholders more, the number of rows and the rows to skip. Empty
+    // where results stream.
+    virtual QString pageQuery(const QString& query) const { return {}; }
+
     // Whether the database ended the connection's transaction by itself, as
     // some do after an error (a full disk): nothing is left to roll back.
     virtual bool transactionEnded(const QSqlDatabase& db) const { return false; }

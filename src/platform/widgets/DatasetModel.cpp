@@ -40,6 +40,8 @@ void DatasetModel::connectDataset()
     connectedTo_ = ds;
     if (!ds)
         return;
+    // Shown here: read from the server as the grid scrolls.
+    ds->setBrowsed(true);
     connections_ << connect(ds, &Dataset::dataReset, this, [this] { reload(); });
     connections_ << connect(ds, &Dataset::rowsFetched, this, &DatasetModel::rowsFetched);
     connections_ << connect(ds, &Dataset::rowInserted, this, &DatasetModel::rowInserted);
