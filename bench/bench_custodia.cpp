@@ -542,6 +542,8 @@ int main(int argc, char** argv)
             ;
         else if (modo == QLatin1String("remessa"))
             sessao.remessa();
+        else if (modo == QLatin1String("conferir"))
+            sessao.conferir();
         else if (modo == QLatin1String("remessa-piso"))
             remessaPiso(sessao);
         else if (modo == QLatin1String("retorno"))

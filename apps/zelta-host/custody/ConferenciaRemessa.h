@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace zelta::host {
 
 struct ProblemaRemessa {
@@ -45,12 +47,25 @@ public:
     // The cheque of that item has a code line also in another batch whose
     // cheque the bank has not returned yet; tell before the cheques run.
     void emOutroLote(qint64 item, qint64 lote, const QString& situacao);
+    // Room for the cheques of a batch of that size, told before they run.
+    void reservar(qsizetype cheques);
     // Checks one cheque, in the order of the batch.
     void conferir(const ChequeRemessa& cheque);
     // Checks the batch total the trailer carries.
     void conferirTotal(const QVariant& totalCentavos);
 
     const QList<ProblemaRemessa>& problemas() const { return problemas_; }
+
+    // A code line of 30 digits as two numbers of 15.
+    struct LinhaNumerica {
+        quint64 inicio = 0;
+        quint64 fim = 0;
+        friend bool operator==(const LinhaNumerica& a, const LinhaNumerica& b)
+        {
+            return a.inicio == b.inicio && a.fim == b.fim;
+        }
+        friend size_t qHash(const LinhaNumerica& l, size_t seed = 0) { return qHashMulti(seed, l.inicio, l.fim); }
+    };
 
 private:
     void problema(const ChequeRemessa& cheque, const QString& campo, const QString& motivo);
@@ -63,7 +78,10 @@ private:
         QString situacao;
     };
     QHash<qint64, QList<OutroLote>> outrosLotes_;
-    QHash<QString, qint64> primeiroItemDaLinha_; // code line digits -> first item with it
+    // Code line without separators -> the first item with it: those of 30
+    // digits by their number, any other by its text.
+    QHash<LinhaNumerica, std::optional<qint64>> primeiroItemDaLinhaNumerica_;
+    QHash<QString, std::optional<qint64>> primeiroItemDaLinha_;
     QList<ProblemaRemessa> problemas_;
 };
 
