@@ -300,15 +300,9 @@ void ConferenciaRemessa::conferirTotal(const QVariant& totalCentavos)
                            TextosConferenciaRemessa::tr("%1 não cabe nos %2 dígitos do campo do total").arg(reais(total)).arg(DIGITOS_VALOR)});
 }
 
-QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
+QStringList sqlLinhasEmOutrosLotes()
 {
-    ConferenciaRemessa conferencia;
-
-    // Code lines of this batch that another batch also holds, for a cheque
-    // the bank has not returned yet.
-    Dataset outros;
-    outros.setDatabaseName(databaseName);
-    outros.setSql({
+    return {
         QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM, OI.ID_CUSTODIA_CHEQUE OUTRO_LOTE, OL.SITUACAO"),
         QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
         QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
@@ -320,7 +314,18 @@ QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
         QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
         QStringLiteral("                    WHERE RI.ID_CUSTODIA_CHEQUE_ITEM = OI.ID_CUSTODIA_CHEQUE_ITEM)"),
         QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM, OI.ID_CUSTODIA_CHEQUE"),
-    });
+    };
+}
+
+QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
+{
+    ConferenciaRemessa conferencia;
+
+    // Code lines of this batch that another batch also holds, for a cheque
+    // the bank has not returned yet.
+    Dataset outros;
+    outros.setDatabaseName(databaseName);
+    outros.setSql(sqlLinhasEmOutrosLotes());
     outros.setUniDirectional(true);
     outros.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     outros.open();

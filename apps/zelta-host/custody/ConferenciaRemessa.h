@@ -85,6 +85,11 @@ private:
     QList<ProblemaRemessa> problemas_;
 };
 
+// The code lines of a batch (:ID_CUSTODIA_CHEQUE) that another batch also
+// holds, for a cheque the bank has not returned yet: item, the other batch
+// and its situation, by item.
+QStringList sqlLinhasEmOutrosLotes();
+
 // Runs the checks on a batch through the database of that name.
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote);
 
