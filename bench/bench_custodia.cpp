@@ -22,6 +22,7 @@
 //                                    every job's process shares
 #include "CodigoCheque.h"
 #include "zelta-host/custody/ConferenciaRemessa.h"
+#include "zelta-host/custody/ConsultasCheque.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
@@ -215,12 +216,12 @@ public:
     {
         Dataset cheques;
         cheques.setDatabaseName(hostBase_->databaseName());
-        cheques.setSql(host::TF_RemessaCustodiaCheque::sqlChequesDoLote());
+        cheques.setSql(host::sqlConferenciaDoLote());
         cheques.setUniDirectional(true);
         cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(LOTE);
         cheques.open();
         const char* const nomes[] = {"ID_CUSTODIA_CHEQUE_ITEM", "CODIGO_BARRA", "VALOR_CHEQUE", "DATA", "VENCIMENTO",
-                                     "CODIGO_CLIENTE_EMITENTE", "TIPO_PESSOA", "CGC", "VALOR_TOTAL"};
+                                     "CODIGO_CLIENTE_EMITENTE", "TIPO_PESSOA", "CGC", "QTDE_REGISTROS", "VALOR_TOTAL"};
         std::vector<const Field*> campos;
         for (const char* n : nomes)
             campos.push_back(&cheques.fieldByName(QString::fromLatin1(n)));
@@ -750,10 +751,13 @@ int main(int argc, char** argv)
             preparar(pasta, args.value(2).toInt());
             return 0;
         }
-        if (modo == QLatin1String("sql-remessa")) {
+        if (modo == QLatin1String("sql-remessa") || modo == QLatin1String("sql-conferencia")) {
             // The host's statement, for the floor on PostgreSQL.
             QFile f(pasta);
-            const QByteArray sql = host::TF_RemessaCustodiaCheque::sqlChequesDoLote().join(QLatin1Char('\n')).toUtf8();
+            const QByteArray sql = (modo == QLatin1String("sql-remessa") ? host::TF_RemessaCustodiaCheque::sqlChequesDoLote()
+                                                                          : host::sqlConferenciaDoLote())
+                                       .join(QLatin1Char('\n'))
+                                       .toUtf8();
             return f.open(QIODevice::WriteOnly) && f.write(sql) == sql.size() ? 0 : 2;
         }
         if (modo == QLatin1String("medir"))

@@ -333,10 +333,10 @@ QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
         conferencia.emOutroLote(outros.field(0).asInteger(), outros.field(1).asInteger(), outros.field(2).asString());
     outros.close();
 
-    // The rows the remittance reads, read once from first to last.
+    // The rows and values the remittance reads, read once from first to last.
     Dataset cheques;
     cheques.setDatabaseName(databaseName);
-    cheques.setSql(sqlChequesDoLote());
+    cheques.setSql(sqlConferenciaDoLote());
     cheques.setUniDirectional(true);
     cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     cheques.open();

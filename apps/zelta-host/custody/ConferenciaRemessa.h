@@ -1,8 +1,8 @@
 #pragma once
 // Checks of a custody batch before its remittance is written: every cheque
 // that the bank would refuse or read wrongly, with the field and the reason,
-// all of them at once. They run on the rows of the statement the remittance
-// reads (ConsultasCheque.h: sqlChequesDoLote) and change nothing.
+// all of them at once. They run on the rows and values the remittance reads
+// (ConsultasCheque.h: sqlConferenciaDoLote) and change nothing.
 #include <QDate>
 #include <QHash>
 #include <QList>
