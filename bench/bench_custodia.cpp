@@ -16,6 +16,7 @@
 //                                    remessa-conferida (the checks, then the
 //                                    writer, as zelta-host remessa runs them),
 //                                    remessa-piso-conferida, conferir,
+//                                    leitura (what the checks read, no check),
 //                                    retorno or retorno-piso (for timing the
 //                                    whole process and its peak memory);
 //                                    sessao only opens the session, the part
@@ -767,6 +768,8 @@ int main(int argc, char** argv)
             ;
         else if (modo == QLatin1String("remessa"))
             sessao.remessa();
+        else if (modo == QLatin1String("leitura"))
+            sessao.lerLote();
         else if (modo == QLatin1String("conferir"))
             std::printf("conferir: problemas %d\n", sessao.conferir());
         else if (modo == QLatin1String("remessa-piso"))
