@@ -7,14 +7,15 @@
 // same SHA-256) and trailer taken on the way, its lines kept, then checked.
 // The remittance's floor with the checks before sending checks each row as
 // it writes it (plain module 10 and 11, one query for the code lines in
-// other batches), as the host checks the batch and then writes it.
+// other batches), as the host checks the batch in the writer's reading.
 //
 //   bench_custodia preparar DIR N    installation with a batch of N cheques
 //                                    and the bank's return of it
 //   bench_custodia medir DIR [R]     R runs of each job, in turn; medians
 //   bench_custodia JOB DIR           one run of remessa, remessa-piso,
-//                                    remessa-conferida (the checks, then the
-//                                    writer, as zelta-host remessa runs them),
+//                                    remessa-conferida (the checks in the
+//                                    writer's reading, as zelta-host remessa
+//                                    runs them),
 //                                    remessa-piso-conferida, conferir,
 //                                    leitura (what the checks read, no check),
 //                                    retorno or retorno-piso (for timing the
@@ -197,6 +198,20 @@ public:
     sqlite3* db() { return handleDe(conexao_); }
 
     void remessa() { remessa_->gerarRemessa(arquivo("remessa.rem"), ENVIO); }
+
+    // The remittance as zelta-host remessa sends it: the checks in the
+    // writer's own reading, listed before the batch is recorded. The
+    // problems found.
+    int remessaConferida()
+    {
+        host::ConferenciaDoLote conferencia(hostBase_->databaseName(), LOTE);
+        int problemas = 0;
+        host::TF_RemessaCustodiaCheque::AcompanhaEnvio acompanha;
+        acompanha.aCadaCheque = [&](Dataset& cheques) { conferencia.conferirLinha(cheques); };
+        acompanha.antesDeRegistrar = [&] { problemas = int(conferencia.problemas().size()); };
+        remessa_->gerarRemessa(arquivo("remessa.rem"), ENVIO, acompanha);
+        return problemas;
+    }
 
     void retorno()
     {
@@ -688,13 +703,14 @@ long picoDeMemoriaKb()
 int medir(const QString& pasta, int repeticoes)
 {
     Sessao sessao(pasta);
-    std::vector<double> remessa, remessaP, remessaPC, retorno, retornoP, conferencia, leitura;
-    int problemas = 0, problemasPiso = 0;
+    std::vector<double> remessa, remessaP, remessaC, remessaPC, retorno, retornoP, conferencia, leitura;
+    int problemas = 0, problemasNaRemessa = 0, problemasPiso = 0;
     for (int i = 0; i < repeticoes; ++i) {
         conferencia.push_back(segundos([&] { problemas = sessao.conferir(); }));
         leitura.push_back(segundos([&] { sessao.lerLote(); }));
         remessa.push_back(segundos([&] { sessao.remessa(); }));
         remessaP.push_back(segundos([&] { remessaPiso(sessao); }));
+        remessaC.push_back(segundos([&] { problemasNaRemessa = sessao.remessaConferida(); }));
         remessaPC.push_back(segundos([&] {
             ConferenciaPiso c(sessao.db(), LOTE);
             remessaPiso(sessao, &c);
@@ -723,18 +739,16 @@ int medir(const QString& pasta, int repeticoes)
         alem.push_back(conferencia[i] - leitura[i]);
     std::printf("conferir n=%lld  mediana %.3f s  so a leitura %.3f s  alem da leitura %.3f s (meta <= 0.2 s)  problemas %d\n",
                 n, mediana(conferencia), mediana(leitura), mediana(alem), problemas);
-    // The remittance as `zelta-host remessa` runs it: the checks, then the
-    // writer; its floor checks the rows it writes, in the same pass.
-    std::vector<double> inteira, razoes;
-    for (size_t i = 0; i < remessa.size(); ++i) {
-        inteira.push_back(conferencia[i] + remessa[i]);
-        razoes.push_back(inteira.back() / remessaPC[i]);
-    }
+    // The remittance as `zelta-host remessa` runs it: the checks in the
+    // writer's reading; its floor checks the rows it writes, in its pass.
+    std::vector<double> razoes;
+    for (size_t i = 0; i < remessaC.size(); ++i)
+        razoes.push_back(remessaC[i] / remessaPC[i]);
     std::printf("remessa com a conferencia n=%lld  mediana %.3f s  piso com a conferencia %.3f s  razao mediana %.2f "
-                "(meta <= 1.3)  problemas %d, no piso %d\n",
-                n, mediana(inteira), mediana(remessaPC), mediana(razoes), problemas, problemasPiso);
+                "(meta <= 1.3)  problemas %d (so conferir %d), no piso %d\n",
+                n, mediana(remessaC), mediana(remessaPC), mediana(razoes), problemasNaRemessa, problemas, problemasPiso);
     std::printf("arquivos de remessa iguais ao do piso: %s\n", iguais ? "sim" : "NAO");
-    return iguais && problemas == problemasPiso ? 0 : 1;
+    return iguais && problemas == problemasPiso && problemasNaRemessa == problemasPiso ? 0 : 1;
 }
 
 } // namespace
@@ -774,10 +788,9 @@ int main(int argc, char** argv)
             std::printf("conferir: problemas %d\n", sessao.conferir());
         else if (modo == QLatin1String("remessa-piso"))
             remessaPiso(sessao);
-        else if (modo == QLatin1String("remessa-conferida")) {
-            sessao.conferir();
-            sessao.remessa();
-        } else if (modo == QLatin1String("remessa-piso-conferida")) {
+        else if (modo == QLatin1String("remessa-conferida"))
+            std::printf("remessa-conferida: problemas %d\n", sessao.remessaConferida());
+        else if (modo == QLatin1String("remessa-piso-conferida")) {
             ConferenciaPiso c(sessao.db(), LOTE);
             remessaPiso(sessao, &c);
             std::printf("remessa-piso-conferida: problemas %d\n", c.problemas);

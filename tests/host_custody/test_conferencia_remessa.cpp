@@ -316,6 +316,42 @@ private Q_SLOTS:
                  QString::fromLatin1(gravado || enviadoAntes ? "E" : "A"));
     }
 
+    // The remittance checks the batch in the reading that writes it: when
+    // the writer stops on a cheque, every problem of the batch is listed all
+    // the same (those after it too), and nothing is written or recorded; with
+    // --estrito an earlier file of the same path stays as it was.
+    void sendingChecksInTheSameReading()
+    {
+        const qint64 lote = fx->novoLote();
+        const qint64 cliente = fx->novoCliente(CNPJ, QStringLiteral("J"));
+        fx->novoCheque(lote, QStringLiteral("237432110180005555400006543219"), QStringLiteral("1250.00"), cliente);
+        fx->novoCheque(lote, LINHA_A, QStringLiteral("10.00"), cliente, QDate()); // no issue date: the writer stops
+        fx->novoCheque(lote, LINHA_B, QStringLiteral("0.00"), cliente);
+        const QString saida = caminho(QStringLiteral("CUSTODIA.REM"));
+        const QStringList args{"remessa", "--db", fx->installation.location(), "--lote", QString::number(lote),
+                               "--saida", saida, "--data-envio", "2024-06-01 09:00:00"};
+
+        const Saida parou = zeltaHost(args);
+        QVERIFY2(parou.codigo != 0, qPrintable(parou.out + parou.err));
+        for (const char* problema : {"CMC7: o dígito C2 (posição 8) é 1", "Emissão: não informada", "Valor: R$ 0,00"})
+            QVERIFY2(parou.err.contains(QString::fromUtf8(problema)), qPrintable(parou.err));
+        QVERIFY(!QFile::exists(saida));
+        QCOMPARE(colunaDoLote(QStringLiteral("SITUACAO"), lote).toString(), QStringLiteral("A"));
+
+        const qint64 outro = loteDeUmCheque(true);
+        QFile anterior(saida);
+        QVERIFY(anterior.open(QIODevice::WriteOnly));
+        anterior.write("remessa anterior\n");
+        anterior.close();
+        const Saida recusado = zeltaHost({"remessa", "--db", fx->installation.location(), "--lote", QString::number(outro),
+                                          "--saida", saida, "--data-envio", "2024-06-01 09:00:00", "--estrito"});
+        QCOMPARE(recusado.codigo, 1);
+        QVERIFY2(recusado.err.contains(QStringLiteral("Remessa não gerada (--estrito)")), qPrintable(recusado.err));
+        QCOMPARE(lerArquivo(saida), QByteArray("remessa anterior\n"));
+        QVERIFY(QDir(pasta->path()).entryList(QDir::Files | QDir::Hidden).size() == 1);
+        QVERIFY(!colunaDoLote(QStringLiteral("DATA_ENVIO"), outro).toDateTime().isValid());
+    }
+
     // The checks change nothing of the file of a valid batch: the remittance
     // written with --estrito is byte for byte the golden copy (company,
     // person, unknown issuer, a one-cent cheque; clock and dates fixed).

@@ -57,6 +57,56 @@ QString resumoDaConferencia(qint64 lote, qsizetype problemas)
     return CommandLine::tr("Lote %1: %2 problema(s) encontrado(s).").arg(lote).arg(problemas);
 }
 
+// A batch with problems that --estrito keeps from being sent.
+struct RecusadoNaConferencia {};
+
+// Sends the batch and checks it in the same reading of its cheques: the
+// problems on standard error before the batch is recorded as sent; with
+// estrito, a batch with problems is not sent (nothing written, nothing
+// recorded). When the writer stops on a cheque, the whole batch's problems
+// are listed all the same.
+int enviarConferindo(TF_RemessaCustodiaCheque& tela, HostSession& session, qint64 lote, const QString& saida,
+                     const QDateTime& envio, bool estrito)
+{
+    ConferenciaDoLote conferencia(session.database().databaseName(), lote);
+    bool listados = false;
+    auto listar = [&](const QList<ProblemaRemessa>& problemas) {
+        for (const ProblemaRemessa& problema : problemas)
+            avisar(CommandLine::tr("Lote %1: %2").arg(lote).arg(problema.texto()));
+        listados = true;
+    };
+    TF_RemessaCustodiaCheque::AcompanhaEnvio acompanha;
+    acompanha.aCadaCheque = [&](Dataset& cheques) { conferencia.conferirLinha(cheques); };
+    acompanha.antesDeRegistrar = [&] {
+        const QList<ProblemaRemessa> problemas = conferencia.problemas();
+        listar(problemas);
+        if (!problemas.isEmpty() && estrito) {
+            avisar(CommandLine::tr("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
+            throw RecusadoNaConferencia{};
+        }
+    };
+    try {
+        tela.gerarRemessa(saida, envio, acompanha);
+    } catch (const RecusadoNaConferencia&) {
+        return ExitRefused;
+    } catch (const EnvioRecusado& e) {
+        // Another desk sends it, or sent it meanwhile: nothing was written.
+        avisar(e.text());
+        return ExitRefused;
+    } catch (...) {
+        if (!listados) {
+            try {
+                listar(tela.conferirLote());
+            } catch (...) {
+                // The writer's failure is the one to report.
+            }
+        }
+        throw;
+    }
+    imprimir(CommandLine::tr("Remessa do lote %1 gravada em %2.").arg(lote).arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
+    return ExitOk;
+}
+
 } // namespace
 
 int remessaCommand(const QStringList& args)
@@ -98,8 +148,7 @@ int remessaCommand(const QStringList& args)
     {
         TF_RemessaCustodiaCheque tela(session.database(), session.user(), session.company(),
                                       chamada(&Plugin::exRemessaCustodia, session.plugin()));
-        tela.abrirLotes();
-        if (!tela.localizarLote(lote))
+        if (!tela.abrirLote(lote))
             throw Error(CommandLine::tr("Lote de custódia %1 não encontrado na empresa %2.").arg(lote).arg(session.company()));
         if (!soConferir)
             tela.acertarSobras(p.value(QStringLiteral("saida"))); // whatever this run goes on to do
@@ -116,24 +165,8 @@ int remessaCommand(const QStringList& args)
             avisar(tela.envioAnterior() + CommandLine::tr(" Use --reenviar para gerar a remessa novamente."));
             status = ExitRefused;
         } else {
-            const QList<ProblemaRemessa> problemas = tela.conferirLote();
-            for (const ProblemaRemessa& problema : problemas)
-                avisar(CommandLine::tr("Lote %1: %2").arg(lote).arg(problema.texto()));
-            if (!problemas.isEmpty() && p.isSet(QStringLiteral("estrito"))) {
-                avisar(CommandLine::tr("Remessa não gerada (--estrito): ") + resumoDaConferencia(lote, problemas.size()));
-                status = ExitRefused;
-            } else {
-                try {
-                    tela.gerarRemessa(p.value(QStringLiteral("saida")), envio);
-                    imprimir(CommandLine::tr("Remessa do lote %1 gravada em %2.")
-                                 .arg(lote)
-                                 .arg(QFileInfo(tela.outputPath()).absoluteFilePath()));
-                } catch (const EnvioRecusado& e) {
-                    // Another desk sends it, or sent it meanwhile: nothing was written.
-                    avisar(e.text());
-                    status = ExitRefused;
-                }
-            }
+            status = enviarConferindo(tela, session, lote, p.value(QStringLiteral("saida")), envio,
+                                      p.isSet(QStringLiteral("estrito")));
         }
     }
     session.unloadPlugin();

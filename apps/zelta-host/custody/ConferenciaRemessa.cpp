@@ -319,8 +319,22 @@ QStringList sqlLinhasEmOutrosLotes()
 
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
 {
-    ConferenciaRemessa conferencia;
+    ConferenciaDoLote conferencia(databaseName, lote);
+    // The rows and values the remittance reads, read once from first to last.
+    Dataset cheques;
+    cheques.setDatabaseName(databaseName);
+    cheques.setSql(sqlConferenciaDoLote());
+    cheques.setUniDirectional(true);
+    cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+    cheques.open();
+    for (cheques.first(); !cheques.eof(); cheques.next())
+        conferencia.conferirLinha(cheques);
+    cheques.close();
+    return conferencia.problemas();
+}
 
+ConferenciaDoLote::ConferenciaDoLote(const QString& databaseName, qint64 lote)
+{
     // Code lines of this batch that another batch also holds, for a cheque
     // the bank has not returned yet.
     Dataset outros;
@@ -330,47 +344,47 @@ QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
     outros.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     outros.open();
     for (outros.first(); !outros.eof(); outros.next())
-        conferencia.emOutroLote(outros.field(0).asInteger(), outros.field(1).asInteger(), outros.field(2).asString());
-    outros.close();
+        conferencia_.emOutroLote(outros.field(0).asInteger(), outros.field(1).asInteger(), outros.field(2).asString());
+}
 
-    // The rows and values the remittance reads, read once from first to last.
-    Dataset cheques;
-    cheques.setDatabaseName(databaseName);
-    cheques.setSql(sqlConferenciaDoLote());
-    cheques.setUniDirectional(true);
-    cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
-    cheques.open();
-    const Field& item = cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
-    const Field& codigoBarra = cheques.fieldByName(QStringLiteral("CODIGO_BARRA"));
-    const Field& valor = cheques.fieldByName(QStringLiteral("VALOR_CHEQUE"));
-    const Field& data = cheques.fieldByName(QStringLiteral("DATA"));
-    const Field& vencimento = cheques.fieldByName(QStringLiteral("VENCIMENTO"));
-    const Field& emitente = cheques.fieldByName(QStringLiteral("CODIGO_CLIENTE_EMITENTE"));
-    const Field& tipoPessoa = cheques.fieldByName(QStringLiteral("TIPO_PESSOA"));
-    const Field& cgc = cheques.fieldByName(QStringLiteral("CGC"));
-    const Field& valorTotal = cheques.fieldByName(QStringLiteral("VALOR_TOTAL"));
-    if (!cheques.eof())
-        conferencia.reservar(qsizetype(cheques.fieldByName(QStringLiteral("QTDE_REGISTROS")).asInteger()));
-    QVariant total;
-    bool algum = false;
-    for (cheques.first(); !cheques.eof(); cheques.next()) {
-        ChequeRemessa c;
-        c.item = item.asInteger();
-        c.codigoBarra = codigoBarra.asString();
-        c.valorCentavos = valor.value();
-        c.data = data.asDateTime().date();
-        c.vencimento = vencimento.asDateTime().date();
-        c.emitenteInformado = !emitente.isNull();
-        c.tipoPessoa = tipoPessoa.asString();
-        c.cgc = cgc.asString();
-        conferencia.conferir(c);
-        total = valorTotal.value();
-        algum = true;
+void ConferenciaDoLote::conferirLinha(Dataset& cheques)
+{
+    if (cheques_ != &cheques) {
+        cheques_ = &cheques;
+        item_ = &cheques.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"));
+        codigoBarra_ = &cheques.fieldByName(QStringLiteral("CODIGO_BARRA"));
+        valor_ = &cheques.fieldByName(QStringLiteral("VALOR_CHEQUE"));
+        data_ = &cheques.fieldByName(QStringLiteral("DATA"));
+        vencimento_ = &cheques.fieldByName(QStringLiteral("VENCIMENTO"));
+        emitente_ = &cheques.fieldByName(QStringLiteral("CODIGO_CLIENTE_EMITENTE"));
+        tipoPessoa_ = &cheques.fieldByName(QStringLiteral("TIPO_PESSOA"));
+        cgc_ = &cheques.fieldByName(QStringLiteral("CGC"));
+        valorTotal_ = &cheques.fieldByName(QStringLiteral("VALOR_TOTAL"));
+        // Room for the batch's code lines, when the statement tells its size.
+        if (const Field* quantidade = cheques.findField(QStringLiteral("QTDE_REGISTROS")))
+            conferencia_.reservar(qsizetype(quantidade->asInteger()));
     }
-    cheques.close();
-    if (algum)
-        conferencia.conferirTotal(total);
-    return conferencia.problemas();
+    ChequeRemessa c;
+    c.item = item_->asInteger();
+    c.codigoBarra = codigoBarra_->asString();
+    c.valorCentavos = valor_->value();
+    c.data = data_->asDateTime().date();
+    c.vencimento = vencimento_->asDateTime().date();
+    c.emitenteInformado = !emitente_->isNull();
+    c.tipoPessoa = tipoPessoa_->asString();
+    c.cgc = cgc_->asString();
+    conferencia_.conferir(c);
+    total_ = valorTotal_->value();
+    algum_ = true;
+}
+
+QList<ProblemaRemessa> ConferenciaDoLote::problemas()
+{
+    if (algum_) {
+        conferencia_.conferirTotal(total_);
+        algum_ = false;
+    }
+    return conferencia_.problemas();
 }
 
 } // namespace zelta::host

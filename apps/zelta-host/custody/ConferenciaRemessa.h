@@ -1,8 +1,9 @@
 #pragma once
 // Checks of a custody batch before its remittance is written: every cheque
 // that the bank would refuse or read wrongly, with the field and the reason,
-// all of them at once. They run on the rows and values the remittance reads
-// (ConsultasCheque.h: sqlConferenciaDoLote) and change nothing.
+// all of them at once. They run on the rows and values the remittance reads,
+// in the writer's own reading or, to check only, in their own
+// (ConsultasCheque.h: sqlConferenciaDoLote), and change nothing.
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -10,6 +11,11 @@
 #include <QVariant>
 
 #include <optional>
+
+namespace zelta {
+class Dataset;
+class Field;
+} // namespace zelta
 
 namespace zelta::host {
 
@@ -90,7 +96,38 @@ private:
 // and its situation, by item.
 QStringList sqlLinhasEmOutrosLotes();
 
-// Runs the checks on a batch through the database of that name.
+// Runs the checks on a batch through the database of that name, in a
+// reading of their own.
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote);
+
+// The checks of one batch fed row by row by whoever reads its cheques, so
+// that a remittance checks the batch in the same reading that writes it. The
+// code lines in other batches are asked once, when it is made; each row of a
+// statement with the remittance's columns (ID_CUSTODIA_CHEQUE_ITEM,
+// CODIGO_BARRA, VALOR_CHEQUE, DATA, VENCIMENTO, CODIGO_CLIENTE_EMITENTE,
+// TIPO_PESSOA, CGC, VALOR_TOTAL) is checked as it comes, in the batch's order.
+class ConferenciaDoLote {
+public:
+    ConferenciaDoLote(const QString& databaseName, qint64 lote);
+    // Checks the current row of cheques (always the same dataset).
+    void conferirLinha(Dataset& cheques);
+    // Every problem found, the batch total's among them.
+    QList<ProblemaRemessa> problemas();
+
+private:
+    ConferenciaRemessa conferencia_;
+    Dataset* cheques_ = nullptr;
+    const Field* item_ = nullptr;
+    const Field* codigoBarra_ = nullptr;
+    const Field* valor_ = nullptr;
+    const Field* data_ = nullptr;
+    const Field* vencimento_ = nullptr;
+    const Field* emitente_ = nullptr;
+    const Field* tipoPessoa_ = nullptr;
+    const Field* cgc_ = nullptr;
+    const Field* valorTotal_ = nullptr;
+    QVariant total_;
+    bool algum_ = false;
+};
 
 } // namespace zelta::host

@@ -36,25 +36,7 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
     setObjectName(QStringLiteral("F_RemessaCustodiaCheque"));
     mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
     mainTable_->setDatabaseName(hostBase.databaseName());
-    // With what a person reads of each batch: its account, how many cheques
-    // it holds and their sum in whole cents.
-    mainTable_->setSql({
-        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
-        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
-        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
-        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA_BANCARIA,"),
-        QStringLiteral("       (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
-        QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) QTDE_CHEQUES,"),
-        QStringLiteral("       (SELECT CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT)"),
-        QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI"),
-        QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
-        QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) TOTAL_CENTAVOS"),
-        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
-        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
-        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-        QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC"),
-    });
+    mainTable_->setSql(sqlLotes(false));
     updMainTable_->setObjectName(QStringLiteral("Upd_MainTable"));
     updMainTable_->modifySql = {
         QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE"),
@@ -88,6 +70,35 @@ TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
 
 QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote() { return host::sqlChequesDoLote(); }
 
+QStringList TF_RemessaCustodiaCheque::sqlLotes(bool umLote)
+{
+    // With what a person reads of each batch: its account, how many cheques
+    // it holds and their sum in whole cents. One batch, as a command sends
+    // it, goes without the count and the sum (the file counts and sums its
+    // cheques itself): they read every cheque of the batch once more.
+    QStringList sql{
+        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
+        QStringLiteral("       CC.NOME CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       CAST(AG.CODIGO_BANCO AS VARCHAR(10)) || ' - Ag. ' || CAST(AG.CODIGO_AGENCIA AS VARCHAR(10))"),
+        QStringLiteral("       || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '') CONTA_BANCARIA"),
+    };
+    if (!umLote)
+        sql << QStringLiteral("     , (SELECT COUNT(1) FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
+            << QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) QTDE_CHEQUES,")
+            << QStringLiteral("       (SELECT CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT)")
+            << QStringLiteral("          FROM ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI")
+            << QStringLiteral("          JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
+            << QStringLiteral("         WHERE CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE) TOTAL_CENTAVOS");
+    sql << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
+        << QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE")
+        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA")
+        << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    if (umLote)
+        sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
+    sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
+    return sql;
+}
+
 bool TF_RemessaCustodiaCheque::podeEnviar()
 {
     Dataset q;
@@ -102,9 +113,22 @@ void TF_RemessaCustodiaCheque::abrirLotes()
 {
     B_Gerar->setEnabled(podeEnviar());
     mainTable_->close();
+    mainTable_->setSql(sqlLotes(false));
     mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
     mainTable_->open();
     mostrarChequesDoLote();
+}
+
+bool TF_RemessaCustodiaCheque::abrirLote(qint64 idLote)
+{
+    B_Gerar->setEnabled(podeEnviar());
+    mainTable_->close();
+    mainTable_->setSql(sqlLotes(true));
+    mainTable_->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+    mainTable_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(idLote);
+    mainTable_->open();
+    mostrarChequesDoLote();
+    return loteAtual() == idLote;
 }
 
 bool TF_RemessaCustodiaCheque::localizarLote(qint64 idLote)
@@ -147,7 +171,50 @@ QList<ProblemaRemessa> TF_RemessaCustodiaCheque::conferirLote()
     return host::conferirLote(hostBase_.databaseName(), loteAtual());
 }
 
-void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio)
+namespace {
+
+// Shows every row a reader of a forward-only dataset moves to, once and in
+// the order of the key, while it lives: the row the dataset opened on, then
+// each one the reader moves to.
+class AcompanhaLeitura {
+public:
+    AcompanhaLeitura(Dataset& dados, const QString& chave, std::function<void(Dataset&)> ver)
+        : dados_(dados), ver_(std::move(ver))
+    {
+        if (!ver_)
+            return;
+        const Field& campo = dados.fieldByName(chave);
+        dados_.afterScroll = [this, &campo](Dataset& d) {
+            if (d.eof() || d.isEmpty())
+                return;
+            const qint64 valor = campo.asInteger();
+            if (visto_ && valor <= ultimo_)
+                return; // read again from the start: seen already
+            visto_ = true;
+            ultimo_ = valor;
+            ver_(d);
+        };
+        dados_.afterScroll(dados_);
+    }
+    ~AcompanhaLeitura()
+    {
+        if (ver_)
+            dados_.afterScroll = nullptr;
+    }
+    AcompanhaLeitura(const AcompanhaLeitura&) = delete;
+    AcompanhaLeitura& operator=(const AcompanhaLeitura&) = delete;
+
+private:
+    Dataset& dados_;
+    std::function<void(Dataset&)> ver_;
+    bool visto_ = false;
+    qint64 ultimo_ = 0;
+};
+
+} // namespace
+
+void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateTime& dataEnvio,
+                                            const AcompanhaEnvio& acompanha)
 {
     if (!mainTable_->active() || mainTable_->isEmpty())
         throw Error(tr("Nenhum lote de custódia foi escolhido."));
@@ -176,6 +243,7 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         // Read inside the transaction: what is written is what is recorded.
         cheques_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
         cheques_->open();
+        AcompanhaLeitura leitura(*cheques_, QStringLiteral("ID_CUSTODIA_CHEQUE_ITEM"), acompanha.aCadaCheque);
         mainTable_->edit();
         mainTable_->fieldByName(QStringLiteral("DATA_ENVIO")).setAsDateTime(dataEnvio);
         mainTable_->fieldByName(QStringLiteral("USUARIO_ENVIO")).setAsString(usuario_);
@@ -185,6 +253,8 @@ void TF_RemessaCustodiaCheque::gerarRemessa(const QString& caminho, const QDateT
         reserva.concluir();
         RemessaCustodiaScreen* tela = this;
         exportar_(&tela);
+        if (acompanha.antesDeRegistrar)
+            acompanha.antesDeRegistrar();
         hostBase_.commit();
     } catch (...) {
         try {
@@ -290,6 +360,8 @@ void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
     chequesLote_->paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     chequesLote_->open();
     L_Cheques->setText(tr("Cheques do lote %1").arg(lote));
+    if (!mainTable_->findField(QStringLiteral("QTDE_CHEQUES")))
+        return; // one batch opened to be sent: its totals were not read
     const qint64 quantidade = mainTable_->fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
     L_TotalCheques->setText(
         tr("%1 %2    Total: R$ %3")

@@ -13,6 +13,8 @@
 
 #include <QDateTime>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 
@@ -42,10 +44,17 @@ public:
     // The statement of the cheques of a batch (parameter ID_CUSTODIA_CHEQUE;
     // ConsultasCheque.h: sqlChequesDoLote).
     static QStringList sqlChequesDoLote();
+    // The statement of the company's batches (parameter CODIGO_EMPRESA), or
+    // of one of them (and ID_CUSTODIA_CHEQUE).
+    static QStringList sqlLotes(bool umLote);
 
     // Opens the batches of the company; "Gerar Remessa" is offered only to a
     // user whose rights allow changes.
     void abrirLotes();
+    // Opens only the batch idLote of the company, as its current row (what
+    // sending one batch needs: the other batches' totals are not read);
+    // false when the company has no such batch.
+    bool abrirLote(qint64 idLote);
     // Whether the session's user may change records, and so send a batch.
     bool podeEnviar();
     // Makes the batch the current row; false when the company has no such batch.
@@ -66,7 +75,17 @@ public:
     // nothing is recorded and an earlier file of that path is back in place.
     // A leftover of a run cut short for the same path is settled and
     // reported (a warning message) before the run.
-    void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio);
+    //
+    // What runs beside the writer when a batch is checked in the same reading
+    // that sends it: aCadaCheque sees every cheque the writer reads (the
+    // current row of the batch's statement), once and in order;
+    // antesDeRegistrar runs when the file is written, before the transaction
+    // ends, and may throw to send nothing.
+    struct AcompanhaEnvio {
+        std::function<void(Dataset&)> aCadaCheque;
+        std::function<void()> antesDeRegistrar;
+    };
+    void gerarRemessa(const QString& caminho, const QDateTime& dataEnvio, const AcompanhaEnvio& acompanha = {});
     // Settles and reports (a warning message) what a run cut short left
     // beside caminho, without writing anything: for a run that stops before
     // gerarRemessa (a batch sent before). Throws Error when it cannot.
