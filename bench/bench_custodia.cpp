@@ -5,17 +5,26 @@
 // does the same work on the same bytes: the remittance written beside its
 // target, synced and renamed; the return read once, its fingerprint (the
 // same SHA-256) and trailer taken on the way, its lines kept, then checked.
+// The remittance's floor with the checks before sending checks each row as
+// it writes it (plain module 10 and 11, one query for the code lines in
+// other batches), as the host checks the batch in the writer's reading.
 //
 //   bench_custodia preparar DIR N    installation with a batch of N cheques
 //                                    and the bank's return of it
 //   bench_custodia medir DIR [R]     R runs of each job, in turn; medians
 //   bench_custodia JOB DIR           one run of remessa, remessa-piso,
+//                                    remessa-conferida (the checks in the
+//                                    writer's reading, as zelta-host remessa
+//                                    runs them),
+//                                    remessa-piso-conferida, conferir,
+//                                    leitura (what the checks read, no check),
 //                                    retorno or retorno-piso (for timing the
 //                                    whole process and its peak memory);
 //                                    sessao only opens the session, the part
 //                                    every job's process shares
 #include "CodigoCheque.h"
 #include "zelta-host/custody/ConferenciaRemessa.h"
+#include "zelta-host/custody/ConsultasCheque.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
 #include "zelta-host/custody/RetornoCustodiaChequeDetalhe.h"
 
@@ -36,6 +45,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -43,6 +53,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -188,6 +199,20 @@ public:
 
     void remessa() { remessa_->gerarRemessa(arquivo("remessa.rem"), ENVIO); }
 
+    // The remittance as zelta-host remessa sends it: the checks in the
+    // writer's own reading, listed before the batch is recorded. The
+    // problems found.
+    int remessaConferida()
+    {
+        host::ConferenciaDoLote conferencia(hostBase_->databaseName(), LOTE);
+        int problemas = 0;
+        host::TF_RemessaCustodiaCheque::AcompanhaEnvio acompanha;
+        acompanha.aCadaCheque = [&](Dataset& cheques) { conferencia.conferirLinha(cheques); };
+        acompanha.antesDeRegistrar = [&] { problemas = int(conferencia.problemas().size()); };
+        remessa_->gerarRemessa(arquivo("remessa.rem"), ENVIO, acompanha);
+        return problemas;
+    }
+
     void retorno()
     {
         host::TF_RetornoCustodiaChequeDetalhe tela(*hostBase_, QStringLiteral("BENCH"), 1, [](void* t) {
@@ -207,12 +232,12 @@ public:
     {
         Dataset cheques;
         cheques.setDatabaseName(hostBase_->databaseName());
-        cheques.setSql(host::TF_RemessaCustodiaCheque::sqlChequesDoLote());
+        cheques.setSql(host::sqlConferenciaDoLote());
         cheques.setUniDirectional(true);
         cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(LOTE);
         cheques.open();
         const char* const nomes[] = {"ID_CUSTODIA_CHEQUE_ITEM", "CODIGO_BARRA", "VALOR_CHEQUE", "DATA", "VENCIMENTO",
-                                     "CODIGO_CLIENTE_EMITENTE", "TIPO_PESSOA", "CGC", "VALOR_TOTAL"};
+                                     "CODIGO_CLIENTE_EMITENTE", "TIPO_PESSOA", "CGC", "QTDE_REGISTROS", "VALOR_TOTAL"};
         std::vector<const Field*> campos;
         for (const char* n : nomes)
             campos.push_back(&cheques.fieldByName(QString::fromLatin1(n)));
@@ -271,7 +296,203 @@ std::string data8(const std::string& iso) { return iso.size() >= 10 ? iso.substr
 
 std::string sub(const std::string& s, size_t p, size_t n) { return p < s.size() ? s.substr(p, n) : std::string(); }
 
-void remessaPiso(Sessao& sessao)
+// The checks before sending, written plainly: the same problems counted
+// (ConferenciaRemessa.cpp words them), on the rows the writer reads, in the
+// same pass. Code lines in other batches come from the host's statement, run
+// once for the batch.
+class ConferenciaPiso {
+public:
+    ConferenciaPiso(sqlite3* db, qint64 lote)
+    {
+        QByteArray sql = host::sqlLinhasEmOutrosLotes().join(QLatin1Char('\n')).toUtf8();
+        sql.replace(":ID_CUSTODIA_CHEQUE", "?1");
+        Comando outros(db, sql);
+        sqlite3_bind_int64(*outros, 1, lote);
+        while (outros.passo() == SQLITE_ROW)
+            ++emOutroLote_[sqlite3_column_int64(*outros, 0)];
+    }
+
+    // One row of the writer's statement; the batch's total with the first.
+    void conferir(sqlite3_stmt* st, size_t cheques)
+    {
+        if (primeira_) {
+            primeira_ = false;
+            vistos_.reserve(cheques);
+            problemas += digitos(centavos(st, 17)) > host::DIGITOS_VALOR;
+        }
+        const qint64 item = sqlite3_column_int64(st, 13);
+        conferirCodigoBarra(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)), sqlite3_column_bytes(st, 5));
+        if (const auto o = emOutroLote_.find(item); o != emOutroLote_.end())
+            problemas += o->second;
+        if (sqlite3_column_type(st, 9) != SQLITE_NULL)
+            conferirDocumento(reinterpret_cast<const char*>(sqlite3_column_text(st, 10)), sqlite3_column_bytes(st, 10),
+                              sqlite3_column_bytes(st, 11) == 1 && *sqlite3_column_text(st, 11) == 'J');
+        const long long valor = centavos(st, 6);
+        if (valor <= 0 || digitos(valor) > host::DIGITOS_VALOR)
+            ++problemas;
+        const char* emissao = reinterpret_cast<const char*>(sqlite3_column_text(st, 7));
+        const char* vencimento = reinterpret_cast<const char*>(sqlite3_column_text(st, 8));
+        const bool emissaoOk = dataValida(emissao), vencimentoOk = dataValida(vencimento);
+        problemas += !emissaoOk + !vencimentoOk;
+        if (emissaoOk && vencimentoOk && std::strncmp(vencimento, emissao, 10) < 0)
+            ++problemas;
+    }
+
+    int problemas = 0;
+
+private:
+    static int modulo10(const char* p, int n)
+    {
+        int soma = 0, peso = 2;
+        for (int i = n - 1; i >= 0; --i) {
+            const int v = (p[i] - '0') * peso;
+            soma += v / 10 + v % 10;
+            peso = 3 - peso;
+        }
+        return (10 - soma % 10) % 10;
+    }
+
+    static bool soDigitos(const char* p, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            if (p[i] < '0' || p[i] > '9')
+                return false;
+        return n > 0;
+    }
+
+    static unsigned long long numero15(const char* p)
+    {
+        unsigned long long v = 0;
+        for (int i = 0; i < 15; ++i)
+            v = v * 10 + unsigned(p[i] - '0');
+        return v;
+    }
+
+    static bool todosIguais(const char* p, int n) { return std::all_of(p, p + n, [&](char c) { return c == p[0]; }); }
+
+    static int digitos(long long v)
+    {
+        int n = v < 0 ? 2 : 1;
+        for (unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v; u >= 10; u /= 10)
+            ++n;
+        return n;
+    }
+
+    static long long centavos(sqlite3_stmt* st, int coluna)
+    {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, coluna));
+        if (!t || !*t)
+            return 0;
+        char* fim = nullptr;
+        const long long v = std::strtoll(t, &fim, 10);
+        return *fim ? 0 : v;
+    }
+
+    // "AAAA-MM-DD", with a time of day or not, a day of the calendar.
+    static bool dataValida(const char* t)
+    {
+        if (!t || (std::strlen(t) != 10 && std::strlen(t) != 19) || t[4] != '-' || t[7] != '-' || !soDigitos(t, 4)
+            || !soDigitos(t + 5, 2) || !soDigitos(t + 8, 2))
+            return false;
+        const int ano = std::atoi(t), mes = std::atoi(t + 5), dia = std::atoi(t + 8);
+        static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
+        return ano > 0 && mes >= 1 && mes <= 12 && dia >= 1 && dia <= dias[mes - 1] + (mes == 2 && bissexto);
+    }
+
+    void conferirCodigoBarra(const char* t, int n)
+    {
+        while (n > 0 && std::isspace(uchar(t[n - 1])))
+            --n;
+        std::string linha;
+        const bool semSeparador = std::all_of(t, t + n, [](char c) { return std::isalnum(uchar(c)) || uchar(c) >= 0x80; });
+        if (!semSeparador)
+            for (int i = 0; i < n; ++i)
+                if (std::isalnum(uchar(t[i])) || uchar(t[i]) >= 0x80)
+                    linha += t[i];
+        const char* l = semSeparador ? t : linha.data();
+        const int tamanho = semSeparador ? n : int(linha.size());
+        const bool digitos = soDigitos(l, tamanho);
+        if (tamanho == 0 || !digitos || tamanho != 30) {
+            ++problemas;
+        } else {
+            problemas += !semSeparador;
+            problemas += l[7] - '0' != modulo10(l + 8, 10);
+            problemas += l[18] - '0' != modulo10(l, 7);
+            problemas += l[29] - '0' != modulo10(l + 19, 10);
+        }
+        if (tamanho == 0)
+            return;
+        const bool repetido = digitos && tamanho == 30
+                                  ? !vistos_.insert({numero15(l), numero15(l + 15)}).second
+                                  : !outrosVistos_.insert(std::string(l, size_t(tamanho))).second;
+        problemas += repetido;
+    }
+
+    // Module 11 of the characters (digit or capital letter: its code less
+    // 48) with the weights; -1 for another character.
+    static int modulo11(const char* p, int n, const int* pesos, bool letras, int extra = -1, int pesoExtra = 0)
+    {
+        int soma = extra < 0 ? 0 : extra * pesoExtra;
+        for (int i = 0; i < n; ++i) {
+            const bool ok = (p[i] >= '0' && p[i] <= '9') || (letras && p[i] >= 'A' && p[i] <= 'Z');
+            if (!ok)
+                return -1;
+            soma += (p[i] - 48) * pesos[i];
+        }
+        const int r = soma % 11;
+        return r < 2 ? 0 : 11 - r;
+    }
+
+    void conferirDocumento(const char* t, int n, bool juridica)
+    {
+        while (n > 0 && uchar(*t) <= ' ')
+            ++t, --n;
+        while (n > 0 && uchar(t[n - 1]) <= ' ')
+            --n;
+        if (n == 0) {
+            ++problemas;
+            return;
+        }
+        if (n == 11) {
+            static const int p1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2}, p2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+            if (!soDigitos(t, 11) || todosIguais(t, 11))
+                ++problemas;
+            else {
+                const int d1 = modulo11(t, 9, p1, false);
+                problemas += t[9] - '0' != d1 || t[10] - '0' != modulo11(t, 9, p2, false, d1, 2);
+            }
+            problemas += juridica;
+            return;
+        }
+        if (n == 14) {
+            static const int p1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, p2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+            const int d1 = modulo11(t, 12, p1, true);
+            const bool calculado = d1 >= 0;
+            if (!calculado || !soDigitos(t + 12, 2) || todosIguais(t, 14))
+                ++problemas;
+            else
+                problemas += t[12] - '0' != d1 || t[13] - '0' != modulo11(t, 12, p2, true, d1, 2);
+            problemas += !soDigitos(t, 14) && calculado;
+            problemas += !juridica;
+            return;
+        }
+        ++problemas;
+    }
+
+    struct Hash {
+        size_t operator()(const std::pair<unsigned long long, unsigned long long>& k) const
+        {
+            return std::hash<unsigned long long>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+        }
+    };
+    bool primeira_ = true;
+    std::unordered_map<qint64, int> emOutroLote_;
+    std::unordered_set<std::pair<unsigned long long, unsigned long long>, Hash> vistos_;
+    std::unordered_set<std::string> outrosVistos_;
+};
+
+void remessaPiso(Sessao& sessao, ConferenciaPiso* conferencia = nullptr)
 {
     sqlite3* db = sessao.db();
     QByteArray sql = host::TF_RemessaCustodiaCheque::sqlChequesDoLote().join(QLatin1Char('\n')).toUtf8();
@@ -331,6 +552,8 @@ void remessaPiso(Sessao& sessao)
         campo(r, 132, 13, true, coluna(*cheques, 13));
         campo(r, 181, 10, true, coluna(*cheques, 14));
         std::fwrite(r, 1, 252, f);
+        if (conferencia)
+            conferencia->conferir(*cheques, size_t(sqlite3_column_int64(*cheques, 16)));
         linhas = coluna(*cheques, 15);
         qtde = coluna(*cheques, 16);
         total = coluna(*cheques, 17);
@@ -480,13 +703,19 @@ long picoDeMemoriaKb()
 int medir(const QString& pasta, int repeticoes)
 {
     Sessao sessao(pasta);
-    std::vector<double> remessa, remessaP, retorno, retornoP, conferencia, leitura;
-    int problemas = 0;
+    std::vector<double> remessa, remessaP, remessaC, remessaPC, retorno, retornoP, conferencia, leitura;
+    int problemas = 0, problemasNaRemessa = 0, problemasPiso = 0;
     for (int i = 0; i < repeticoes; ++i) {
         conferencia.push_back(segundos([&] { problemas = sessao.conferir(); }));
         leitura.push_back(segundos([&] { sessao.lerLote(); }));
         remessa.push_back(segundos([&] { sessao.remessa(); }));
         remessaP.push_back(segundos([&] { remessaPiso(sessao); }));
+        remessaC.push_back(segundos([&] { problemasNaRemessa = sessao.remessaConferida(); }));
+        remessaPC.push_back(segundos([&] {
+            ConferenciaPiso c(sessao.db(), LOTE);
+            remessaPiso(sessao, &c);
+            problemasPiso = c.problemas;
+        }));
         retorno.push_back(segundos([&] { sessao.retorno(); }));
         sessao.desfazerRetornos();
         retornoP.push_back(segundos([&] { retornoPiso(sessao); }));
@@ -510,8 +739,16 @@ int medir(const QString& pasta, int repeticoes)
         alem.push_back(conferencia[i] - leitura[i]);
     std::printf("conferir n=%lld  mediana %.3f s  so a leitura %.3f s  alem da leitura %.3f s (meta <= 0.2 s)  problemas %d\n",
                 n, mediana(conferencia), mediana(leitura), mediana(alem), problemas);
+    // The remittance as `zelta-host remessa` runs it: the checks in the
+    // writer's reading; its floor checks the rows it writes, in its pass.
+    std::vector<double> razoes;
+    for (size_t i = 0; i < remessaC.size(); ++i)
+        razoes.push_back(remessaC[i] / remessaPC[i]);
+    std::printf("remessa com a conferencia n=%lld  mediana %.3f s  piso com a conferencia %.3f s  razao mediana %.2f "
+                "(meta <= 1.3)  problemas %d (so conferir %d), no piso %d\n",
+                n, mediana(remessaC), mediana(remessaPC), mediana(razoes), problemasNaRemessa, problemas, problemasPiso);
     std::printf("arquivos de remessa iguais ao do piso: %s\n", iguais ? "sim" : "NAO");
-    return iguais ? 0 : 1;
+    return iguais && problemas == problemasPiso && problemasNaRemessa == problemasPiso ? 0 : 1;
 }
 
 } // namespace
@@ -529,10 +766,13 @@ int main(int argc, char** argv)
             preparar(pasta, args.value(2).toInt());
             return 0;
         }
-        if (modo == QLatin1String("sql-remessa")) {
+        if (modo == QLatin1String("sql-remessa") || modo == QLatin1String("sql-conferencia")) {
             // The host's statement, for the floor on PostgreSQL.
             QFile f(pasta);
-            const QByteArray sql = host::TF_RemessaCustodiaCheque::sqlChequesDoLote().join(QLatin1Char('\n')).toUtf8();
+            const QByteArray sql = (modo == QLatin1String("sql-remessa") ? host::TF_RemessaCustodiaCheque::sqlChequesDoLote()
+                                                                          : host::sqlConferenciaDoLote())
+                                       .join(QLatin1Char('\n'))
+                                       .toUtf8();
             return f.open(QIODevice::WriteOnly) && f.write(sql) == sql.size() ? 0 : 2;
         }
         if (modo == QLatin1String("medir"))
@@ -542,8 +782,19 @@ int main(int argc, char** argv)
             ;
         else if (modo == QLatin1String("remessa"))
             sessao.remessa();
+        else if (modo == QLatin1String("leitura"))
+            sessao.lerLote();
+        else if (modo == QLatin1String("conferir"))
+            std::printf("conferir: problemas %d\n", sessao.conferir());
         else if (modo == QLatin1String("remessa-piso"))
             remessaPiso(sessao);
+        else if (modo == QLatin1String("remessa-conferida"))
+            std::printf("remessa-conferida: problemas %d\n", sessao.remessaConferida());
+        else if (modo == QLatin1String("remessa-piso-conferida")) {
+            ConferenciaPiso c(sessao.db(), LOTE);
+            remessaPiso(sessao, &c);
+            std::printf("remessa-piso-conferida: problemas %d\n", c.problemas);
+        }
         else if (modo == QLatin1String("retorno"))
             sessao.retorno();
         else if (modo == QLatin1String("retorno-piso"))

@@ -45,20 +45,24 @@ private:
 };
 
 // Every cheque line found, checked and appended: the database is asked for
-// the whole file at once, the lines are judged in their order.
-void importar(ArquivoRetorno& arquivo, const std::vector<LinhaCheque>& linhas, const ContaRetorno& conta,
+// the whole file at once, the lines are judged in their order. The lines and
+// what the database said of them are let go before the items are appended.
+void importar(ArquivoRetorno& arquivo, std::vector<LinhaCheque>&& linhas, const ContaRetorno& conta,
               Dataset& cabecalho, Dataset& itens)
 {
-    ConsultasRetorno consultas(DATA_BASE, conta.sequencial);
-    consultas.preparar(linhas);
-    QStringList encontrados;
-    encontrados.reserve(qsizetype(linhas.size()));
-    for (const LinhaCheque& l : linhas) {
-        const VereditoLinha veredito = consultas.verificar(l.linha, l.numero);
-        if (veredito.tipo != VereditoLinha::Encontrado)
-            throw ErroImportacao(mensagemDoVeredito(veredito, l.numero, conta));
-        encontrados << veredito.item;
+    QList<qint64> encontrados;
+    {
+        ConsultasRetorno consultas(DATA_BASE, conta.sequencial);
+        consultas.preparar(linhas);
+        encontrados.reserve(qsizetype(linhas.size()));
+        for (const LinhaCheque& l : linhas) {
+            const VereditoLinha veredito = consultas.verificar(l.linha, l.numero);
+            if (veredito.tipo != VereditoLinha::Encontrado)
+                throw ErroImportacao(mensagemDoVeredito(veredito, l.numero, conta));
+            encontrados << veredito.item.toLongLong();
+        }
     }
+    std::vector<LinhaCheque>().swap(linhas);
     const QVector<qint64> ids = Sequencia(SQ_CUSTODIA_RETORNO_ITEM).proximos(int(encontrados.size()));
     Field& idRetornoItem = itens.fieldByName(QStringLiteral("ID_CUSTODIA_RETORNO_ITEM"));
     Field& idRetorno = itens.fieldByName(QStringLiteral("ID_CUSTODIA_CHEQUE_RETORNO"));
@@ -68,7 +72,7 @@ void importar(ArquivoRetorno& arquivo, const std::vector<LinhaCheque>& linhas, c
         itens.append();
         idRetornoItem.setAsInteger(ids[i]);
         idRetorno.setValue(retorno);
-        idItem.setAsString(encontrados[i]);
+        idItem.setAsInteger(encontrados[i]);
         itens.post();
     }
     if (arquivo.mudou())
@@ -111,7 +115,7 @@ void RetornoCustodiaChequeBradesco(host::RetornoCustodiaScreen& tela)
 
     ControlesDesligados semAvisos(itens);
     try {
-        importar(*aberto, linhas, conta, cabecalho, itens);
+        importar(*aberto, std::move(linhas), conta, cabecalho, itens);
     } catch (const ErroImportacao& e) {
         messageDlg(mensagemDeRecusa(e.text()), MsgType::Error, mbOK);
         itens.cancelUpdates();

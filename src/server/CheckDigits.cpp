@@ -6,12 +6,11 @@ namespace zelta::server {
 
 namespace {
 
-// Module 11 over the characters with the weights; -1 for a character that
-// is not allowed.
-int module11(QStringView characters, std::initializer_list<int> weights, bool lettersAllowed)
+// The characters times the weights, from the first weight on; -1 when a
+// character is not allowed.
+int weightedSum(QStringView characters, const int* weight, bool lettersAllowed)
 {
     int sum = 0;
-    const int* weight = weights.begin();
     for (const QChar c : characters) {
         const char16_t u = c.unicode();
         const bool digit = u >= u'0' && u <= u'9';
@@ -20,21 +19,30 @@ int module11(QStringView characters, std::initializer_list<int> weights, bool le
             return -1;
         sum += (u - 48) * *weight++;
     }
+    return sum;
+}
+
+// Module 11 of a weighted sum.
+int module11(int sum)
+{
     const int r = sum % 11;
     return r < 2 ? 0 : 11 - r;
 }
 
+// The second digit weighs the first characters and the first digit with
+// the second weights.
 QString twoDigits(QStringView first, std::initializer_list<int> weights1, std::initializer_list<int> weights2,
                   bool lettersAllowed)
 {
     if (first.size() != qsizetype(weights1.size()))
         return {};
-    const int d1 = module11(first, weights1, lettersAllowed);
-    if (d1 < 0)
+    const int sum1 = weightedSum(first, weights1.begin(), lettersAllowed);
+    if (sum1 < 0)
         return {};
-    const QString withFirst = first.toString() + QChar(u'0' + d1);
-    const int d2 = module11(withFirst, weights2, lettersAllowed);
-    return QString(QChar(u'0' + d1)) + QChar(u'0' + d2);
+    const int d1 = module11(sum1);
+    const int d2 = module11(weightedSum(first, weights2.begin(), lettersAllowed) + d1 * *(weights2.end() - 1));
+    const QChar digits[] = {QChar(u'0' + d1), QChar(u'0' + d2)};
+    return QString(digits, 2);
 }
 
 } // namespace

@@ -332,6 +332,7 @@ private Q_SLOTS:
     void inListFindsTheRowsOfTheList()
     {
         inst->exec(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME) VALUES (4, 'D''ÁGUA \"X\"')"));
+        inst->exec(QStringLiteral("INSERT INTO zelta_fin.T_ITEM (ID, NOME) VALUES (5, ?)"), {QStringLiteral("C:\\PASTA\tFIM")});
         const SqlDialect& dialect = db->dialect();
         auto porId = query(QStringLiteral("SELECT ID FROM zelta_fin.T_ITEM WHERE ")
                            + dialect.inList(QStringLiteral("ID"), QStringLiteral("IDS"), QStringLiteral("BIGINT"))
@@ -346,12 +347,13 @@ private Q_SLOTS:
                              + dialect.inList(QStringLiteral("NOME"), QStringLiteral("NOMES"), QStringLiteral("TEXT"))
                              + QStringLiteral(" ORDER BY ID"));
         porNome->paramByName(QStringLiteral("NOMES"))
-            .setAsString(SqlDialect::listParameter({QStringLiteral("D'ÁGUA \"X\""), QStringLiteral("BETA"), QStringLiteral("beta")}));
+            .setAsString(SqlDialect::listParameter({QStringLiteral("D'ÁGUA \"X\""), QStringLiteral("BETA"), QStringLiteral("beta"),
+                                                    QStringLiteral("C:\\PASTA\tFIM"), QStringLiteral("C:\\PASTA")}));
         porNome->open();
         ids.clear();
         for (porNome->first(); !porNome->eof(); porNome->next())
             ids << porNome->field(0).asInteger();
-        QCOMPARE(ids, (QList<qint64>{2, 4}));
+        QCOMPARE(ids, (QList<qint64>{2, 4, 5}));
     }
 
     // A block of sequence values in one statement: distinct, and the

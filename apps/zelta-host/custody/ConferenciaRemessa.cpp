@@ -59,15 +59,43 @@ bool todosIguais(QStringView texto)
 }
 
 // The code line without its separators (anything that is not a letter or a
-// digit: spaces, "<", ">", ":", dots, dashes).
+// digit: spaces, "<", ">", ":", dots, dashes); the text itself, not a copy,
+// when it has none (the usual case).
 QString semSeparadores(const QString& codigo)
 {
+    qsizetype i = 0;
+    while (i < codigo.size() && codigo.at(i).isLetterOrNumber())
+        ++i;
+    if (i == codigo.size())
+        return codigo;
     QString s;
     s.reserve(codigo.size());
-    for (const QChar c : codigo)
+    s.append(QStringView(codigo).left(i));
+    for (const QChar c : QStringView(codigo).sliced(i))
         if (c.isLetterOrNumber())
             s += c;
     return s;
+}
+
+// The stored text without the blanks at its end.
+QString semBrancosNoFim(const QString& texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1).isSpace())
+        --n;
+    return n == texto.size() ? texto : texto.left(n);
+}
+
+// A code line of 30 digits as two numbers of 15 digits each, to be found
+// again at the cost of two integers.
+ConferenciaRemessa::LinhaNumerica numerica(QStringView linha)
+{
+    ConferenciaRemessa::LinhaNumerica n;
+    for (qsizetype i = 0; i < 15; ++i)
+        n.inicio = n.inicio * 10 + quint64(linha[i].unicode() - u'0');
+    for (qsizetype i = 15; i < 30; ++i)
+        n.fim = n.fim * 10 + quint64(linha[i].unicode() - u'0');
+    return n;
 }
 
 qint64 centavos(const QVariant& v)
@@ -79,7 +107,14 @@ qint64 centavos(const QVariant& v)
     return v.toLongLong();
 }
 
-int digitosDe(qint64 centavos) { return int(QString::number(centavos).size()); }
+// Characters of the amount written out, its sign included.
+int digitosDe(qint64 centavos)
+{
+    int n = centavos < 0 ? 2 : 1;
+    for (quint64 v = centavos < 0 ? 0 - quint64(centavos) : quint64(centavos); v >= 10; v /= 10)
+        ++n;
+    return n;
+}
 
 QString reais(qint64 centavos) { return QStringLiteral("R$ ") + formatCents(centavos); }
 
@@ -117,6 +152,11 @@ void ConferenciaRemessa::emOutroLote(qint64 item, qint64 lote, const QString& si
     outrosLotes_[item].append({lote, situacao});
 }
 
+void ConferenciaRemessa::reservar(qsizetype cheques)
+{
+    primeiroItemDaLinhaNumerica_.reserve(cheques);
+}
+
 void ConferenciaRemessa::problema(const ChequeRemessa& cheque, const QString& campo, const QString& motivo)
 {
     // The cheque's number is read from its code line, where it has one.
@@ -138,9 +178,7 @@ void ConferenciaRemessa::conferirCodigoBarra(const ChequeRemessa& cheque)
 {
     // The file copies the stored text position by position; blanks at its
     // end change nothing.
-    QString gravado = cheque.codigoBarra;
-    while (!gravado.isEmpty() && gravado.back().isSpace())
-        gravado.chop(1);
+    const QString gravado = semBrancosNoFim(cheque.codigoBarra);
     const QString linha = semSeparadores(gravado);
     if (linha.isEmpty()) {
         problema(cheque, CMC7, TextosConferenciaRemessa::tr("não informado"));
@@ -170,14 +208,20 @@ void ConferenciaRemessa::conferirCodigoBarra(const ChequeRemessa& cheque)
     }
 
     if (!linha.isEmpty()) {
-        const auto primeiro = primeiroItemDaLinha_.constFind(linha);
-        if (primeiro != primeiroItemDaLinha_.constEnd())
+        // The first item of the batch with the same code line: most code
+        // lines are 30 digits, found as two numbers.
+        std::optional<qint64>& primeiro = linha.size() == TAMANHO_CMC7 && soDigitos(linha)
+                                              ? primeiroItemDaLinhaNumerica_[numerica(linha)]
+                                              : primeiroItemDaLinha_[linha];
+        if (primeiro)
             problema(cheque, CMC7, TextosConferenciaRemessa::tr("repetido: o item %1 deste lote tem o mesmo CMC7").arg(*primeiro));
         else
-            primeiroItemDaLinha_.insert(linha, cheque.item);
+            primeiro = cheque.item;
     }
-    for (const OutroLote& outro : outrosLotes_.value(cheque.item))
-        problema(cheque, CMC7,
+    const auto outros = outrosLotes_.constFind(cheque.item);
+    if (outros != outrosLotes_.cend())
+        for (const OutroLote& outro : *outros)
+            problema(cheque, CMC7,
                  TextosConferenciaRemessa::tr("o mesmo CMC7 está no lote %1 (%2), ainda sem retorno do banco")
                      .arg(outro.lote)
                      .arg(situacaoDoLote(outro.situacao)));
@@ -276,10 +320,10 @@ QStringList sqlLinhasEmOutrosLotes()
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote)
 {
     ConferenciaDoLote conferencia(databaseName, lote);
-    // The rows the remittance reads, read once from first to last.
+    // The rows and values the remittance reads, read once from first to last.
     Dataset cheques;
     cheques.setDatabaseName(databaseName);
-    cheques.setSql(sqlChequesDoLote());
+    cheques.setSql(sqlConferenciaDoLote());
     cheques.setUniDirectional(true);
     cheques.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
     cheques.open();
@@ -316,6 +360,9 @@ void ConferenciaDoLote::conferirLinha(Dataset& cheques)
         tipoPessoa_ = &cheques.fieldByName(QStringLiteral("TIPO_PESSOA"));
         cgc_ = &cheques.fieldByName(QStringLiteral("CGC"));
         valorTotal_ = &cheques.fieldByName(QStringLiteral("VALOR_TOTAL"));
+        // Room for the batch's code lines, when the statement tells its size.
+        if (const Field* quantidade = cheques.findField(QStringLiteral("QTDE_REGISTROS")))
+            conferencia_.reservar(qsizetype(quantidade->asInteger()));
     }
     ChequeRemessa c;
     c.item = item_->asInteger();

@@ -1,13 +1,16 @@
 #pragma once
 // Checks of a custody batch before its remittance is written: every cheque
 // that the bank would refuse or read wrongly, with the field and the reason,
-// all of them at once. They run on the rows of the statement the remittance
-// reads (ConsultasCheque.h: sqlChequesDoLote) and change nothing.
+// all of them at once. They run on the rows and values the remittance reads,
+// in the writer's own reading or, to check only, in their own
+// (ConsultasCheque.h: sqlConferenciaDoLote), and change nothing.
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace zelta {
 class Dataset;
@@ -50,12 +53,25 @@ public:
     // The cheque of that item has a code line also in another batch whose
     // cheque the bank has not returned yet; tell before the cheques run.
     void emOutroLote(qint64 item, qint64 lote, const QString& situacao);
+    // Room for the cheques of a batch of that size, told before they run.
+    void reservar(qsizetype cheques);
     // Checks one cheque, in the order of the batch.
     void conferir(const ChequeRemessa& cheque);
     // Checks the batch total the trailer carries.
     void conferirTotal(const QVariant& totalCentavos);
 
     const QList<ProblemaRemessa>& problemas() const { return problemas_; }
+
+    // A code line of 30 digits as two numbers of 15.
+    struct LinhaNumerica {
+        quint64 inicio = 0;
+        quint64 fim = 0;
+        friend bool operator==(const LinhaNumerica& a, const LinhaNumerica& b)
+        {
+            return a.inicio == b.inicio && a.fim == b.fim;
+        }
+        friend size_t qHash(const LinhaNumerica& l, size_t seed = 0) { return qHashMulti(seed, l.inicio, l.fim); }
+    };
 
 private:
     void problema(const ChequeRemessa& cheque, const QString& campo, const QString& motivo);
@@ -68,7 +84,10 @@ private:
         QString situacao;
     };
     QHash<qint64, QList<OutroLote>> outrosLotes_;
-    QHash<QString, qint64> primeiroItemDaLinha_; // code line digits -> first item with it
+    // Code line without separators -> the first item with it: those of 30
+    // digits by their number, any other by its text.
+    QHash<LinhaNumerica, std::optional<qint64>> primeiroItemDaLinhaNumerica_;
+    QHash<QString, std::optional<qint64>> primeiroItemDaLinha_;
     QList<ProblemaRemessa> problemas_;
 };
 
@@ -77,7 +96,8 @@ private:
 // and its situation, by item.
 QStringList sqlLinhasEmOutrosLotes();
 
-// Runs the checks on a batch through the database of that name.
+// Runs the checks on a batch through the database of that name, in a
+// reading of their own.
 QList<ProblemaRemessa> conferirLote(const QString& databaseName, qint64 lote);
 
 // The checks of one batch fed row by row by whoever reads its cheques, so

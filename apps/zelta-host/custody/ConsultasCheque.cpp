@@ -37,42 +37,85 @@ QStringList sqlColunasDoCheque()
     };
 }
 
-QStringList sqlChequesDoLote()
+namespace {
+
+// An amount as the remittance writes it: whole cents, or the stored text
+// when it is not a number, for the writer to refuse, never as zero.
+QString sqlValorCheque()
 {
     const QString centavos = sqlCentavos(QStringLiteral("CP.VALOR"));
-    // Amounts in whole cents; line numbers and totals over the whole batch.
-    // An amount stored as something that is not a number is delivered as it
-    // stands, for the writer to refuse, never as zero.
+    return QStringLiteral("CASE WHEN CP.VALOR = CP.VALOR + 0 THEN CAST(") + centavos
+           + QStringLiteral(" AS VARCHAR(40)) ELSE CAST(CP.VALOR AS VARCHAR(40)) END");
+}
+
+// The cheques of a batch with its account, branch and issuers: the FROM of
+// the statements on a batch's cheques (DO_LOTE: which batch).
+QStringList sqlDoLote()
+{
     return {
-        QStringLiteral("SELECT /*PRG# 8802*/"),
-        QStringLiteral("       CC.CODIGO_EMPRESA_CUSTODIA,"),
-        QStringLiteral("       CC.NUMERO_CONTA,"),
-        QStringLiteral("       CC.DIGITO,"),
-        QStringLiteral("       CC.CODIGO_FILIAL_CUSTODIA,"),
-        QStringLiteral("       AG.CODIGO_AGENCIA,"),
-        QStringLiteral("       CP.CODIGO_BARRA,"),
-        QStringLiteral("       CASE WHEN CP.VALOR = CP.VALOR + 0 THEN CAST(") + centavos + QStringLiteral(" AS VARCHAR(40))"),
-        QStringLiteral("            ELSE CAST(CP.VALOR AS VARCHAR(40)) END VALOR_CHEQUE,"),
-        QStringLiteral("       CP.DATA,"),
-        QStringLiteral("       CP.VENCIMENTO,"),
-        QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
-        QStringLiteral("       EM.CGC,"),
-        QStringLiteral("       EM.TIPO_PESSOA,"),
-        QStringLiteral("       CH.ID_CUSTODIA_CHEQUE,"),
-        QStringLiteral("       CI.ID_CUSTODIA_CHEQUE_ITEM,"),
-        QStringLiteral("       ROW_NUMBER() OVER (ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM) + 1 SEQUENCIAL_LINHA,"),
-        QStringLiteral("       COUNT(1) OVER () + 2 TOTAL_LINHAS,"),
-        QStringLiteral("       COUNT(1) OVER () QTDE_REGISTROS,"),
-        QStringLiteral("       SUM(") + centavos + QStringLiteral(") OVER () VALOR_TOTAL"),
         QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
         QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
         QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
         QStringLiteral("  JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE"),
         QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
         QStringLiteral("  LEFT JOIN ZELTA_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE"),
-        QStringLiteral(" WHERE CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE"),
-        QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM"),
     };
+}
+
+const QString DO_LOTE = QStringLiteral(" WHERE CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
+
+} // namespace
+
+QStringList sqlChequesDoLote()
+{
+    const QString centavos = sqlCentavos(QStringLiteral("CP.VALOR"));
+    // Amounts in whole cents; line numbers and totals over the whole batch.
+    return QStringList{
+               QStringLiteral("SELECT /*PRG# 8802*/"),
+               QStringLiteral("       CC.CODIGO_EMPRESA_CUSTODIA,"),
+               QStringLiteral("       CC.NUMERO_CONTA,"),
+               QStringLiteral("       CC.DIGITO,"),
+               QStringLiteral("       CC.CODIGO_FILIAL_CUSTODIA,"),
+               QStringLiteral("       AG.CODIGO_AGENCIA,"),
+               QStringLiteral("       CP.CODIGO_BARRA,"),
+               QStringLiteral("       ") + sqlValorCheque() + QStringLiteral(" VALOR_CHEQUE,"),
+               QStringLiteral("       CP.DATA,"),
+               QStringLiteral("       CP.VENCIMENTO,"),
+               QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
+               QStringLiteral("       EM.CGC,"),
+               QStringLiteral("       EM.TIPO_PESSOA,"),
+               QStringLiteral("       CH.ID_CUSTODIA_CHEQUE,"),
+               QStringLiteral("       CI.ID_CUSTODIA_CHEQUE_ITEM,"),
+               QStringLiteral("       ROW_NUMBER() OVER (ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM) + 1 SEQUENCIAL_LINHA,"),
+               QStringLiteral("       COUNT(1) OVER () + 2 TOTAL_LINHAS,"),
+               QStringLiteral("       COUNT(1) OVER () QTDE_REGISTROS,"),
+               QStringLiteral("       SUM(") + centavos + QStringLiteral(") OVER () VALOR_TOTAL"),
+           }
+           + sqlDoLote() + QStringList{DO_LOTE, QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM")};
+}
+
+QStringList sqlConferenciaDoLote()
+{
+    // The batch's count and total, taken once for the batch (a window over
+    // the rows would hold them all).
+    QStringList totais{QStringLiteral("  CROSS JOIN (SELECT COUNT(1) QTDE_REGISTROS, SUM(") + sqlCentavos(QStringLiteral("CP.VALOR"))
+                       + QStringLiteral(") VALOR_TOTAL")};
+    for (const QString& linha : sqlDoLote() + QStringList{DO_LOTE})
+        totais << QStringLiteral("    ") + linha;
+    totais.last() += QStringLiteral(") T");
+    return QStringList{
+               QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM,"),
+               QStringLiteral("       CP.CODIGO_BARRA,"),
+               QStringLiteral("       ") + sqlValorCheque() + QStringLiteral(" VALOR_CHEQUE,"),
+               QStringLiteral("       CP.DATA,"),
+               QStringLiteral("       CP.VENCIMENTO,"),
+               QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
+               QStringLiteral("       EM.CGC,"),
+               QStringLiteral("       EM.TIPO_PESSOA,"),
+               QStringLiteral("       T.QTDE_REGISTROS,"),
+               QStringLiteral("       T.VALOR_TOTAL"),
+           }
+           + sqlDoLote() + totais + QStringList{DO_LOTE, QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM")};
 }
 
 } // namespace zelta::host

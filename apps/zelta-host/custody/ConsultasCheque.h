@@ -30,8 +30,12 @@ bool loteEnviado(bool comDataEnvio, const QString& situacao);
 QStringList sqlColunasDoCheque();
 
 // The cheques of a batch as the remittance reads them (parameter
-// ID_CUSTODIA_CHEQUE), with the lines' numbers and the batch's totals; the
-// checks before a remittance read the same rows.
+// ID_CUSTODIA_CHEQUE), with the lines' numbers and the batch's totals.
 QStringList sqlChequesDoLote();
+// The same cheques as the checks before a remittance read them: the same
+// rows and values (ID_CUSTODIA_CHEQUE_ITEM, CODIGO_BARRA, VALOR_CHEQUE, DATA,
+// VENCIMENTO, CODIGO_CLIENTE_EMITENTE, CGC, TIPO_PESSOA) with the batch's
+// QTDE_REGISTROS and VALOR_TOTAL, without the lines' numbers.
+QStringList sqlConferenciaDoLote();
 
 } // namespace zelta::host

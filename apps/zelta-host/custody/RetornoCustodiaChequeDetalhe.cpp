@@ -61,12 +61,11 @@ TF_RetornoCustodiaChequeDetalhe::TF_RetornoCustodiaChequeDetalhe(Database& hostB
 
     itens_->setObjectName(QStringLiteral("Q_RetornoCustodia"));
     itens_->setDatabaseName(base);
+    // Only the columns the import sets: it appends a row for each cheque of
+    // the file, and the screen shows the items through Q_ItensRetorno.
     itens_->setSql({
-        QStringLiteral("SELECT RI.ID_CUSTODIA_RETORNO_ITEM, RI.ID_CUSTODIA_CHEQUE_RETORNO, RI.ID_CUSTODIA_CHEQUE_ITEM,"),
-        QStringLiteral("       CP.NUMERO_CHEQUE, CP.VALOR, CP.VENCIMENTO"),
+        QStringLiteral("SELECT RI.ID_CUSTODIA_RETORNO_ITEM, RI.ID_CUSTODIA_CHEQUE_RETORNO, RI.ID_CUSTODIA_CHEQUE_ITEM"),
         QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
-        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE_ITEM = RI.ID_CUSTODIA_CHEQUE_ITEM"),
-        QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
         QStringLiteral(" WHERE RI.ID_CUSTODIA_CHEQUE_RETORNO = :ID_CUSTODIA_CHEQUE_RETORNO"),
         QStringLiteral(" ORDER BY RI.ID_CUSTODIA_RETORNO_ITEM"),
     });

@@ -242,6 +242,11 @@ QByteArray verificarArquivo(ArquivoRetorno& arquivo, const ContaRetorno& conta, 
     // A CR inside a line: lines ended by CR alone, which end no line here.
     bool crSozinho = linha.contains('\r');
     bool final = false;
+    // Room for a line of each record of the bank's size (250 characters and
+    // CR LF), so that a large return is kept without spare room; beyond a
+    // million lines the room grows as they come.
+    if (cheques)
+        cheques->reserve(cheques->size() + size_t(qMin<qint64>(arquivo.tamanho() / 252 + 1, 1'000'000)));
     while (arquivo.lerLinha(linha)) {
         crSozinho = crSozinho || linha.contains('\r');
         LinhaCheque cheque;

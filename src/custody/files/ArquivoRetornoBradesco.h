@@ -66,6 +66,8 @@ public:
     bool mudou() const;
 
     QString caminho() const { return caminho_; }
+    // Its size in bytes when it was opened.
+    qint64 tamanho() const { return qint64(aberto_.st_size); }
 
 private:
     QString caminho_;

@@ -93,6 +93,8 @@ Dataset& ConsultasRetorno::consulta(std::unique_ptr<Dataset>& q, const QStringLi
         q = std::make_unique<Dataset>();
         q->setDatabaseName(databaseName_);
         q->setSql(sql);
+        // Each is read once, from first to last: only the current row is kept.
+        q->setUniDirectional(true);
     }
     return *q;
 }
@@ -148,11 +150,14 @@ void ConsultasRetorno::carregarItens(const QStringList& itens)
                                                                QStringLiteral("BIGINT")),
     });
     for (const QString& i : itens)
-        itensConhecidos_.insert(i, std::nullopt);
+        itensConhecidos_.insert(i.toLongLong(), std::nullopt);
     abrir(q, QStringLiteral("ITENS"), SqlDialect::listParameter(itens));
-    for (q.first(); !q.eof(); q.next())
-        itensConhecidos_.insert(QString::number(inteiro(q.field(0).value())),
-                                ItemConhecido{q.field(1).value(), inteiro(q.field(2).value())});
+    for (q.first(); !q.eof(); q.next()) {
+        const QVariant conta = q.field(1).value();
+        itensConhecidos_.insert(inteiro(q.field(0).value()),
+                                ItemConhecido{conta.isNull() ? std::nullopt : std::optional<qint64>(inteiro(conta)),
+                                              inteiro(q.field(2).value())});
+    }
     q.close();
 }
 
@@ -171,9 +176,12 @@ void ConsultasRetorno::preparar(const std::vector<LinhaCheque>& linhas)
     }
     carregarCodigos(codigos);
     pedidos.clear();
+    QSet<qint64> itensPedidos;
+    itens.reserve(qsizetype(linhas.size()));
     auto pedirItem = [&](const QString& item) {
-        if (!item.isEmpty() && !itensConhecidos_.contains(item) && !pedidos.contains(item)) {
-            pedidos.insert(item);
+        const qint64 id = item.toLongLong();
+        if (!item.isEmpty() && !itensConhecidos_.contains(id) && !itensPedidos.contains(id)) {
+            itensPedidos.insert(id);
             itens << item;
         }
     };
@@ -222,16 +230,17 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
         }
         v.item = codigo.item;
     }
-    if (!itensConhecidos_.contains(v.item))
+    const qint64 id = v.item.toLongLong();
+    if (!itensConhecidos_.contains(id))
         carregarItens({v.item});
-    const std::optional<ItemConhecido> item = itensConhecidos_.value(v.item);
+    const std::optional<ItemConhecido> item = itensConhecidos_.value(id);
     if (!item) {
         // By its identifier: there is no such item; by its code line: the
         // item went meanwhile, so it is of no batch of this account.
         v.tipo = linha.tipo == TipoLinha::PorItem ? VereditoLinha::ItemNaoEncontrado : VereditoLinha::OutraConta;
         return v;
     }
-    if (item->conta.isNull() || inteiro(item->conta) != sequencialConta_) {
+    if (!item->conta || *item->conta != sequencialConta_) {
         v.tipo = VereditoLinha::OutraConta;
         return v;
     }
@@ -239,7 +248,6 @@ VereditoLinha ConsultasRetorno::verificar(const LinhaRetorno& linha, int numero)
         v.tipo = VereditoLinha::JaImportado;
         return v;
     }
-    const qint64 id = v.item.toLongLong();
     if (const auto anterior = linhasDoArquivo_.constFind(id); anterior != linhasDoArquivo_.cend()) {
         v.tipo = VereditoLinha::RepetidoNoArquivo;
         v.primeiraLinha = anterior.value();

@@ -92,8 +92,8 @@ public:
 private:
     // What the database holds of a custody item.
     struct ItemConhecido {
-        QVariant conta;       // SEQUENCIAL_CONTA_CORRENTE of its batch
-        qint64 retornos = 0;  // return items that answered it
+        std::optional<qint64> conta; // SEQUENCIAL_CONTA_CORRENTE of its batch; none without a batch
+        qint64 retornos = 0;         // return items that answered it
     };
     // The cheques of a code line: how many, and the last custody item of
     // the cheque when there is one.
@@ -110,7 +110,8 @@ private:
     QString databaseName_;
     qint64 sequencialConta_;
     std::unique_ptr<Dataset> retornoDoArquivo_, retornoDoItem_, chequeDoItem_, codigos_, itens_;
-    QHash<QString, std::optional<ItemConhecido>> itensConhecidos_; // by identifier; none: no such item
+    // By identifier (digits, at most 13 in the file); none: no such item.
+    QHash<qint64, std::optional<ItemConhecido>> itensConhecidos_;
     QHash<QString, CodigoConhecido> codigosConhecidos_;            // by stored code line
     QHash<qint64, int> linhasDoArquivo_; // item -> the line that answered it
 };

@@ -60,6 +60,16 @@ void keepStatementOf(Database& db, const PositionalSql& ps, std::unique_ptr<QSql
     db.keepStatement(ps.text, forwardOnly, std::move(q));
 }
 
+// The values of a row, all null, in a block of exactly their size (a
+// dataset may hold many rows).
+QVector<QVariant> blankValues(int count)
+{
+    QVector<QVariant> values;
+    values.reserve(count);
+    values.resize(count);
+    return values;
+}
+
 // Every open gives the dataset's fields a new serial number.
 quint64 lastFieldsSerial = 0;
 
@@ -346,7 +356,7 @@ void Dataset::readPage(int n)
     int got = 0;
     while (got < n) {
         Row r;
-        r.values.resize(count);
+        r.values = blankValues(count);
         if (!readRow(r))
             break;
         rows_.push_back(std::move(r));
@@ -654,7 +664,7 @@ void Dataset::beginInsert(int position)
     if (beforeInsert)
         beforeInsert(*this);
     Row r;
-    r.values.resize(int(fields_.size()));
+    r.values = blankValues(int(fields_.size()));
     r.status = UpdateStatus::Inserted;
     rows_.insert(rows_.begin() + position, std::move(r));
     current_ = position;

@@ -4,8 +4,6 @@
 #include "platform/dataset/PostgresDialect.h"
 
 #include <QDateTime>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -38,7 +36,31 @@ QString SqlDialect::nextValuesQuery() const
 QString SqlDialect::listParameter(const QStringList& values)
 {
     // A JSON array of texts: both databases read it with their own functions.
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact));
+    // Written directly, a list of many values takes little more than its text.
+    qsizetype size = 2;
+    for (const QString& v : values)
+        size += v.size() + 3;
+    QString json;
+    json.reserve(size);
+    json += QLatin1Char('[');
+    for (const QString& v : values) {
+        if (json.size() > 1)
+            json += QLatin1Char(',');
+        json += QLatin1Char('"');
+        for (const QChar c : v) {
+            if (c == u'"' || c == u'\\') {
+                json += QLatin1Char('\\');
+                json += c;
+            } else if (c.unicode() < 0x20) {
+                json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                json += c;
+            }
+        }
+        json += QLatin1Char('"');
+    }
+    json += QLatin1Char(']');
+    return json;
 }
 
 QString SqlDialect::callProcedure(const QString& qualifiedName, const QString& arguments) const
