@@ -23,6 +23,7 @@
 //                                    sessao only opens the session, the part
 //                                    every job's process shares
 #include "CodigoCheque.h"
+#include "ConferenciaPiso.h"
 #include "zelta-host/custody/ConferenciaRemessa.h"
 #include "zelta-host/custody/ConsultasCheque.h"
 #include "zelta-host/custody/RemessaCustodiaCheque.h"
@@ -58,6 +59,7 @@
 #include <vector>
 
 using namespace zelta;
+using zelta::bench::ConferenciaPiso;
 
 namespace {
 
@@ -296,201 +298,28 @@ std::string data8(const std::string& iso) { return iso.size() >= 10 ? iso.substr
 
 std::string sub(const std::string& s, size_t p, size_t n) { return p < s.size() ? s.substr(p, n) : std::string(); }
 
-// The checks before sending, written plainly: the same problems counted
-// (ConferenciaRemessa.cpp words them), on the rows the writer reads, in the
-// same pass. Code lines in other batches come from the host's statement, run
-// once for the batch.
-class ConferenciaPiso {
-public:
-    ConferenciaPiso(sqlite3* db, qint64 lote)
-    {
-        QByteArray sql = host::sqlLinhasEmOutrosLotes().join(QLatin1Char('\n')).toUtf8();
-        sql.replace(":ID_CUSTODIA_CHEQUE", "?1");
-        Comando outros(db, sql);
-        sqlite3_bind_int64(*outros, 1, lote);
-        while (outros.passo() == SQLITE_ROW)
-            ++emOutroLote_[sqlite3_column_int64(*outros, 0)];
-    }
-
-    // One row of the writer's statement; the batch's total with the first.
-    void conferir(sqlite3_stmt* st, size_t cheques)
-    {
-        if (primeira_) {
-            primeira_ = false;
-            vistos_.reserve(cheques);
-            problemas += digitos(centavos(st, 17)) > host::DIGITOS_VALOR;
-        }
-        const qint64 item = sqlite3_column_int64(st, 13);
-        conferirCodigoBarra(reinterpret_cast<const char*>(sqlite3_column_text(st, 5)), sqlite3_column_bytes(st, 5));
-        if (const auto o = emOutroLote_.find(item); o != emOutroLote_.end())
-            problemas += o->second;
-        if (sqlite3_column_type(st, 9) != SQLITE_NULL)
-            conferirDocumento(reinterpret_cast<const char*>(sqlite3_column_text(st, 10)), sqlite3_column_bytes(st, 10),
-                              sqlite3_column_bytes(st, 11) == 1 && *sqlite3_column_text(st, 11) == 'J');
-        const long long valor = centavos(st, 6);
-        if (valor <= 0 || digitos(valor) > host::DIGITOS_VALOR)
-            ++problemas;
-        const char* emissao = reinterpret_cast<const char*>(sqlite3_column_text(st, 7));
-        const char* vencimento = reinterpret_cast<const char*>(sqlite3_column_text(st, 8));
-        const bool emissaoOk = dataValida(emissao), vencimentoOk = dataValida(vencimento);
-        problemas += !emissaoOk + !vencimentoOk;
-        if (emissaoOk && vencimentoOk && std::strncmp(vencimento, emissao, 10) < 0)
-            ++problemas;
-    }
-
-    int problemas = 0;
-
-private:
-    static int modulo10(const char* p, int n)
-    {
-        int soma = 0, peso = 2;
-        for (int i = n - 1; i >= 0; --i) {
-            const int v = (p[i] - '0') * peso;
-            soma += v / 10 + v % 10;
-            peso = 3 - peso;
-        }
-        return (10 - soma % 10) % 10;
-    }
-
-    static bool soDigitos(const char* p, int n)
-    {
-        for (int i = 0; i < n; ++i)
-            if (p[i] < '0' || p[i] > '9')
-                return false;
-        return n > 0;
-    }
-
-    static unsigned long long numero15(const char* p)
-    {
-        unsigned long long v = 0;
-        for (int i = 0; i < 15; ++i)
-            v = v * 10 + unsigned(p[i] - '0');
-        return v;
-    }
-
-    static bool todosIguais(const char* p, int n) { return std::all_of(p, p + n, [&](char c) { return c == p[0]; }); }
-
-    static int digitos(long long v)
-    {
-        int n = v < 0 ? 2 : 1;
-        for (unsigned long long u = v < 0 ? 0 - (unsigned long long)v : (unsigned long long)v; u >= 10; u /= 10)
-            ++n;
-        return n;
-    }
-
-    static long long centavos(sqlite3_stmt* st, int coluna)
-    {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, coluna));
-        if (!t || !*t)
-            return 0;
-        char* fim = nullptr;
-        const long long v = std::strtoll(t, &fim, 10);
-        return *fim ? 0 : v;
-    }
-
-    // "AAAA-MM-DD", with a time of day or not, a day of the calendar.
-    static bool dataValida(const char* t)
-    {
-        if (!t || (std::strlen(t) != 10 && std::strlen(t) != 19) || t[4] != '-' || t[7] != '-' || !soDigitos(t, 4)
-            || !soDigitos(t + 5, 2) || !soDigitos(t + 8, 2))
-            return false;
-        const int ano = std::atoi(t), mes = std::atoi(t + 5), dia = std::atoi(t + 8);
-        static const int dias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        const bool bissexto = (ano % 4 == 0 && ano % 100 != 0) || ano % 400 == 0;
-        return ano > 0 && mes >= 1 && mes <= 12 && dia >= 1 && dia <= dias[mes - 1] + (mes == 2 && bissexto);
-    }
-
-    void conferirCodigoBarra(const char* t, int n)
-    {
-        while (n > 0 && std::isspace(uchar(t[n - 1])))
-            --n;
-        std::string linha;
-        const bool semSeparador = std::all_of(t, t + n, [](char c) { return std::isalnum(uchar(c)) || uchar(c) >= 0x80; });
-        if (!semSeparador)
-            for (int i = 0; i < n; ++i)
-                if (std::isalnum(uchar(t[i])) || uchar(t[i]) >= 0x80)
-                    linha += t[i];
-        const char* l = semSeparador ? t : linha.data();
-        const int tamanho = semSeparador ? n : int(linha.size());
-        const bool digitos = soDigitos(l, tamanho);
-        if (tamanho == 0 || !digitos || tamanho != 30) {
-            ++problemas;
-        } else {
-            problemas += !semSeparador;
-            problemas += l[7] - '0' != modulo10(l + 8, 10);
-            problemas += l[18] - '0' != modulo10(l, 7);
-            problemas += l[29] - '0' != modulo10(l + 19, 10);
-        }
-        if (tamanho == 0)
-            return;
-        const bool repetido = digitos && tamanho == 30
-                                  ? !vistos_.insert({numero15(l), numero15(l + 15)}).second
-                                  : !outrosVistos_.insert(std::string(l, size_t(tamanho))).second;
-        problemas += repetido;
-    }
-
-    // Module 11 of the characters (digit or capital letter: its code less
-    // 48) with the weights; -1 for another character.
-    static int modulo11(const char* p, int n, const int* pesos, bool letras, int extra = -1, int pesoExtra = 0)
-    {
-        int soma = extra < 0 ? 0 : extra * pesoExtra;
-        for (int i = 0; i < n; ++i) {
-            const bool ok = (p[i] >= '0' && p[i] <= '9') || (letras && p[i] >= 'A' && p[i] <= 'Z');
-            if (!ok)
-                return -1;
-            soma += (p[i] - 48) * pesos[i];
-        }
-        const int r = soma % 11;
-        return r < 2 ? 0 : 11 - r;
-    }
-
-    void conferirDocumento(const char* t, int n, bool juridica)
-    {
-        while (n > 0 && uchar(*t) <= ' ')
-            ++t, --n;
-        while (n > 0 && uchar(t[n - 1]) <= ' ')
-            --n;
-        if (n == 0) {
-            ++problemas;
-            return;
-        }
-        if (n == 11) {
-            static const int p1[] = {10, 9, 8, 7, 6, 5, 4, 3, 2}, p2[] = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
-            if (!soDigitos(t, 11) || todosIguais(t, 11))
-                ++problemas;
-            else {
-                const int d1 = modulo11(t, 9, p1, false);
-                problemas += t[9] - '0' != d1 || t[10] - '0' != modulo11(t, 9, p2, false, d1, 2);
-            }
-            problemas += juridica;
-            return;
-        }
-        if (n == 14) {
-            static const int p1[] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2}, p2[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-            const int d1 = modulo11(t, 12, p1, true);
-            const bool calculado = d1 >= 0;
-            if (!calculado || !soDigitos(t + 12, 2) || todosIguais(t, 14))
-                ++problemas;
-            else
-                problemas += t[12] - '0' != d1 || t[13] - '0' != modulo11(t, 12, p2, true, d1, 2);
-            problemas += !soDigitos(t, 14) && calculado;
-            problemas += !juridica;
-            return;
-        }
-        ++problemas;
-    }
-
-    struct Hash {
-        size_t operator()(const std::pair<unsigned long long, unsigned long long>& k) const
-        {
-            return std::hash<unsigned long long>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-        }
-    };
-    bool primeira_ = true;
-    std::unordered_map<qint64, int> emOutroLote_;
-    std::unordered_set<std::pair<unsigned long long, unsigned long long>, Hash> vistos_;
-    std::unordered_set<std::string> outrosVistos_;
+// A row of a statement on the sqlite3 API, as the plain checks read it.
+struct LinhaSqlite {
+    sqlite3_stmt* st;
+    const char* texto(int i) const { return reinterpret_cast<const char*>(sqlite3_column_text(st, i)); }
+    int bytes(int i) const { return sqlite3_column_bytes(st, i); }
+    bool nulo(int i) const { return sqlite3_column_type(st, i) == SQLITE_NULL; }
+    long long inteiro(int i) const { return sqlite3_column_int64(st, i); }
 };
+
+// The plain checks of the batch, its code lines in other batches asked once
+// with the host's statement.
+ConferenciaPiso conferenciaPiso(sqlite3* db, qint64 lote)
+{
+    QByteArray sql = host::sqlLinhasEmOutrosLotes().join(QLatin1Char('\n')).toUtf8();
+    sql.replace(":ID_CUSTODIA_CHEQUE", "?1");
+    Comando outros(db, sql);
+    sqlite3_bind_int64(*outros, 1, lote);
+    std::unordered_map<long long, int> emOutroLote;
+    while (outros.passo() == SQLITE_ROW)
+        ++emOutroLote[sqlite3_column_int64(*outros, 0)];
+    return ConferenciaPiso(std::move(emOutroLote));
+}
 
 void remessaPiso(Sessao& sessao, ConferenciaPiso* conferencia = nullptr)
 {
@@ -553,7 +382,7 @@ void remessaPiso(Sessao& sessao, ConferenciaPiso* conferencia = nullptr)
         campo(r, 181, 10, true, coluna(*cheques, 14));
         std::fwrite(r, 1, 252, f);
         if (conferencia)
-            conferencia->conferir(*cheques, size_t(sqlite3_column_int64(*cheques, 16)));
+            conferencia->conferir(LinhaSqlite{*cheques}, size_t(sqlite3_column_int64(*cheques, 16)));
         linhas = coluna(*cheques, 15);
         qtde = coluna(*cheques, 16);
         total = coluna(*cheques, 17);
@@ -712,7 +541,7 @@ int medir(const QString& pasta, int repeticoes)
         remessaP.push_back(segundos([&] { remessaPiso(sessao); }));
         remessaC.push_back(segundos([&] { problemasNaRemessa = sessao.remessaConferida(); }));
         remessaPC.push_back(segundos([&] {
-            ConferenciaPiso c(sessao.db(), LOTE);
+            ConferenciaPiso c = conferenciaPiso(sessao.db(), LOTE);
             remessaPiso(sessao, &c);
             problemasPiso = c.problemas;
         }));
@@ -766,11 +595,13 @@ int main(int argc, char** argv)
             preparar(pasta, args.value(2).toInt());
             return 0;
         }
-        if (modo == QLatin1String("sql-remessa") || modo == QLatin1String("sql-conferencia")) {
-            // The host's statement, for the floor on PostgreSQL.
+        if (modo == QLatin1String("sql-remessa") || modo == QLatin1String("sql-conferencia")
+            || modo == QLatin1String("sql-outros-lotes")) {
+            // The host's statements, for the floor on PostgreSQL.
             QFile f(pasta);
-            const QByteArray sql = (modo == QLatin1String("sql-remessa") ? host::TF_RemessaCustodiaCheque::sqlChequesDoLote()
-                                                                          : host::sqlConferenciaDoLote())
+            const QByteArray sql = (modo == QLatin1String("sql-remessa")       ? host::TF_RemessaCustodiaCheque::sqlChequesDoLote()
+                                    : modo == QLatin1String("sql-conferencia") ? host::sqlConferenciaDoLote()
+                                                                               : host::sqlLinhasEmOutrosLotes())
                                        .join(QLatin1Char('\n'))
                                        .toUtf8();
             return f.open(QIODevice::WriteOnly) && f.write(sql) == sql.size() ? 0 : 2;
@@ -791,7 +622,7 @@ int main(int argc, char** argv)
         else if (modo == QLatin1String("remessa-conferida"))
             std::printf("remessa-conferida: problemas %d\n", sessao.remessaConferida());
         else if (modo == QLatin1String("remessa-piso-conferida")) {
-            ConferenciaPiso c(sessao.db(), LOTE);
+            ConferenciaPiso c = conferenciaPiso(sessao.db(), LOTE);
             remessaPiso(sessao, &c);
             std::printf("remessa-piso-conferida: problemas %d\n", c.problemas);
         }

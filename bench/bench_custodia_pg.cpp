@@ -4,9 +4,11 @@
 // return read once (its fingerprint taken on the way), its items looked up
 // by one array, the duplicates counted in the same statement, a block of
 // sequence values in one statement, the items copied in with COPY, all in
-// one transaction; the remittance read with one statement (the host's own)
-// and written beside its target, synced and renamed, the batch marked sent
-// in the same transaction.
+// one transaction; the remittance checked as the host checks it before
+// sending (the code lines in other batches asked once, each cheque checked
+// plainly as it is written), read with one statement (the host's own) and
+// written beside its target, synced and renamed, the batch marked sent in
+// the same transaction.
 //
 //   bench_custodia_pg preparar URI DIR N [K]  K batches of N cheques (500000,
 //                                             500001, ...) and the bank's
@@ -21,6 +23,7 @@
 // The installation at URI is made by `zelta-host init --db URI --demo` when
 // absent. The password comes as for psql (the password file, PGPASSWORD).
 #include "CodigoCheque.h"
+#include "ConferenciaPiso.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -39,6 +42,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 using zelta::bench::codigoDoCheque;
@@ -298,17 +302,44 @@ std::string data8(const std::string& iso) { return iso.size() >= 10 ? iso.substr
 
 std::string sub(const std::string& s, size_t p, size_t n) { return p < s.size() ? s.substr(p, n) : std::string(); }
 
-// The remittance of the batch with the host's own statement (remessa.sql,
-// written by `bench_custodia sql-remessa DIR/remessa.sql`), written as the
-// host writes it.
-void remessaPiso(const std::string& uri, const std::string& pasta)
+// A statement of the host's written by bench_custodia (sql-remessa,
+// sql-outros-lotes), its parameter :ID_CUSTODIA_CHEQUE as $1.
+QByteArray sqlDoHost(const std::string& pasta, const char* nome)
 {
-    QFile arquivoSql(QString::fromStdString(caminho(pasta, "remessa.sql")));
-    if (!arquivoSql.open(QIODevice::ReadOnly))
-        falhar("falta remessa.sql: rode bench_custodia sql-remessa antes");
-    QByteArray sql = arquivoSql.readAll();
+    QFile arquivo(QString::fromStdString(caminho(pasta, nome)));
+    if (!arquivo.open(QIODevice::ReadOnly))
+        falhar(std::string("falta ") + nome + ": rode bench_custodia sql-remessa e sql-outros-lotes antes");
+    QByteArray sql = arquivo.readAll();
     sql.replace(":ID_CUSTODIA_CHEQUE", "$1");
+    return sql;
+}
+
+// A row of a libpq result, as the plain checks read it.
+struct LinhaPg {
+    PGresult* r;
+    int i;
+    const char* texto(int j) const { return PQgetvalue(r, i, j); }
+    int bytes(int j) const { return PQgetlength(r, i, j); }
+    bool nulo(int j) const { return PQgetisnull(r, i, j) != 0; }
+    long long inteiro(int j) const { return std::atoll(PQgetvalue(r, i, j)); }
+};
+
+// The remittance of the batch with the host's own statement (remessa.sql),
+// checked as the host checks it before sending (the code lines in other
+// batches asked once with the host's statement, outros-lotes.sql; each row
+// checked plainly as it is written) and written as the host writes it.
+int remessaPiso(const std::string& uri, const std::string& pasta)
+{
+    const QByteArray sql = sqlDoHost(pasta, "remessa.sql"), sqlOutros = sqlDoHost(pasta, "outros-lotes.sql");
     Conexao c(uri);
+    std::unordered_map<long long, int> emOutroLote;
+    {
+        PGresult* outros = c.executar(sqlOutros.constData(), {"500000"});
+        for (int i = 0; i < PQntuples(outros); ++i)
+            ++emOutroLote[std::atoll(PQgetvalue(outros, i, 0))];
+        PQclear(outros);
+    }
+    zelta::bench::ConferenciaPiso conferencia(std::move(emOutroLote));
     c.comando("BEGIN");
     c.comando("UPDATE zelta_fin.CUSTODIA_CHEQUE SET DATA_ENVIO = '2024-05-10 14:30:05', USUARIO_ENVIO = 'ZELTA', "
               "SITUACAO = 'E' WHERE ID_CUSTODIA_CHEQUE = 500000");
@@ -363,6 +394,7 @@ void remessaPiso(const std::string& uri, const std::string& pasta)
         campo(reg, 132, 13, true, col(i, 13));
         campo(reg, 181, 10, true, col(i, 14));
         std::fwrite(reg, 1, 252, f);
+        conferencia.conferir(LinhaPg{r, i}, size_t(linhas));
         ultima = col(i, 15);
         qtde = col(i, 16);
         total = col(i, 17);
@@ -381,6 +413,7 @@ void remessaPiso(const std::string& uri, const std::string& pasta)
     ::fsync(dir);
     ::close(dir);
     c.comando("COMMIT");
+    return conferencia.problemas;
 }
 
 // ---------------------------------------------------------------- measuring
@@ -529,7 +562,7 @@ int main(int argc, char** argv)
     else if (modo == "retorno-piso")
         retornoPiso(uri, pasta, argc >= 5 ? std::atoi(argv[4]) : 0);
     else if (modo == "remessa-piso")
-        remessaPiso(uri, pasta);
+        std::printf("remessa-piso: problemas %d\n", remessaPiso(uri, pasta));
     else
         falhar("modo desconhecido: " + modo);
     return 0;
