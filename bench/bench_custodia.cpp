@@ -32,6 +32,7 @@
 #include "custody/U_RemessaCustodiaChequeBradesco.h"
 #include "custody/U_RetornoCustodiaChequeBradesco.h"
 #include "library/Library.h"
+#include "platform/LocalTimeZone.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
@@ -584,6 +585,7 @@ int medir(const QString& pasta, int repeticoes)
 
 int main(int argc, char** argv)
 {
+    zelta::fixLocalTimeZone(); // as the host does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);

@@ -24,6 +24,7 @@
 #include "zelta-host/session/HostSession.h"
 #include "zelta-host/window/MainWindow.h"
 
+#include "platform/LocalTimeZone.h"
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
@@ -308,6 +309,7 @@ int medir(const QString& local, int repeticoes)
 
 int main(int argc, char** argv)
 {
+    zelta::fixLocalTimeZone(); // as the host does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);

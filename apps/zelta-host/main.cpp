@@ -1,5 +1,6 @@
 #include "zelta-host/cli/Commands.h"
 
+#include "platform/LocalTimeZone.h"
 #include "platform/QtMessageLog.h"
 #include "platform/ui/Language.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
     // Qt's own warnings (a driver that lost its server, a missing font) go
     // to the log; the person at the desk reads the program's messages.
     zelta::installQtMessageLog(zelta::defaultLogFile(QStringLiteral("zelta-host")));
+    zelta::fixLocalTimeZone();
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
