@@ -59,6 +59,38 @@ private Q_SLOTS:
         QCOMPARE(run.out.split(QLatin1Char('\n')), esperado.split(QLatin1Char('\n')));
     }
 
+    // In every language the summary's values start in one column, after the
+    // longest label and a space.
+    void theSummaryLinesUpInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::addColumn<QString>("ultimoRotulo");
+        QTest::newRow("pt") << "pt" << "Último retorno:";
+        QTest::newRow("es") << "es" << "Último retorno:";
+        QTest::newRow("en") << "en" << "Last return file:";
+    }
+    void theSummaryLinesUpInEachLanguage()
+    {
+        QFETCH(QString, idioma);
+        QFETCH(QString, ultimoRotulo);
+        const HostRun run = conciliacao({QStringLiteral("--idioma"), idioma});
+        QCOMPARE(run.status, 0);
+        const QStringList linhas = run.out.trimmed().split(QLatin1Char('\n')).mid(run.out.trimmed().count(QLatin1Char('\n')) - 4);
+        QCOMPARE(linhas.size(), 5);
+        QVERIFY2(linhas.last().startsWith(ultimoRotulo), qPrintable(linhas.last()));
+        qsizetype coluna = -1;
+        for (const QString& linha : linhas) {
+            const qsizetype doisPontos = linha.indexOf(QLatin1Char(':'));
+            qsizetype valor = doisPontos + 1;
+            while (valor < linha.size() && linha.at(valor) == QLatin1Char(' '))
+                ++valor;
+            QVERIFY2(doisPontos > 0 && valor > doisPontos + 1, qPrintable(linha));
+            if (coluna < 0)
+                coluna = valor;
+            QVERIFY2(valor == coluna, qPrintable(run.out));
+        }
+    }
+
     void theSummaryAsCsv()
     {
         const HostRun run = conciliacao({QStringLiteral("--csv")});

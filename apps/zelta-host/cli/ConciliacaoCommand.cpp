@@ -121,20 +121,24 @@ int resumoDaEmpresa(HostSession& session, bool csv)
     else
         texto += tabela.texto()
                  + CommandLine::tr("Atenção \"sim\": lote %1.\n").arg(avisoDeAtencao(ref));
-    const int largura = 28;
     QString aguardando = QString::number(resumo.lotesAguardando);
     if (resumo.lotesAtencao > 0)
         aguardando += CommandLine::tr(" (%1 com atenção)").arg(resumo.lotesAtencao);
-    texto += QLatin1Char('\n') + linhaDoRotulo(CommandLine::tr("Lotes abertos"), QString::number(resumo.lotesAbertos), largura)
-             + QLatin1Char('\n') + linhaDoRotulo(CommandLine::tr("Lotes aguardando confirmação"), aguardando, largura)
-             + QLatin1Char('\n')
-             + linhaDoRotulo(CommandLine::tr("Cheques pendentes"), QString::number(resumo.chequesPendentes), largura)
-             + QLatin1Char('\n')
-             + linhaDoRotulo(CommandLine::tr("Valor pendente"), QStringLiteral("R$ ") + dinheiro(resumo.centavosPendentes),
-                             largura)
-             + QLatin1Char('\n')
-             + linhaDoRotulo(CommandLine::tr("Último retorno"), textoUltimoRetorno(resumo.ultimoRetorno), largura)
-             + QLatin1Char('\n');
+    const QList<std::pair<QString, QString>> linhas{
+        {CommandLine::tr("Lotes abertos"), QString::number(resumo.lotesAbertos)},
+        {CommandLine::tr("Lotes aguardando confirmação"), aguardando},
+        {CommandLine::tr("Cheques pendentes"), QString::number(resumo.chequesPendentes)},
+        {CommandLine::tr("Valor pendente"), QStringLiteral("R$ ") + dinheiro(resumo.centavosPendentes)},
+        {CommandLine::tr("Último retorno"), textoUltimoRetorno(resumo.ultimoRetorno)},
+    };
+    // The values start in one column, after the longest label of the
+    // language in use.
+    int largura = 28;
+    for (const auto& linha : linhas)
+        largura = qMax(largura, int(linha.first.size()));
+    texto += QLatin1Char('\n');
+    for (const auto& [rotulo, valor] : linhas)
+        texto += linhaDoRotulo(rotulo, valor, largura) + QLatin1Char('\n');
     imprimir(texto);
     return ExitOk;
 }
