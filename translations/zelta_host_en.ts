@@ -691,6 +691,10 @@ Subcommands:
         <translation>Only the owner of the installation %1 can upgrade it (sign in with the user who created it).</translation>
     </message>
     <message>
+        <source>Instalação %1 atualizada: índices desta versão criados.</source>
+        <translation>Installation %1 upgraded: the indexes of this version created.</translation>
+    </message>
+    <message>
         <source>Instalação %1 atualizada: papéis %2 (escriturários) e %3 (auditores), sem senha de papel.</source>
         <translation>Installation %1 upgraded: roles %2 (clerks) and %3 (auditors), with no role password.</translation>
     </message>

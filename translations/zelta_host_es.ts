@@ -691,6 +691,10 @@ Subcomandos:
         <translation>Solo el dueño de la instalación %1 puede actualizarla (ingrese con el usuario que la creó).</translation>
     </message>
     <message>
+        <source>Instalação %1 atualizada: índices desta versão criados.</source>
+        <translation>Instalación %1 actualizada: índices de esta versión creados.</translation>
+    </message>
+    <message>
         <source>Instalação %1 atualizada: papéis %2 (escriturários) e %3 (auditores), sem senha de papel.</source>
         <translation>Instalación %1 actualizada: roles %2 (administrativos) y %3 (auditores), sin contraseña de rol.</translation>
     </message>

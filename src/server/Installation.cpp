@@ -612,11 +612,17 @@ QString upgradeInstallation(const InstallationSettings& settings)
     QSqlDatabase db = openPostgres(settings);
     ClosingConnection connection(db);
     const QString shownLocation = parsePostgresLocation(settings.location).display();
-    if (!postgresInstallationOutdated(db))
+    const bool outdated = postgresInstallationOutdated(db);
+    if (!outdated && !postgresIndexesMissing(db))
         return InstallationText::tr("A instalação %1 já está atualizada.").arg(shownLocation);
     if (!scalarSql(db, QStringLiteral("SELECT pg_catalog.has_schema_privilege('zelta_fin', 'CREATE')")).toBool())
         throw Error(InstallationText::tr("Só o dono da instalação %1 pode atualizá-la (entre com o usuário que a criou).")
                         .arg(shownLocation));
+    if (!outdated) {
+        // Only what makes it faster was missing: the indexes of this version.
+        addPostgresIndexes(db);
+        return InstallationText::tr("Instalação %1 atualizada: índices desta versão criados.").arg(shownLocation);
+    }
     upgradePostgresInstallation(db);
     // The role's password is gone from the server: it leaves the configuration too.
     const QString file = configurationFile(settings.location);

@@ -280,7 +280,52 @@ std::vector<const Table*> missingTables(QSqlDatabase& db)
     return missing;
 }
 
+// The indexes of the tables there that this installation lacks: each as
+// its CREATE statement.
+QStringList missingIndexes(QSqlDatabase& db)
+{
+    QStringList ddl;
+    for (const Table& t : schemaTables()) {
+        if (!relationExists(db, t.schema, t.storageName()))
+            continue; // a missing table comes with its indexes
+        for (const QStringList& ix : t.indexes)
+            if (!relationExists(db, t.schema, indexName(t, ix)))
+                ddl << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2.%3 (%4)")
+                           .arg(indexName(t, ix), t.schema, t.storageName(), ix.join(QLatin1Char(',')));
+    }
+    return ddl;
+}
+
+// Indexes of earlier versions that one of today's replaces (it begins with
+// their columns).
+const char* const retiredIndexes[] = {
+    "zelta_fin.IX_CUSTODIA_CHEQUE_ITEM_ID_CUSTODIA_CHEQUE",
+};
+
+void createMissingIndexes(QSqlDatabase& db)
+{
+    execAll(db, missingIndexes(db));
+    for (const char* ix : retiredIndexes)
+        execSql(db, QStringLiteral("DROP INDEX IF EXISTS %1").arg(QString::fromLatin1(ix)));
+}
+
 } // namespace
+
+bool postgresIndexesMissing(QSqlDatabase& db) { return !missingIndexes(db).isEmpty(); }
+
+void addPostgresIndexes(QSqlDatabase& db)
+{
+    if (!db.transaction())
+        throwDatabaseError(db.lastError(), QStringLiteral("BEGIN"));
+    try {
+        createMissingIndexes(db);
+        if (!db.commit())
+            throwDatabaseError(db.lastError(), QStringLiteral("COMMIT"));
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
 
 bool postgresInstallationOutdated(QSqlDatabase& db)
 {
@@ -296,6 +341,7 @@ void upgradePostgresInstallation(QSqlDatabase& db)
     try {
         for (const Table* t : missingTables(db))
             execAll(db, postgresTableDdl(*t));
+        createMissingIndexes(db);
         createRoleIfMissing(db, auditorsRole(), QStringLiteral("NOLOGIN"));
         // The role's password protected nothing (a login holding the role
         // could take it without one): rights now come from holding a role.

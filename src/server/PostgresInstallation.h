@@ -62,4 +62,10 @@ void upgradePostgresInstallation(QSqlDatabase& db);
 // version (upgradePostgresInstallation adds it).
 bool postgresInstallationOutdated(QSqlDatabase& db);
 
+// Indexes added since the first installations: whether this one lacks any
+// (it opens and works without them, only slower), and adding them, with
+// the indexes they replace dropped, as the installation's owner.
+bool postgresIndexesMissing(QSqlDatabase& db);
+void addPostgresIndexes(QSqlDatabase& db);
+
 } // namespace zelta::server

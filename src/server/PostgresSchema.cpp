@@ -82,8 +82,8 @@ QStringList postgresTableDdl(const Table& t)
 {
     QStringList ddl{tableDdl(t)};
     for (const QStringList& ix : t.indexes)
-        ddl << QStringLiteral("CREATE INDEX IX_%2_%3 ON %1.%2 (%4)")
-                   .arg(t.schema, t.storageName(), ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+        ddl << QStringLiteral("CREATE INDEX %1 ON %2.%3 (%4)")
+                   .arg(indexName(t, ix), t.schema, t.storageName(), ix.join(QLatin1Char(',')));
     if (t.rowsPerSession)
         ddl << sessionView(t);
     return ddl;

@@ -150,7 +150,9 @@ std::vector<Table> buildTables()
                  {key("ID_CUSTODIA_CHEQUE_ITEM"), key("ID_CUSTODIA_CHEQUE"), key("SEQUENCIAL_CHEQUE_PRE")},
                  {"ID_CUSTODIA_CHEQUE_ITEM"},
                  {fk("ID_CUSTODIA_CHEQUE", "CUSTODIA_CHEQUE"), fk("SEQUENCIAL_CHEQUE_PRE", "CHEQUE_PRE")}, {},
-                 {{"ID_CUSTODIA_CHEQUE"}, {"SEQUENCIAL_CHEQUE_PRE"}}});
+                 // A batch's cheques in the order they were added: the first
+                 // page of a batch of any size is read from the index alone.
+                 {{"ID_CUSTODIA_CHEQUE", "ID_CUSTODIA_CHEQUE_ITEM"}, {"SEQUENCIAL_CHEQUE_PRE"}}});
     // HASH_ARQUIVO: the fingerprint of the imported file's content (SHA-256,
     // hexadecimal), so that the same file is never imported twice.
     t.push_back({FIN, "CUSTODIA_CHEQUE_RETORNO",
@@ -227,6 +229,12 @@ QStringList sqliteSessionView(const Table& t)
 
 } // namespace
 
+QString indexName(const Table& t, const QStringList& columns)
+{
+    const QString name = QStringLiteral("IX_") + t.storageName() + QLatin1Char('_') + columns.join(QLatin1Char('_'));
+    return name.left(63);
+}
+
 QString columnList(const Table& t, const QString& prefix)
 {
     QStringList names;
@@ -297,8 +305,8 @@ QStringList sqliteTableDdl(const Table& t)
                          .arg(name, f.column, f.table, f.refColumn);
         ddl << QStringLiteral("CREATE TABLE %1.%2 (\n  %3\n)").arg(t.schema, name, parts.join(QStringLiteral(",\n  ")));
         for (const QStringList& ix : indexes)
-            ddl << QStringLiteral("CREATE INDEX %1.IX_%2_%3 ON %2 (%4)")
-                       .arg(t.schema, name, ix.join(QLatin1Char('_')), ix.join(QLatin1Char(',')));
+            ddl << QStringLiteral("CREATE INDEX %1.%2 ON %3 (%4)")
+                       .arg(t.schema, indexName(t, ix), name, ix.join(QLatin1Char(',')));
         if (t.rowsPerSession)
             ddl << sqliteSessionView(t);
     }

@@ -62,6 +62,11 @@ struct Sequence {
     QString qualifiedName() const { return schema + QLatin1Char('.') + name; }
 };
 
+// The name of an index of a table: IX_, the table and its columns, cut to
+// the 63 characters PostgreSQL keeps of a name (so that both databases
+// name it alike and an upgrade finds it by that name).
+QString indexName(const Table& t, const QStringList& columns);
+
 // The columns of a table, comma-separated, each with the prefix (e.g. "NEW.").
 QString columnList(const Table& t, const QString& prefix = {});
 

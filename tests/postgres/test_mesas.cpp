@@ -657,6 +657,41 @@ private Q_SLOTS:
         QCOMPARE(inst->scalar(QStringLiteral("SELECT COUNT(*) FROM zelta_fin.CUSTODIA_CHEQUE_ENVIO")).toInt(), 0);
     }
 
+    // A server installation made before the index of a batch's cheques by
+    // batch and item opens and works as it is; its owner's atualizar adds
+    // the index and drops the one it replaces, once.
+    void theIndexesOfThisVersionAreAddedByTheOwner()
+    {
+        if (!test::onPostgres())
+            QSKIP("a folder installation needs no upgrade of its indexes");
+        const auto indexExists = [this](const char* name) {
+            return inst->scalar(QStringLiteral("SELECT pg_catalog.to_regclass('zelta_fin.%1') IS NOT NULL")
+                                    .arg(QLatin1String(name)))
+                .toBool();
+        };
+        const char* novo = "ix_custodia_cheque_item_id_custodia_cheque_id_custodia_cheque_it";
+        const char* antigo = "ix_custodia_cheque_item_id_custodia_cheque";
+        QVERIFY(indexExists(novo));
+        QSqlDatabase owner = server::openPostgres(server::readSettings(inst->location()));
+        server::execAll(owner, {QStringLiteral("DROP INDEX zelta_fin.%1").arg(QLatin1String(novo)),
+                                QStringLiteral("CREATE INDEX %1 ON zelta_fin.CUSTODIA_CHEQUE_ITEM (ID_CUSTODIA_CHEQUE)")
+                                    .arg(QLatin1String(antigo))});
+        server::closeConnection(owner);
+
+        QProcess* before = startHost({QStringLiteral("conciliacao"), QStringLiteral("--db"), inst->location()});
+        finish(before);
+        QVERIFY2(before->exitCode() == 0, before->readAllStandardError().constData());
+        for (const char* expected : {"índices desta versão criados", "já está atualizada"}) {
+            QProcess* upgrade = startHost({QStringLiteral("atualizar"), QStringLiteral("--db"), inst->location()});
+            finish(upgrade);
+            QVERIFY2(upgrade->exitCode() == 0, upgrade->readAllStandardError().constData());
+            const QString out = QString::fromUtf8(upgrade->readAllStandardOutput());
+            QVERIFY2(out.contains(QString::fromUtf8(expected)), qPrintable(out));
+            QVERIFY(indexExists(novo));
+            QVERIFY(!indexExists(antigo));
+        }
+    }
+
     void usersHoldingTheRoleAreTheSameOnEveryBackend()
     {
         QSqlDatabase db = inst->connect();

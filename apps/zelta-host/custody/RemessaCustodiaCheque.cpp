@@ -37,7 +37,7 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
     mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
     mainTable_->setDatabaseName(hostBase.databaseName());
     mainTable_->setSql(sqlLotes(false));
-    mainTable_->pageSize = 50; // a few batches at a time
+    mainTable_->pageSize = 25; // a few batches at a time
     updMainTable_->setObjectName(QStringLiteral("Upd_MainTable"));
     updMainTable_->modifySql = {
         QStringLiteral("UPDATE ZELTA_FIN.CUSTODIA_CHEQUE"),

@@ -113,7 +113,7 @@ void prepararLotes(Dataset& lotes, const QString& base, int empresa, const Refer
     sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
     lotes.setSql(sql);
     // Each row sums the cheques of its batch: read a few at a time.
-    lotes.pageSize = 50;
+    lotes.pageSize = 25;
     lotes.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
     lotes.paramByName(QStringLiteral("LIMITE")).setAsDateTime(referencia.limite());
     if (lote > 0)
@@ -183,21 +183,30 @@ QStringList sqlChequesConciliacao()
     QStringList sql{QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM,")};
     sql << sqlColunasDoCheque();
     sql.last() += QLatin1Char(',');
+    // The return that confirmed each cheque, looked up by the cheque's key
+    // (at most one: the key is unique among the returns' items), so that a
+    // page of the batch reads the returns of its own cheques only. Joined
+    // instead, PostgreSQL may walk every return item in the key's order to
+    // find that a new batch has none.
+    const auto doRetorno = [](const char* coluna) {
+        return QStringLiteral("       (SELECT R.%1 FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"
+                              " JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R"
+                              " ON R.ID_CUSTODIA_CHEQUE_RETORNO = RI.ID_CUSTODIA_CHEQUE_RETORNO"
+                              " WHERE RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM)")
+            .arg(QLatin1String(coluna));
+    };
     sql << QStringLiteral("       CP.VALOR,")
-        << QStringLiteral("       CASE WHEN RI.ID_CUSTODIA_RETORNO_ITEM IS NOT NULL THEN 'Confirmado'")
+        << QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI")
+        << QStringLiteral("                          WHERE RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM) THEN 'Confirmado'")
         << QStringLiteral("            WHEN %1 THEN 'Pendente'").arg(ENVIADO)
         << QStringLiteral("            ELSE 'Não enviado' END SITUACAO_CHEQUE,")
-        << QStringLiteral("       R.ID_CUSTODIA_CHEQUE_RETORNO RETORNO,")
-        << QStringLiteral("       R.DATA_IMPORTACAO DATA_RETORNO,")
-        << QStringLiteral("       R.NOME_ARQUIVO ARQUIVO_RETORNO")
+        << doRetorno("ID_CUSTODIA_CHEQUE_RETORNO") + QStringLiteral(" RETORNO,")
+        << doRetorno("DATA_IMPORTACAO") + QStringLiteral(" DATA_RETORNO,")
+        << doRetorno("NOME_ARQUIVO") + QStringLiteral(" ARQUIVO_RETORNO")
         << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
         << QStringLiteral("  JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE")
         << QStringLiteral("  JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
         << QStringLiteral("  LEFT JOIN ZELTA_FIN.CLIENTE EM ON EM.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE")
-        << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI")
-        << QStringLiteral("         ON RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM")
-        << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO R")
-        << QStringLiteral("         ON R.ID_CUSTODIA_CHEQUE_RETORNO = RI.ID_CUSTODIA_CHEQUE_RETORNO")
         << QStringLiteral(" WHERE CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE")
         << QStringLiteral("   AND CH.CODIGO_EMPRESA = :CODIGO_EMPRESA")
         << QStringLiteral(" ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM");
