@@ -151,7 +151,8 @@ std::vector<Table> buildTables()
                  {"ID_CUSTODIA_CHEQUE_ITEM"},
                  {fk("ID_CUSTODIA_CHEQUE", "CUSTODIA_CHEQUE"), fk("SEQUENCIAL_CHEQUE_PRE", "CHEQUE_PRE")}, {},
                  // A batch's cheques in the order they were added: the first
-                 // page of a batch of any size is read from the index alone.
+                 // page of a batch of any size is found in that order in the
+                 // index, without passing the items of other batches.
                  {{"ID_CUSTODIA_CHEQUE", "ID_CUSTODIA_CHEQUE_ITEM"}, {"SEQUENCIAL_CHEQUE_PRE"}}});
     // HASH_ARQUIVO: the fingerprint of the imported file's content (SHA-256,
     // hexadecimal), so that the same file is never imported twice.
