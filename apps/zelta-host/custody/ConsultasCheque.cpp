@@ -62,6 +62,21 @@ QStringList sqlDoLote()
     };
 }
 
+// What the file carries of each cheque and what its checks read: the code
+// line, the amount, the dates and the issuer's document.
+QStringList sqlColunasDoChequeEnviado()
+{
+    return {
+        QStringLiteral("       CP.CODIGO_BARRA,"),
+        QStringLiteral("       ") + sqlValorCheque() + QStringLiteral(" VALOR_CHEQUE,"),
+        QStringLiteral("       CP.DATA,"),
+        QStringLiteral("       CP.VENCIMENTO,"),
+        QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
+        QStringLiteral("       EM.CGC,"),
+        QStringLiteral("       EM.TIPO_PESSOA,"),
+    };
+}
+
 const QString DO_LOTE = QStringLiteral(" WHERE CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
 
 } // namespace
@@ -77,13 +92,9 @@ QStringList sqlChequesDoLote()
                QStringLiteral("       CC.DIGITO,"),
                QStringLiteral("       CC.CODIGO_FILIAL_CUSTODIA,"),
                QStringLiteral("       AG.CODIGO_AGENCIA,"),
-               QStringLiteral("       CP.CODIGO_BARRA,"),
-               QStringLiteral("       ") + sqlValorCheque() + QStringLiteral(" VALOR_CHEQUE,"),
-               QStringLiteral("       CP.DATA,"),
-               QStringLiteral("       CP.VENCIMENTO,"),
-               QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
-               QStringLiteral("       EM.CGC,"),
-               QStringLiteral("       EM.TIPO_PESSOA,"),
+           }
+           + sqlColunasDoChequeEnviado()
+           + QStringList{
                QStringLiteral("       CH.ID_CUSTODIA_CHEQUE,"),
                QStringLiteral("       CI.ID_CUSTODIA_CHEQUE_ITEM,"),
                QStringLiteral("       ROW_NUMBER() OVER (ORDER BY CI.ID_CUSTODIA_CHEQUE_ITEM) + 1 SEQUENCIAL_LINHA,"),
@@ -105,13 +116,9 @@ QStringList sqlConferenciaDoLote()
     totais.last() += QStringLiteral(") T");
     return QStringList{
                QStringLiteral("SELECT CI.ID_CUSTODIA_CHEQUE_ITEM,"),
-               QStringLiteral("       CP.CODIGO_BARRA,"),
-               QStringLiteral("       ") + sqlValorCheque() + QStringLiteral(" VALOR_CHEQUE,"),
-               QStringLiteral("       CP.DATA,"),
-               QStringLiteral("       CP.VENCIMENTO,"),
-               QStringLiteral("       CP.CODIGO_CLIENTE_EMITENTE,"),
-               QStringLiteral("       EM.CGC,"),
-               QStringLiteral("       EM.TIPO_PESSOA,"),
+           }
+           + sqlColunasDoChequeEnviado()
+           + QStringList{
                QStringLiteral("       T.QTDE_REGISTROS,"),
                QStringLiteral("       T.VALOR_TOTAL"),
            }
