@@ -3,7 +3,8 @@
 // cheques, the reconciliation of that batch and the write-off types' list,
 // each opened with its real widgets (offscreen) as the host opens it. For
 // each: the time from the call that opens it to the first paint of its grid
-// with rows in view, the rows its dataset had read by then, and, after the
+// with rows in view, the time until the figures read after the rows (the
+// batches' totals) are in them too, the rows its dataset had read by then, and, after the
 // grid is scrolled to its end by key presses (Ctrl+End, as a person would),
 // the rows read and the process's memory (resident now, and its peak since
 // the screen was opened).
@@ -28,6 +29,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
+#include "platform/widgets/DeferredFields.h"
 #include "server/Installation.h"
 
 #include <QAbstractItemView>
@@ -145,6 +147,7 @@ void zerarPico()
 
 struct Medida {
     double ms = 0;
+    double msTotais = -1; // -1: the screen reads nothing after its rows
     qint64 linhasAoAbrir = 0;
     qint64 linhasAoFim = 0;
     Memoria aoFim;
@@ -169,6 +172,19 @@ Medida medirTela(const QString& grade, const std::function<QWidget*()>& abrir)
     QAbstractItemView* vista = pintura.vista();
     if (!vista)
         falhar(QStringLiteral("a grade %1 não mostrou linhas").arg(grade));
+    // The figures read after the rows, painted.
+    const QList<DeferredFields*> depois = aberta->findChildren<DeferredFields*>();
+    if (!depois.isEmpty()) {
+        const auto esperando = [&] {
+            return std::any_of(depois.begin(), depois.end(), [](DeferredFields* d) { return d->pending(); });
+        };
+        while (esperando() && relogio.elapsed() < 120000)
+            QCoreApplication::processEvents();
+        if (esperando())
+            falhar(QStringLiteral("os totais da tela da grade %1 não foram lidos").arg(grade));
+        QCoreApplication::processEvents(); // their paint
+        m.msTotais = double(relogio.nsecsElapsed()) / 1e6;
+    }
     QAbstractItemModel* modelo = vista->model();
     m.linhasAoAbrir = modelo->rowCount();
     // To the end, as a person does: Ctrl+End until nothing more comes.
@@ -259,7 +275,7 @@ int tela(const QString& local, const QString& nome)
     const Medida m = medirTela(grade, abrir);
     aberta.reset();
     sessao.unloadPlugin();
-    std::printf("%.3f %lld %lld %.1f %.1f %.1f\n", m.ms, m.linhasAoAbrir, m.linhasAoFim, m.aoFim.atualMb, m.aoFim.picoMb,
+    std::printf("%.3f %.3f %lld %lld %.1f %.1f %.1f\n", m.ms, m.msTotais, m.linhasAoAbrir, m.linhasAoFim, m.aoFim.atualMb, m.aoFim.picoMb,
                 m.antesMb);
     return 0;
 }
@@ -278,7 +294,7 @@ int medir(const QString& local, int repeticoes)
                     server::isPostgresLocation(local) ? "PostgreSQL" : "SQLite", noLote, itens, tipos, repeticoes);
     }
     for (const char* nome : TELAS) {
-        std::vector<double> ms, aoAbrir, aoFim, atual, pico, acrescimo;
+        std::vector<double> ms, msTotais, aoAbrir, aoFim, atual, pico, acrescimo;
         for (int i = 0; i < repeticoes; ++i) {
             QProcess p;
             p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -286,20 +302,23 @@ int medir(const QString& local, int repeticoes)
             if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
                 falhar(QStringLiteral("a medida da tela %1 falhou").arg(QLatin1String(nome)));
             const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split('\n').last().split(' ');
-            if (v.size() != 6)
+            if (v.size() != 7)
                 falhar(QStringLiteral("a medida da tela %1 não deu seus números").arg(QLatin1String(nome)));
             ms.push_back(v[0].toDouble());
-            aoAbrir.push_back(v[1].toDouble());
-            aoFim.push_back(v[2].toDouble());
-            atual.push_back(v[3].toDouble());
-            pico.push_back(v[4].toDouble());
-            acrescimo.push_back(v[4].toDouble() - v[5].toDouble());
+            msTotais.push_back(v[1].toDouble());
+            aoAbrir.push_back(v[2].toDouble());
+            aoFim.push_back(v[3].toDouble());
+            atual.push_back(v[4].toDouble());
+            pico.push_back(v[5].toDouble());
+            acrescimo.push_back(v[5].toDouble() - v[6].toDouble());
         }
-        const double t0 = mediana(ms);
-        std::printf("%-12s primeiras linhas %8.1f ms (meta <= %.0f ms: %s)  linhas lidas ao abrir %6.0f, ao fim %7.0f  "
+        const double t0 = mediana(ms), totais = mediana(msTotais);
+        const QByteArray comTotais =
+            totais < 0 ? QByteArray("                 ") : QByteArray::asprintf("totais %8.1f ms", totais);
+        std::printf("%-12s primeiras linhas %8.1f ms (meta <= %.0f ms: %s)  %s  linhas lidas ao abrir %6.0f, ao fim %7.0f  "
                     "memoria ao fim %6.1f MB, pico %6.1f MB (+%.1f MB desde a abertura)\n",
-                    nome, t0, META_MS, t0 <= META_MS ? "ok" : "ACIMA", mediana(aoAbrir), mediana(aoFim), mediana(atual),
-                    mediana(pico), mediana(acrescimo));
+                    nome, t0, META_MS, t0 <= META_MS ? "ok" : "ACIMA", comTotais.constData(), mediana(aoAbrir),
+                    mediana(aoFim), mediana(atual), mediana(pico), mediana(acrescimo));
         std::fflush(stdout);
     }
     return 0;

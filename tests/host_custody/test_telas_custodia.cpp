@@ -13,6 +13,7 @@
 #include "server/Installation.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DeferredFields.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -114,6 +115,10 @@ class TestTelasCustodia : public QObject {
         if (!tela->localizarLote(lote))
             qFatal("lote %lld não encontrado", lote);
         tela->show();
+        // As a person sees it: the batches' totals are summed once the batches show.
+        auto* totais = tela->findChild<DeferredFields*>();
+        if (!totais || !QTest::qWaitFor([totais] { return !totais->pending(); }))
+            qFatal("os totais dos lotes não foram lidos");
         digitar(tela->findChild<QLineEdit*>(QStringLiteral("E_Arquivo")), caminho(QStringLiteral("CUSTODIA.REM")));
         return tela;
     }

@@ -300,15 +300,18 @@ private Q_SLOTS:
     void theScreenOfABatch()
     {
         TF_ChequesLoteCustodia tela(BASE, 1, ConciliacaoFixture::LOTE_ANTIGO);
+        // The batch's totals sum every cheque of it: they follow once the
+        // cheques show.
+        QCOMPARE(tela.L_Totais->text(), QString());
         tela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tela));
+        QTRY_COMPARE(tela.L_Totais->text(),
+                     QStringLiteral("3 cheques    Valor: R$ 12.100,00    Confirmados: 0    Pendentes: 3 (R$ 12.100,00)"));
         QCOMPARE(tela.windowTitle(), QStringLiteral("Cheques do lote 9103"));
         QCOMPARE(tela.L_Lote->text(), QStringLiteral("Lote 9103 - 237 - Ag. 1234 - C/C 0012345-6 - Bradesco Movimento"));
         QCOMPARE(tela.L_Situacao->text(),
                  QStringLiteral("Situação: Enviado em 02/05/2024 16:45:00, há 49 dias, por FINANCEIRO1. Atenção: enviado "
                                 "há mais de 5 dias e o banco ainda não confirmou todos os cheques."));
-        QCOMPARE(tela.L_Totais->text(),
-                 QStringLiteral("3 cheques    Valor: R$ 12.100,00    Confirmados: 0    Pendentes: 3 (R$ 12.100,00)"));
         GradeConciliacao* grade = tela.DBGrid_Cheques;
         QCOMPARE(grade->model()->rowCount(), 3);
         QCOMPARE(grade->texto(2, QStringLiteral("VALOR")), QStringLiteral("10.000,01"));
@@ -318,6 +321,7 @@ private Q_SLOTS:
 
         TF_ChequesLoteCustodia parcial(BASE, 1, ConciliacaoFixture::LOTE_PARCIAL);
         parcial.show();
+        QTRY_VERIFY(!parcial.L_Totais->text().isEmpty());
         QCOMPARE(parcial.L_Situacao->text(),
                  QStringLiteral("Situação: Enviado em 17/06/2024 10:00:00, há 3 dias, por FINANCEIRO1."));
         GradeConciliacao* g = parcial.DBGrid_Cheques;
@@ -329,8 +333,9 @@ private Q_SLOTS:
         QVERIFY(!g->destacar(2));
 
         TF_ChequesLoteCustodia aberto(BASE, 1, fx->loteAberto);
+        aberto.show();
+        QTRY_COMPARE(aberto.L_Totais->text(), QStringLiteral("5 cheques    Valor: R$ 24.465,35    Confirmados: 0"));
         QCOMPARE(aberto.L_Situacao->text(), QStringLiteral("Situação: Aberto: a remessa ainda não foi gerada."));
-        QCOMPARE(aberto.L_Totais->text(), QStringLiteral("5 cheques    Valor: R$ 24.465,35    Confirmados: 0"));
     }
 
     void theListingOfABatch()

@@ -11,6 +11,7 @@
 #include "platform/widgets/DBGrid.h"
 #include "platform/widgets/DBTableView.h"
 #include "platform/widgets/DataSource.h"
+#include "platform/widgets/DeferredFields.h"
 #include "platform/widgets/DisplayKind.h"
 #include "platform/widgets/RecordCount.h"
 #include "server/Installation.h"
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QScrollBar>
 #include <QtTest>
+#include <numeric>
 
 using namespace zelta;
 
@@ -93,6 +95,67 @@ private Q_SLOTS:
         QVERIFY(q->fetchedCount() > shown);
         QVERIFY(q->fetchedCount() <= shown + 200);
         QVERIFY(!q->allFetched());
+    }
+
+    // A column that costs much per row is read after the rows show: for the
+    // rows fetched so far, in one statement, again for the rows the grid
+    // fetches as it scrolls; set as read (no change to save); a reading that
+    // fails is said once and not tried again until the rows are read anew.
+    void deferredFieldsAreReadAfterTheRowsShow()
+    {
+        run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                           "INSERT INTO zelta_fin.T_G (ID, NOME, VALOR) SELECT i, 'N' || i, i FROM n"));
+        auto q = open(QStringLiteral("SELECT ID, NOME, CAST(NULL AS BIGINT) DOBRO FROM zelta_fin.T_G ORDER BY ID"), 50);
+        q->setCachedUpdates(true);
+        QList<int> lidas; // the keys of each reading
+        QString tabela = QStringLiteral("zelta_fin.T_G");
+        DeferredFields dobro(*q, QStringLiteral("ID"), {QStringLiteral("DOBRO")},
+                             [&](Dataset& leitura, const QStringList& chaves) {
+                                 lidas << int(chaves.size());
+                                 leitura.setSqlText(QStringLiteral("SELECT ID, CAST(VALOR * 2 AS BIGINT) DOBRO FROM ")
+                                                    + tabela + QStringLiteral(" WHERE ")
+                                                    + db->dialect().inList(QStringLiteral("ID"), QStringLiteral("IDS"),
+                                                                           QStringLiteral("BIGINT")));
+                                 leitura.paramByName(QStringLiteral("IDS")).setAsString(SqlDialect::listParameter(chaves));
+                             });
+        QStringList erros;
+        dobro.onError = [&](const std::exception& e) { erros << errorText(e); };
+        DataSource source(q.get());
+        DBGrid grid;
+        grid.setDataSource(&source);
+        dobro.readAfterPaintOf(grid.viewport());
+        QVERIFY(q->fieldByName(QStringLiteral("DOBRO")).isNull());
+        QVERIFY(dobro.pending());
+        showAndWait(grid);
+        QTRY_VERIFY(!dobro.pending());
+        QCOMPARE(lidas, QList<int>{q->fetchedCount()});
+        QVERIFY(!q->allFetched());
+        QCOMPARE(q->valueAt(0, 2).toLongLong(), 20);
+        QCOMPARE(q->valueAt(q->fetchedCount() - 1, 2).toLongLong(), 2 * q->fetchedCount());
+        QCOMPARE(grid.model()->index(2, 2).data().toString(), QStringLiteral("2468"));
+        QVERIFY(!q->updatesPending());
+        // Scrolled on, the rows fetched are read after they show, and only they.
+        const int antes = q->fetchedCount();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QTRY_VERIFY(q->fetchedCount() > antes && !dobro.pending());
+        QCOMPARE(lidas.first(), antes);
+        QCOMPARE(std::accumulate(lidas.begin(), lidas.end(), 0), q->fetchedCount()); // each row once
+        QCOMPARE(q->valueAt(q->fetchedCount() - 1, 2).toLongLong(), 2 * q->fetchedCount());
+        QVERIFY(!q->updatesPending());
+        QVERIFY(erros.isEmpty());
+        // A reading that fails: said once, the rows left as they are.
+        const qsizetype leituras = lidas.size();
+        tabela = QStringLiteral("zelta_fin.NAO_EXISTE");
+        q->close();
+        q->open();
+        grid.viewport()->update();
+        QTRY_COMPARE(erros.size(), 1);
+        QVERIFY(!dobro.pending());
+        QVERIFY(q->fieldByName(QStringLiteral("DOBRO")).isNull());
+        grid.viewport()->repaint();
+        QTest::qWait(20);
+        QCOMPARE(erros.size(), 1);
+        QCOMPARE(lidas.size(), leituras + 1);
     }
 
     // The count of a list that has read only its first page comes from the

@@ -12,6 +12,7 @@
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/widgets/DBGrid.h"
+#include "platform/widgets/DeferredFields.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Format.h"
@@ -31,7 +32,16 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
                                                    ChamadaExport exportar, QWidget* parent)
     : Form(parent), hostBase_(hostBase), usuario_(usuario), empresa_(empresa), exportar_(std::move(exportar)),
       mainTable_(new Dataset(this)), updMainTable_(new UpdateSql(this)), cheques_(new Dataset(this)),
-      chequesLote_(new Dataset(this))
+      chequesLote_(new Dataset(this)),
+      totais_(new DeferredFields(
+          *mainTable_, QStringLiteral("ID_CUSTODIA_CHEQUE"), {QStringLiteral("QTDE_CHEQUES"), QStringLiteral("TOTAL_CENTAVOS")},
+          [this](Dataset& leitura, const QStringList& lotes) {
+              leitura.setSql(sqlTotaisDosLotes(hostBase_.dialect().inList(
+                  QStringLiteral("CH.ID_CUSTODIA_CHEQUE"), QStringLiteral("LOTES"), QStringLiteral("BIGINT"))));
+              leitura.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa_);
+              leitura.paramByName(QStringLiteral("LOTES")).setAsString(SqlDialect::listParameter(lotes));
+          },
+          this))
 {
     setObjectName(QStringLiteral("F_RemessaCustodiaCheque"));
     mainTable_->setObjectName(QStringLiteral("Q_MainTable"));
@@ -65,6 +75,9 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
 
     setWindowTitle(tr("Remessa de Custódia de Cheques - Bradesco"));
     montarTela();
+    totais_->readAfterPaintOf(DBGrid_Lotes->viewport());
+    totais_->onError = [](const std::exception& e) { mostrarErro(e); };
+    connect(totais_, &DeferredFields::fieldsRead, this, [this] { mostrarTotalDoLote(); });
 }
 
 TF_RemessaCustodiaCheque::~TF_RemessaCustodiaCheque() = default;
@@ -73,13 +86,13 @@ QStringList TF_RemessaCustodiaCheque::sqlChequesDoLote() { return host::sqlChequ
 
 QStringList TF_RemessaCustodiaCheque::sqlLotes(bool umLote)
 {
-    // With what a person reads of each batch: its account, how many cheques
-    // it holds and their sum in whole cents, summed in one pass over its
-    // cheques. By the batch's key alone (its account and branch are one row
-    // each, MAX gives their value): newest first, the first batches show
-    // without summing the others. One batch, as a command sends it, goes
-    // without the count and the sum (the file counts and sums its cheques
-    // itself): they read every cheque of the batch once more.
+    // With what a person reads of each batch: its account, and how many
+    // cheques it holds and their sum in whole cents, given as null here and
+    // read once the batches show (sqlTotaisDosLotes): a batch of many
+    // cheques takes longer to sum than the list to show. By the batch's key
+    // alone (its account and branch are one row each, MAX gives their
+    // value). One batch, as a command sends it, goes without the count and
+    // the sum (the file counts and sums its cheques itself).
     QStringList sql{
         QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE, CH.DATA_CRIACAO, CH.SITUACAO, CH.DATA_ENVIO, CH.USUARIO_ENVIO,"),
         QStringLiteral("       MAX(CC.NOME) CONTA, CH.OBSERVACAO, CH.SEQUENCIAL_CONTA_CORRENTE,"),
@@ -87,19 +100,31 @@ QStringList TF_RemessaCustodiaCheque::sqlLotes(bool umLote)
         QStringLiteral("           || ' - C/C ' || CC.NUMERO_CONTA || COALESCE('-' || CC.DIGITO, '')) CONTA_BANCARIA"),
     };
     if (!umLote)
-        sql << QStringLiteral("     , COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) QTDE_CHEQUES,")
-            << QStringLiteral("       CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT) TOTAL_CENTAVOS");
+        sql << QStringLiteral("     , CAST(NULL AS BIGINT) QTDE_CHEQUES, CAST(NULL AS BIGINT) TOTAL_CENTAVOS");
     sql << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
         << QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE")
-        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA");
-    if (!umLote)
-        sql << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE")
-            << QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE");
-    sql << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA")
+        << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
     if (umLote)
         sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
     sql << QStringLiteral(" GROUP BY CH.ID_CUSTODIA_CHEQUE") << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
     return sql;
+}
+
+QStringList TF_RemessaCustodiaCheque::sqlTotaisDosLotes(const QString& quais)
+{
+    // Summed in one pass over the cheques of the batches picked.
+    return QStringList{
+        QStringLiteral("SELECT CH.ID_CUSTODIA_CHEQUE,"),
+        QStringLiteral("       COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) QTDE_CHEQUES,"),
+        QStringLiteral("       CAST(COALESCE(SUM(") + sqlCentavos(QStringLiteral("CP.VALOR")) + QStringLiteral("), 0) AS BIGINT) TOTAL_CENTAVOS"),
+        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE"),
+        QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
+        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("   AND ") + quais,
+        QStringLiteral(" GROUP BY CH.ID_CUSTODIA_CHEQUE"),
+    };
 }
 
 bool TF_RemessaCustodiaCheque::podeEnviar()
@@ -365,15 +390,24 @@ void TF_RemessaCustodiaCheque::mostrarChequesDoLote()
     L_Cheques->setText(tr("Cheques do lote %1").arg(lote));
     if (!mainTable_->findField(QStringLiteral("QTDE_CHEQUES")))
         return; // one batch opened to be sent: its totals were not read
-    const qint64 quantidade = mainTable_->fieldByName(QStringLiteral("QTDE_CHEQUES")).asInteger();
-    L_TotalCheques->setText(
-        tr("%1 %2    Total: R$ %3")
-            .arg(quantidade)
-            .arg(quantidade == 1 ? tr("cheque") : tr("cheques"))
-            .arg(formatCents(mainTable_->fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
+    mostrarTotalDoLote();
     if (editArquivo_)
         editArquivo_->setText(QDir(ultimaPasta(usuario_, QStringLiteral("remessa")))
                                   .filePath(QStringLiteral("CUSTODIA_%1.REM").arg(lote, 7, 10, QLatin1Char('0'))));
+}
+
+void TF_RemessaCustodiaCheque::mostrarTotalDoLote()
+{
+    const Field* quantidade = mainTable_->findField(QStringLiteral("QTDE_CHEQUES"));
+    if (!quantidade || !isVisible() || loteAtual() == 0 || quantidade->isNull()) {
+        L_TotalCheques->clear(); // not read, or still being summed
+        return;
+    }
+    L_TotalCheques->setText(
+        tr("%1 %2    Total: R$ %3")
+            .arg(quantidade->asInteger())
+            .arg(quantidade->asInteger() == 1 ? tr("cheque") : tr("cheques"))
+            .arg(formatCents(mainTable_->fieldByName(QStringLiteral("TOTAL_CENTAVOS")).asInteger())));
 }
 
 void TF_RemessaCustodiaCheque::B_GerarClick()

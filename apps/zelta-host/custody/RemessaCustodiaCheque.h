@@ -22,6 +22,7 @@ namespace zelta {
 class Database;
 class Dataset;
 class DBGrid;
+class DeferredFields;
 class UpdateSql;
 } // namespace zelta
 
@@ -47,6 +48,9 @@ public:
     // The statement of the company's batches (parameter CODIGO_EMPRESA), or
     // of one of them (and ID_CUSTODIA_CHEQUE).
     static QStringList sqlLotes(bool umLote);
+    // The count and the sum of the cheques of the batches that quais picks
+    // (a condition on CH, its parameters bound by the caller).
+    static QStringList sqlTotaisDosLotes(const QString& quais);
 
     // Opens the batches of the company; "Gerar Remessa" is offered only to a
     // user whose rights allow changes.
@@ -108,6 +112,7 @@ protected:
 private:
     void montarTela();
     void mostrarChequesDoLote();
+    void mostrarTotalDoLote();
     // Whether the database holds the batch as sent at that moment.
     bool loteEnviadoEm(qint64 lote, const QDateTime& envio);
     void B_GerarClick();
@@ -125,6 +130,7 @@ private:
     UpdateSql* updMainTable_;
     Dataset* cheques_;       // read once, front to back, by the plug-in
     Dataset* chequesLote_;   // what the screen shows of the current batch
+    DeferredFields* totais_; // the batches' count and sum, read once the batches show
     QLineEdit* editArquivo_ = nullptr;
 };
 

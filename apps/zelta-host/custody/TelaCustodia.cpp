@@ -27,11 +27,16 @@ void mostrarErros(const std::function<void()>& acao)
 {
     try {
         acao();
-    } catch (const SilentAbort&) {
-        // The plug-in has shown its own message.
     } catch (const std::exception& e) {
-        messageDlg(clerkText(e), MsgType::Error, mbOK);
+        mostrarErro(e);
     }
+}
+
+void mostrarErro(const std::exception& e)
+{
+    if (dynamic_cast<const SilentAbort*>(&e))
+        return; // the plug-in has shown its own message
+    messageDlg(clerkText(e), MsgType::Error, mbOK);
 }
 
 QVBoxLayout* faixaDeFerramentas(Form& tela, ToolStrip& faixa)

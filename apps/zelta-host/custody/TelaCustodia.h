@@ -4,6 +4,7 @@
 // of a file path. Their grids are in GradeCustodia.h, their statements in
 // ConsultasCheque.h.
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QLineEdit;
@@ -26,6 +27,8 @@ using ChamadaExport = std::function<void(void* screenReference)>;
 // Runs a screen action; an error is shown in a message, a refusal the
 // plug-in has already shown ends the action quietly.
 void mostrarErros(const std::function<void()>& acao);
+// The same for an error caught elsewhere.
+void mostrarErro(const std::exception& e);
 
 // The white tool strip across the top of a custody screen; returns the
 // layout for the screen's content under it.

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
+#include "platform/widgets/DeferredFields.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -18,13 +19,21 @@
 namespace zelta::host {
 
 TF_ChequesLoteCustodia::TF_ChequesLoteCustodia(const QString& base, int empresa, qint64 lote, QWidget* parent)
-    : Form(parent), base_(base), empresa_(empresa), lote_(lote), cabecalho_(new Dataset(this)), cheques_(new Dataset(this))
+    : Form(parent), base_(base), empresa_(empresa), lote_(lote), cabecalho_(new Dataset(this)),
+      totais_(totaisDepois(*cabecalho_, referencia_, this)), cheques_(new Dataset(this))
 {
     setObjectName(QStringLiteral("F_ChequesLoteCustodia"));
     cabecalho_->setObjectName(QStringLiteral("Q_Lote"));
     cheques_->setObjectName(QStringLiteral("Q_ChequesLote"));
     setWindowTitle(tr("Cheques do lote %1").arg(lote));
     montarTela();
+    totais_->readAfterPaintOf(DBGrid_Cheques->viewport());
+    totais_->onError = [](const std::exception& e) { mostrarErro(e); };
+    connect(totais_, &DeferredFields::fieldsRead, this, [this] {
+        mostrarSituacao();
+        mostrarTotais();
+        DBGrid_Cheques->viewport()->update(); // the pending cheques in red, when the batch calls for attention
+    });
     lerLote();
 }
 
@@ -100,17 +109,25 @@ void TF_ChequesLoteCustodia::montarTela()
 void TF_ChequesLoteCustodia::lerLote()
 {
     referencia_ = lerReferencia(base_);
-    prepararLotes(*cabecalho_, base_, empresa_, referencia_, lote_);
+    prepararLotes(*cabecalho_, base_, empresa_, referencia_, lote_, Totais::Depois);
     cabecalho_->open();
     if (cabecalho_->isEmpty())
         throw Error(tr("Lote de custódia %1 não encontrado na empresa %2.").arg(lote_).arg(empresa_));
+    L_Lote->setText(tr("Lote %1 - %2 - %3")
+                        .arg(lote_)
+                        .arg(cabecalho_->fieldByName(QStringLiteral("CONTA")).asString(),
+                             cabecalho_->fieldByName(QStringLiteral("NOME_CONTA")).asString()));
+    mostrarSituacao();
+    mostrarTotais();
+    prepararCheques(*cheques_, base_, empresa_, lote_);
+    cheques_->open();
+}
+
+void TF_ChequesLoteCustodia::mostrarSituacao()
+{
     Dataset& l = *cabecalho_;
     const bool enviado = l.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1;
     atencao_ = l.fieldByName(QStringLiteral("ATENCAO")).asInteger() == 1;
-    L_Lote->setText(tr("Lote %1 - %2 - %3")
-                        .arg(lote_)
-                        .arg(l.fieldByName(QStringLiteral("CONTA")).asString(),
-                             l.fieldByName(QStringLiteral("NOME_CONTA")).asString()));
     QString situacao = textoSituacao(l.fieldByName(QStringLiteral("SITUACAO")).asString());
     if (enviado) {
         const QDateTime envio = l.fieldByName(QStringLiteral("DATA_ENVIO")).asDateTime();
@@ -129,19 +146,24 @@ void TF_ChequesLoteCustodia::lerLote()
                         .arg(textoDias(referencia_.diasAlerta));
     L_Situacao->setText(tr("Situação: ") + situacao);
     L_Situacao->setStyleSheet(atencao_ ? QStringLiteral("color: #9a0000; font-weight: bold;") : QString());
+}
 
+void TF_ChequesLoteCustodia::mostrarTotais()
+{
+    Dataset& l = *cabecalho_;
+    if (l.fieldByName(QStringLiteral("CHEQUES")).isNull()) {
+        L_Totais->clear(); // still being summed
+        return;
+    }
     QString totais = tr("%1    Valor: R$ %2    Confirmados: %3")
                          .arg(textoCheques(l.fieldByName(QStringLiteral("CHEQUES")).asInteger()),
                               formatCents(l.fieldByName(QStringLiteral("VALOR_CENTAVOS")).asInteger()),
                               l.fieldByName(QStringLiteral("CONFIRMADOS")).asString());
-    if (enviado)
+    if (l.fieldByName(QStringLiteral("ENVIADO")).asInteger() == 1)
         totais += tr("    Pendentes: %1 (R$ %2)")
                       .arg(l.fieldByName(QStringLiteral("PENDENTES")).asString(),
                            formatCents(l.fieldByName(QStringLiteral("PENDENTE_CENTAVOS")).asInteger()));
     L_Totais->setText(totais);
-
-    prepararCheques(*cheques_, base_, empresa_, lote_);
-    cheques_->open();
 }
 
 QImage TF_ChequesLoteCustodia::logotipo()
@@ -173,6 +195,7 @@ QString TF_ChequesLoteCustodia::nomeDaEmpresa()
 
 std::unique_ptr<fin::TF_Listagem> TF_ChequesLoteCustodia::criarListagem()
 {
+    totais_->read(); // the head prints the batch's totals
     auto listagem = std::make_unique<fin::TF_Listagem>();
     listagem->CriaRelatorio(DBGrid_Cheques);
     listagem->QRLabel1->caption = tr("Listagem ") + windowTitle();

@@ -14,6 +14,7 @@ class QLabel;
 
 namespace zelta {
 class Dataset;
+class DeferredFields;
 class SpeedButton;
 } // namespace zelta
 
@@ -51,6 +52,9 @@ public:
 private:
     void montarTela();
     void lerLote();
+    // What the batch's totals say, once they are summed.
+    void mostrarSituacao();
+    void mostrarTotais();
     void B_PrintClick();
     QImage logotipo();
     QString nomeDaEmpresa();
@@ -61,6 +65,7 @@ private:
     ReferenciaConciliacao referencia_;
     bool atencao_ = false;
     Dataset* cabecalho_; // the batch's row of the reconciliation
+    DeferredFields* totais_; // its totals, summed once its cheques show
     Dataset* cheques_;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/dataset/Database.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
+#include "platform/widgets/DeferredFields.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ ReferenciaConciliacao lerReferencia(const QString& base)
     return r;
 }
 
-QStringList sqlLotesConciliacao(bool umLote)
+QStringList sqlLotesConciliacao(const QString& filtro, Totais totais)
 {
     QStringList sql{
         // The batch's account and branch are one row each: MAX gives their
@@ -72,31 +73,39 @@ QStringList sqlLotesConciliacao(bool umLote)
         QStringLiteral("       CASE WHEN %1 THEN 'Enviado' ELSE 'Aberto' END SITUACAO,").arg(ENVIADO),
         QStringLiteral("       CH.DATA_ENVIO,"),
         QStringLiteral("       CH.USUARIO_ENVIO,"),
-        QStringLiteral("       COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) CHEQUES,"),
-        QStringLiteral("       CAST(COALESCE(SUM(%1), 0) AS BIGINT) VALOR_CENTAVOS,").arg(CENTAVOS),
-        QStringLiteral("       COUNT(RI.ID_CUSTODIA_RETORNO_ITEM) CONFIRMADOS,"),
-        // Nothing is pending in a batch not sent: null, not zero.
-        QStringLiteral("       CASE WHEN %1 THEN COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) - COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)")
-            .arg(ENVIADO),
-        QStringLiteral("            END PENDENTES,"),
-        QStringLiteral("       CASE WHEN %1").arg(ENVIADO),
-        QStringLiteral("            THEN CAST(COALESCE(SUM(CASE WHEN RI.ID_CUSTODIA_RETORNO_ITEM IS NULL THEN %1 END), 0) AS BIGINT)")
-            .arg(CENTAVOS),
-        QStringLiteral("            END PENDENTE_CENTAVOS,"),
-        QStringLiteral("       CASE WHEN %1").arg(ENVIADO),
-        QStringLiteral("             AND COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) > COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)"),
-        QStringLiteral("             AND (CH.DATA_ENVIO IS NULL OR CH.DATA_ENVIO < :LIMITE) THEN 1 ELSE 0 END ATENCAO"),
-        QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH"),
-        QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE"),
-        QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"),
-        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE"),
-        QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE"),
-        QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI"),
-        QStringLiteral("         ON RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM"),
-        QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
     };
-    if (umLote)
-        sql << QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE");
+    if (totais == Totais::Depois) {
+        QStringList nulos;
+        for (const QString& coluna : TOTAIS_DO_LOTE)
+            nulos << QStringLiteral("CAST(NULL AS BIGINT) ") + coluna;
+        sql << QStringLiteral("       ") + nulos.join(QStringLiteral(", "));
+    } else {
+        sql << QStringLiteral("       COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) CHEQUES,")
+            << QStringLiteral("       CAST(COALESCE(SUM(%1), 0) AS BIGINT) VALOR_CENTAVOS,").arg(CENTAVOS)
+            << QStringLiteral("       COUNT(RI.ID_CUSTODIA_RETORNO_ITEM) CONFIRMADOS,")
+            // Nothing is pending in a batch not sent: null, not zero.
+            << QStringLiteral("       CASE WHEN %1 THEN COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) - COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)")
+                   .arg(ENVIADO)
+            << QStringLiteral("            END PENDENTES,")
+            << QStringLiteral("       CASE WHEN %1").arg(ENVIADO)
+            << QStringLiteral("            THEN CAST(COALESCE(SUM(CASE WHEN RI.ID_CUSTODIA_RETORNO_ITEM IS NULL THEN %1 END), 0) AS BIGINT)")
+                   .arg(CENTAVOS)
+            << QStringLiteral("            END PENDENTE_CENTAVOS,")
+            << QStringLiteral("       CASE WHEN %1").arg(ENVIADO)
+            << QStringLiteral("             AND COUNT(CI.ID_CUSTODIA_CHEQUE_ITEM) > COUNT(RI.ID_CUSTODIA_RETORNO_ITEM)")
+            << QStringLiteral("             AND (CH.DATA_ENVIO IS NULL OR CH.DATA_ENVIO < :LIMITE) THEN 1 ELSE 0 END ATENCAO");
+    }
+    sql << QStringLiteral("  FROM ZELTA_FIN.CUSTODIA_CHEQUE CH")
+        << QStringLiteral("  JOIN ZELTA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = CH.SEQUENCIAL_CONTA_CORRENTE")
+        << QStringLiteral("  JOIN ZELTA_FIN.AGENCIA AG ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA");
+    if (totais == Totais::Somados)
+        sql << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_ITEM CI ON CI.ID_CUSTODIA_CHEQUE = CH.ID_CUSTODIA_CHEQUE")
+            << QStringLiteral("  LEFT JOIN ZELTA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = CI.SEQUENCIAL_CHEQUE_PRE")
+            << QStringLiteral("  LEFT JOIN ZELTA_FIN.CUSTODIA_CHEQUE_RETORNO_ITEM RI")
+            << QStringLiteral("         ON RI.ID_CUSTODIA_CHEQUE_ITEM = CI.ID_CUSTODIA_CHEQUE_ITEM");
+    sql << QStringLiteral(" WHERE CH.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    if (!filtro.isEmpty())
+        sql << filtro;
     // By the batch's key alone, every other column of the batch following
     // from it: in the key's order the rows come one batch after another,
     // and a list newest first shows its first batches without summing the
@@ -105,19 +114,41 @@ QStringList sqlLotesConciliacao(bool umLote)
     return sql;
 }
 
-void prepararLotes(Dataset& lotes, const QString& base, int empresa, const ReferenciaConciliacao& referencia, qint64 lote)
+void prepararLotes(Dataset& lotes, const QString& base, int empresa, const ReferenciaConciliacao& referencia, qint64 lote,
+                   Totais totais)
 {
     lotes.close();
     lotes.setDatabaseName(base);
-    QStringList sql = sqlLotesConciliacao(lote > 0);
+    QStringList sql = sqlLotesConciliacao(lote > 0 ? QStringLiteral("   AND CH.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE")
+                                                   : QString(),
+                                          totais);
     sql << QStringLiteral(" ORDER BY CH.ID_CUSTODIA_CHEQUE DESC");
     lotes.setSql(sql);
     // Each row sums the cheques of its batch: read a few at a time.
     lotes.pageSize = 25;
     lotes.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
-    lotes.paramByName(QStringLiteral("LIMITE")).setAsDateTime(referencia.limite());
+    if (Param* limite = lotes.findParam(QStringLiteral("LIMITE")))
+        limite->setAsDateTime(referencia.limite());
     if (lote > 0)
         lotes.paramByName(QStringLiteral("ID_CUSTODIA_CHEQUE")).setAsInteger(lote);
+}
+
+DeferredFields* totaisDepois(Dataset& lotes, const ReferenciaConciliacao& referencia, QObject* parent)
+{
+    return new DeferredFields(
+        lotes, QStringLiteral("ID_CUSTODIA_CHEQUE"), TOTAIS_DO_LOTE,
+        [&lotes, &referencia](Dataset& leitura, const QStringList& lotesLidos) {
+            // The company the rows were read for.
+            const qint64 empresa = lotes.paramByName(QStringLiteral("CODIGO_EMPRESA")).value.toLongLong();
+            const QString filtro = QStringLiteral("   AND ")
+                                   + leitura.database().dialect().inList(QStringLiteral("CH.ID_CUSTODIA_CHEQUE"),
+                                                                        QStringLiteral("LOTES"), QStringLiteral("BIGINT"));
+            leitura.setSql(sqlLotesConciliacao(filtro));
+            leitura.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsInteger(empresa);
+            leitura.paramByName(QStringLiteral("LIMITE")).setAsDateTime(referencia.limite());
+            leitura.paramByName(QStringLiteral("LOTES")).setAsString(SqlDialect::listParameter(lotesLidos));
+        },
+        parent);
 }
 
 QStringList sqlResumoConciliacao()

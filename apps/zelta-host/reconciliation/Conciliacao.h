@@ -18,6 +18,7 @@
 
 namespace zelta {
 class Dataset;
+class DeferredFields;
 }
 
 namespace zelta::host {
@@ -76,14 +77,25 @@ ResumoConciliacao lerResumo(const QString& base, int empresa, const ReferenciaCo
 // The batches of a company, newest first, one row each: ID_CUSTODIA_CHEQUE,
 // CONTA (bank, branch and account), NOME_CONTA, SEQUENCIAL_CONTA_CORRENTE,
 // ENVIADO (1 or 0), SITUACAO ("Aberto" or "Enviado"), DATA_ENVIO,
-// USUARIO_ENVIO, CHEQUES, VALOR_CENTAVOS, CONFIRMADOS, PENDENTES and
-// PENDENTE_CENTAVOS (null for a batch not sent) and ATENCAO (1 or 0). Parameters CODIGO_EMPRESA and
-// LIMITE; with umLote also ID_CUSTODIA_CHEQUE.
-QStringList sqlLotesConciliacao(bool umLote = false);
+// USUARIO_ENVIO and the totals (TOTAIS_DO_LOTE): CHEQUES, VALOR_CENTAVOS,
+// CONFIRMADOS, PENDENTES and PENDENTE_CENTAVOS (null for a batch not sent)
+// and ATENCAO (1 or 0). Parameters CODIGO_EMPRESA and LIMITE, and those of
+// filtro, one more condition on the batch CH ("   AND ..."). Without the
+// sums the totals come as nulls, to be read later (totaisDepois).
+enum class Totais { Somados, Depois };
+QStringList sqlLotesConciliacao(const QString& filtro = {}, Totais totais = Totais::Somados);
+inline const QStringList TOTAIS_DO_LOTE{QStringLiteral("CHEQUES"),    QStringLiteral("VALOR_CENTAVOS"),
+                                        QStringLiteral("CONFIRMADOS"), QStringLiteral("PENDENTES"),
+                                        QStringLiteral("PENDENTE_CENTAVOS"), QStringLiteral("ATENCAO")};
 // Sets the statement and its parameters on a dataset (closed); lote 0: all
 // the company's batches.
 void prepararLotes(Dataset& lotes, const QString& base, int empresa, const ReferenciaConciliacao& referencia,
-                   qint64 lote = 0);
+                   qint64 lote = 0, Totais totais = Totais::Somados);
+// The totals of the batches a dataset prepared with Totais::Depois has read,
+// summed once the rows are on the screen (DeferredFields): summing a batch of
+// a hundred thousand cheques takes longer than showing the list. referencia
+// is the one the rows were read at, kept by the caller.
+DeferredFields* totaisDepois(Dataset& lotes, const ReferenciaConciliacao& referencia, QObject* parent);
 
 // The cheques of one batch of a company, in the order of their items, with
 // the columns of a cheque (ConsultasCheque.h: sqlColunasDoCheque), VALOR (the

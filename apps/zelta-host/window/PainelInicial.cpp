@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/dataset/Dataset.h"
 #include "platform/ui/Format.h"
+#include "platform/widgets/DeferredFields.h"
 #include "platform/widgets/GridColumn.h"
 
 #include <QFileInfo>
@@ -87,11 +88,15 @@ QLabel* titulo(QWidget* pai, const QString& texto)
 } // namespace
 
 PainelInicial::PainelInicial(HostSession& session, QWidget* parent)
-    : QWidget(parent), session_(session), lotes_(new Dataset(this))
+    : QWidget(parent), session_(session), lotes_(new Dataset(this)), totais_(totaisDepois(*lotes_, resumo_.referencia, this))
 {
     setObjectName(QStringLiteral("Panel_Inicio"));
     lotes_->setObjectName(QStringLiteral("Q_Conciliacao"));
     montar();
+    totais_->readAfterPaintOf(DBGrid_Lotes->viewport());
+    totais_->onError = [this](const std::exception& e) { mostrarFalha(e); };
+    // The rows painted red once their totals say so.
+    connect(totais_, &DeferredFields::fieldsRead, DBGrid_Lotes->viewport(), qOverload<>(&QWidget::update));
     resumoPendente_ = lerLotes();
 }
 
@@ -101,8 +106,31 @@ void PainelInicial::paintEvent(QPaintEvent* event)
     // Once the batches are on the screen (the grid paints with the panel).
     if (resumoPendente_) {
         resumoPendente_ = false;
-        QTimer::singleShot(0, this, [this] { lerResumoDaEmpresa(); });
+        QTimer::singleShot(0, this, [this] { lerTotaisEResumo(); });
     }
+}
+
+void PainelInicial::lerTotaisEResumo()
+{
+    // The summary sums every batch: the batches in view get their totals
+    // and are painted with them before.
+    if (totais_->pending()) {
+        if (lerTotais())
+            QTimer::singleShot(0, this, [this] { lerResumoDaEmpresa(); });
+        return;
+    }
+    lerResumoDaEmpresa();
+}
+
+bool PainelInicial::lerTotais()
+{
+    try {
+        totais_->read();
+    } catch (const std::exception& e) {
+        mostrarFalha(e);
+        return false;
+    }
+    return true;
 }
 
 void PainelInicial::montar()
@@ -228,7 +256,7 @@ void PainelInicial::montar()
 void PainelInicial::atualizar()
 {
     resumoPendente_ = false;
-    if (lerLotes())
+    if (lerLotes() && lerTotais())
         lerResumoDaEmpresa();
 }
 
@@ -242,7 +270,7 @@ bool PainelInicial::lerLotes()
         const ReferenciaConciliacao referencia = lerReferencia(base);
         resumo_ = ResumoConciliacao{};
         resumo_.referencia = referencia;
-        prepararLotes(*lotes_, base, session_.company(), referencia);
+        prepararLotes(*lotes_, base, session_.company(), referencia, 0, Totais::Depois);
         lotes_->open();
     } catch (const std::exception& e) {
         mostrarFalha(e);

@@ -14,6 +14,7 @@ class QToolButton;
 
 namespace zelta {
 class Dataset;
+class DeferredFields;
 }
 
 namespace zelta::host {
@@ -67,12 +68,17 @@ private:
     // The reference and the batches; false when they could not be read.
     bool lerLotes();
     void lerResumoDaEmpresa();
+    // The totals of the batches in view first, then the summary.
+    void lerTotaisEResumo();
+    bool lerTotais();
     void mostrarFalha(const std::exception& e);
     void mostrarResumo();
 
     HostSession& session_;
     ResumoConciliacao resumo_;
     Dataset* lotes_;
+    // The batches' totals, summed once the batches are on the screen.
+    DeferredFields* totais_;
     // The summary waits for the panel's first painting.
     bool resumoPendente_ = false;
 };

@@ -931,6 +931,29 @@ void Dataset::refreshCurrentRow(const QVector<QVariant>& values)
     }
 }
 
+void Dataset::setReadValues(int row, const QVector<QPair<int, QVariant>>& values)
+{
+    row -= rowOffset_;
+    if (row < 0 || row >= int(rows_.size()))
+        return;
+    Row& r = rows_[row];
+    for (const auto& [i, value] : values) {
+        if (i < 0 || i >= r.values.size())
+            continue;
+        r.values[i] = normalizeValue(value, fields_[i]->dataType());
+        if (i < r.original.size())
+            r.original[i] = r.values[i];
+    }
+    if (!controlsDisabled()) {
+        Q_EMIT rowChanged(row);
+        if (row == current_)
+            for (const auto& v : values)
+                Q_EMIT fieldChanged(v.first);
+    } else {
+        resetPending_ = true;
+    }
+}
+
 void Dataset::cancelUpdates()
 {
     cancel();

@@ -219,6 +219,9 @@ public:
     // Replaces the values of the current row by values read again from the
     // database (by field position); the row then counts as unmodified.
     void refreshCurrentRow(const QVector<QVariant>& values);
+    // Values read after a fetched row (fields its statement leaves to a later
+    // reading, by field position): set as read, the row's state unchanged.
+    void setReadValues(int row, const QVector<QPair<int, QVariant>>& values);
 
     // ---- events (they may throw; the operation then stops)
     std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;
