@@ -178,12 +178,19 @@ Medida medirTela(const QString& grade, const std::function<QWidget*()>& abrir)
         const auto esperando = [&] {
             return std::any_of(depois.begin(), depois.end(), [](DeferredFields* d) { return d->pending(); });
         };
+        // When the last of them is read (what the screen does next, the
+        // home window's summary, is not counted).
+        for (DeferredFields* d : depois)
+            QObject::connect(d, &DeferredFields::fieldsRead, d, [&] {
+                if (m.msTotais < 0 && !esperando())
+                    m.msTotais = double(relogio.nsecsElapsed()) / 1e6;
+            });
         while (esperando() && relogio.elapsed() < 120000)
             QCoreApplication::processEvents();
-        if (esperando())
+        if (esperando() || m.msTotais < 0)
             falhar(QStringLiteral("os totais da tela da grade %1 não foram lidos").arg(grade));
-        QCoreApplication::processEvents(); // their paint
-        m.msTotais = double(relogio.nsecsElapsed()) / 1e6;
+        for (DeferredFields* d : depois)
+            QObject::disconnect(d, &DeferredFields::fieldsRead, d, nullptr);
     }
     QAbstractItemModel* modelo = vista->model();
     m.linhasAoAbrir = modelo->rowCount();
@@ -313,11 +320,12 @@ int medir(const QString& local, int repeticoes)
             acrescimo.push_back(v[5].toDouble() - v[6].toDouble());
         }
         const double t0 = mediana(ms), totais = mediana(msTotais);
-        const QByteArray comTotais =
-            totais < 0 ? QByteArray("                 ") : QByteArray::asprintf("totais %8.1f ms", totais);
-        std::printf("%-12s primeiras linhas %8.1f ms (meta <= %.0f ms: %s)  %s  linhas lidas ao abrir %6.0f, ao fim %7.0f  "
+        char comTotais[40] = "";
+        if (totais >= 0)
+            std::snprintf(comTotais, sizeof comTotais, "totais %8.1f ms", totais);
+        std::printf("%-12s primeiras linhas %8.1f ms (meta <= %.0f ms: %s)  %-17s  linhas lidas ao abrir %6.0f, ao fim %7.0f  "
                     "memoria ao fim %6.1f MB, pico %6.1f MB (+%.1f MB desde a abertura)\n",
-                    nome, t0, META_MS, t0 <= META_MS ? "ok" : "ACIMA", comTotais.constData(), mediana(aoAbrir),
+                    nome, t0, META_MS, t0 <= META_MS ? "ok" : "ACIMA", comTotais, mediana(aoAbrir),
                     mediana(aoFim), mediana(atual), mediana(pico), mediana(acrescimo));
         std::fflush(stdout);
     }

@@ -13,7 +13,6 @@
 #include "server/Installation.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/widgets/DBGrid.h"
-#include "platform/widgets/DeferredFields.h"
 #include "platform/widgets/GridColumn.h"
 #include "platform/widgets/SpeedButton.h"
 
@@ -116,9 +115,9 @@ class TestTelasCustodia : public QObject {
             qFatal("lote %lld não encontrado", lote);
         tela->show();
         // As a person sees it: the batches' totals are summed once the batches show.
-        auto* totais = tela->findChild<DeferredFields*>();
-        if (!totais || !QTest::qWaitFor([totais] { return !totais->pending(); }))
-            qFatal("os totais dos lotes não foram lidos");
+        const Field& cheques = tela->Q_MainTable().fieldByName(QStringLiteral("QTDE_CHEQUES"));
+        if (!QTest::qWaitFor([&cheques] { return !cheques.isNull(); }))
+            qFatal("os totais do lote %lld não foram lidos", lote);
         digitar(tela->findChild<QLineEdit*>(QStringLiteral("E_Arquivo")), caminho(QStringLiteral("CUSTODIA.REM")));
         return tela;
     }

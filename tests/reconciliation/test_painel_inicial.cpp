@@ -189,7 +189,8 @@ private Q_SLOTS:
         QCOMPARE(p->L_UltimoRetorno->text(),
                  QStringLiteral("Último retorno: Retorno %1 importado em 20/06/2024 09:00:00 (BANCO0620.RET, 2 cheques)").arg(novo));
         const int antigo = linhaDoLote(p, ConciliacaoFixture::LOTE_ANTIGO);
-        QCOMPARE(p->DBGrid_Lotes->texto(antigo, QStringLiteral("CONFIRMADOS")), QStringLiteral("2"));
+        // The batches' totals, summed again once the batches are painted.
+        QTRY_COMPARE(p->DBGrid_Lotes->texto(antigo, QStringLiteral("CONFIRMADOS")), QStringLiteral("2"));
         QCOMPARE(p->DBGrid_Lotes->texto(antigo, QStringLiteral("PENDENTES")), QStringLiteral("1"));
     }
 

@@ -97,11 +97,13 @@ private Q_SLOTS:
         QVERIFY(!q->allFetched());
     }
 
-    // A column that costs much per row is read after the rows show: for the
-    // rows fetched so far, in one statement, again for the rows the grid
-    // fetches as it scrolls; set as read (no change to save); a reading that
-    // fails is said once and not tried again until the rows are read anew.
-    void deferredFieldsAreReadAfterTheRowsShow()
+    // A column that costs much per row is read after the rows show, for the
+    // rows in view only, in one statement; scrolled to the end, the rows
+    // shown there are read and those passed over are not; values set as read
+    // (no change to save); everything fetched when asked (to print it); a
+    // reading that fails is said once and not tried again until the rows
+    // are read anew.
+    void deferredFieldsAreReadForTheRowsShown()
     {
         run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
                            "INSERT INTO zelta_fin.T_G (ID, NOME, VALOR) SELECT i, 'N' || i, i FROM n"));
@@ -123,24 +125,32 @@ private Q_SLOTS:
         DataSource source(q.get());
         DBGrid grid;
         grid.setDataSource(&source);
-        dobro.readAfterPaintOf(grid.viewport());
-        QVERIFY(q->fieldByName(QStringLiteral("DOBRO")).isNull());
-        QVERIFY(dobro.pending());
+        dobro.readRowsInViewOf(&grid);
+        const auto lido = [&](int linha) { return q->valueAt(linha, 2); };
+        QVERIFY(lido(0).isNull());
         showAndWait(grid);
-        QTRY_VERIFY(!dobro.pending());
-        QCOMPARE(lidas, QList<int>{q->fetchedCount()});
-        QVERIFY(!q->allFetched());
-        QCOMPARE(q->valueAt(0, 2).toLongLong(), 20);
-        QCOMPARE(q->valueAt(q->fetchedCount() - 1, 2).toLongLong(), 2 * q->fetchedCount());
+        QTRY_COMPARE(lidas.size(), 1);
+        QVERIFY(!dobro.pending());
+        const int emVista = lidas.first();
+        QVERIFY2(emVista >= 5 && emVista < 30, qPrintable(QString::number(emVista)));
+        QCOMPARE(lido(0).toLongLong(), 20);
+        QCOMPARE(lido(emVista - 1).toLongLong(), 2 * emVista);
+        QVERIFY(lido(emVista).isNull()); // fetched, not in view
         QCOMPARE(grid.model()->index(2, 2).data().toString(), QStringLiteral("2468"));
         QVERIFY(!q->updatesPending());
-        // Scrolled on, the rows fetched are read after they show, and only they.
-        const int antes = q->fetchedCount();
-        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
-        QTRY_VERIFY(q->fetchedCount() > antes && !dobro.pending());
-        QCOMPARE(lidas.first(), antes);
-        QCOMPARE(std::accumulate(lidas.begin(), lidas.end(), 0), q->fetchedCount()); // each row once
-        QCOMPARE(q->valueAt(q->fetchedCount() - 1, 2).toLongLong(), 2 * q->fetchedCount());
+        // At the end, what shows there; the rows passed over stay unread.
+        for (int i = 0; i < 20 && !q->allFetched(); ++i) {
+            QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(q->allFetched());
+        QTRY_VERIFY(lidas.size() >= 2 && !dobro.pending());
+        QCOMPARE(lido(q->fetchedCount() - 1).toLongLong(), 600);
+        QVERIFY(lido(120).isNull());
+        QVERIFY(std::accumulate(lidas.begin(), lidas.end(), 0) < q->fetchedCount() / 2);
+        // Everything fetched, when asked.
+        dobro.read(true);
+        QCOMPARE(lido(120).toLongLong(), 2 * 121);
         QVERIFY(!q->updatesPending());
         QVERIFY(erros.isEmpty());
         // A reading that fails: said once, the rows left as they are.
@@ -151,7 +161,7 @@ private Q_SLOTS:
         grid.viewport()->update();
         QTRY_COMPARE(erros.size(), 1);
         QVERIFY(!dobro.pending());
-        QVERIFY(q->fieldByName(QStringLiteral("DOBRO")).isNull());
+        QVERIFY(lido(0).isNull());
         grid.viewport()->repaint();
         QTest::qWait(20);
         QCOMPARE(erros.size(), 1);

@@ -75,7 +75,7 @@ TF_RemessaCustodiaCheque::TF_RemessaCustodiaCheque(Database& hostBase, const QSt
 
     setWindowTitle(tr("Remessa de Custódia de Cheques - Bradesco"));
     montarTela();
-    totais_->readAfterPaintOf(DBGrid_Lotes->viewport());
+    totais_->readRowsInViewOf(DBGrid_Lotes);
     totais_->onError = [](const std::exception& e) { mostrarErro(e); };
     connect(totais_, &DeferredFields::fieldsRead, this, [this] { mostrarTotalDoLote(); });
 }

@@ -195,7 +195,7 @@ QString TF_ChequesLoteCustodia::nomeDaEmpresa()
 
 std::unique_ptr<fin::TF_Listagem> TF_ChequesLoteCustodia::criarListagem()
 {
-    totais_->read(); // the head prints the batch's totals
+    totais_->read(true); // the head prints the batch's totals
     auto listagem = std::make_unique<fin::TF_Listagem>();
     listagem->CriaRelatorio(DBGrid_Cheques);
     listagem->QRLabel1->caption = tr("Listagem ") + windowTitle();

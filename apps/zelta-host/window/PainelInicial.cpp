@@ -93,7 +93,7 @@ PainelInicial::PainelInicial(HostSession& session, QWidget* parent)
     setObjectName(QStringLiteral("Panel_Inicio"));
     lotes_->setObjectName(QStringLiteral("Q_Conciliacao"));
     montar();
-    totais_->readAfterPaintOf(DBGrid_Lotes->viewport());
+    totais_->readRowsInViewOf(DBGrid_Lotes);
     totais_->onError = [this](const std::exception& e) { mostrarFalha(e); };
     // The rows painted red once their totals say so.
     connect(totais_, &DeferredFields::fieldsRead, DBGrid_Lotes->viewport(), qOverload<>(&QWidget::update));

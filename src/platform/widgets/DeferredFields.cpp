@@ -2,11 +2,12 @@
 
 #include "platform/Errors.h"
 
-#include <QEvent>
+#include <QAbstractItemView>
 #include <QHash>
+#include <QPaintEvent>
 #include <QTimer>
-#include <QWidget>
 #include <QtDebug>
+#include <algorithm>
 
 namespace zelta {
 
@@ -15,23 +16,67 @@ DeferredFields::DeferredFields(Dataset& rows, QString keyField, QStringList fiel
 {
     reading_.setObjectName(rows.objectName() + QStringLiteral("_Depois"));
     connect(&rows_, &Dataset::dataReset, this, [this] {
-        rowsRead_ = 0;
+        read_.clear();
+        wanted_.clear();
         failed_ = false;
+    });
+    // Rows added or taken away here move the marks of the rows after them.
+    connect(&rows_, &Dataset::rowInserted, this, [this](int row) {
+        if (row >= 0 && row < int(read_.size()))
+            read_.insert(read_.begin() + row, char(1)); // a new row has nothing to read
+        wanted_.clear();
+    });
+    connect(&rows_, &Dataset::rowRemoved, this, [this](int row) {
+        if (row >= 0 && row < int(read_.size()))
+            read_.erase(read_.begin() + row);
+        wanted_.clear();
     });
 }
 
-void DeferredFields::readAfterPaintOf(QWidget* view) { view->installEventFilter(this); }
+void DeferredFields::readRowsInViewOf(QAbstractItemView* view)
+{
+    view_ = view;
+    view->viewport()->installEventFilter(this);
+}
+
+void DeferredFields::readAfterPaintOf(QWidget* widget)
+{
+    widget_ = widget;
+    widget->installEventFilter(this);
+}
 
 bool DeferredFields::pending() const
 {
-    return !failed_ && rows_.active() && rowsRead_ < rows_.fetchedCount();
+    if (failed_ || !rows_.active())
+        return false;
+    return std::any_of(wanted_.begin(), wanted_.end(), [this](int row) { return !isRead(row); });
+}
+
+void DeferredFields::want(int first, int last)
+{
+    last = qMin(last, rows_.fetchedCount() - 1);
+    for (int row = qMax(first, 0); row <= last; ++row)
+        if (!isRead(row) && std::find(wanted_.begin(), wanted_.end(), row) == wanted_.end())
+            wanted_.push_back(row);
 }
 
 bool DeferredFields::eventFilter(QObject* watched, QEvent* event)
 {
-    // Paints come often: this only looks whether a row waits.
-    if (event->type() == QEvent::Paint && pending())
-        scheduleRead();
+    // Paints come often: this only marks the rows they show.
+    if (event->type() == QEvent::Paint && !failed_ && rows_.active()) {
+        if (view_ && watched == view_->viewport()) {
+            const QRect area = static_cast<QPaintEvent*>(event)->rect();
+            const QModelIndex top = view_->indexAt(QPoint(1, area.top()));
+            if (top.isValid()) {
+                const QModelIndex bottom = view_->indexAt(QPoint(1, area.bottom()));
+                want(top.row(), bottom.isValid() ? bottom.row() : rows_.fetchedCount() - 1);
+            }
+        } else if (watched == widget_) {
+            want(0, rows_.fetchedCount() - 1);
+        }
+        if (pending())
+            scheduleRead();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -54,22 +99,31 @@ void DeferredFields::scheduleRead()
     });
 }
 
-void DeferredFields::read()
+void DeferredFields::read(bool withAll)
 {
+    if (withAll)
+        want(0, rows_.fetchedCount() - 1);
     if (!pending())
         return;
-    const int ate = rows_.fetchedCount();
+    std::vector<int> linhas;
+    for (const int row : wanted_)
+        if (!isRead(row) && row < rows_.fetchedCount())
+            linhas.push_back(row);
+    wanted_.clear();
+    if (read_.size() < size_t(rows_.fetchedCount()))
+        read_.resize(size_t(rows_.fetchedCount()), char(0));
     if (!rows_.findField(fields_.value(0))) {
-        rowsRead_ = ate; // a statement without those fields
+        for (const int row : linhas)
+            read_[size_t(row)] = 1; // a statement without those fields
         return;
     }
     const int chave = rows_.fieldByName(keyField_).index();
     QStringList chaves;
     QHash<QString, int> linhaDaChave;
-    for (int linha = rowsRead_; linha < ate; ++linha) {
-        const QString valor = rows_.valueAt(linha, chave).toString();
+    for (const int row : linhas) {
+        const QString valor = rows_.valueAt(row, chave).toString();
         chaves << valor;
-        linhaDaChave.insert(valor, linha);
+        linhaDaChave.insert(valor, row);
     }
     QVector<int> destino;
     for (const QString& nome : fields_)
@@ -99,7 +153,8 @@ void DeferredFields::read()
         rows_.setReadValues(*linha, valores);
     }
     reading_.close();
-    rowsRead_ = ate;
+    for (const int row : linhas)
+        read_[size_t(row)] = 1;
     Q_EMIT fieldsRead();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // Fields of a dataset read after its rows. A column that costs much per row
 // (a sum over every detail row of a large master) is left out of the rows'
-// statement, which gives it as null; once the rows are on the screen, the
-// fields of the rows fetched so far are read in one statement, keyed by one
-// field of the row, and set into the rows as read. Rows fetched later (the
-// grid scrolled on) are read after the paint that shows them.
+// statement, which gives it as null; once rows are on the screen, the fields
+// of those rows are read in one statement, keyed by one field of the row,
+// and set into the rows as read. In a grid, only the rows a paint shows are
+// read: scrolled to the end of a long list, the rows passed over are not.
 #include "platform/dataset/Dataset.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace zelta {
@@ -26,16 +27,20 @@ public:
 
     DeferredFields(Dataset& rows, QString keyField, QStringList fields, Prepare prepare, QObject* parent = nullptr);
 
-    // Reads after each paint of view while some fetched row waits.
-    void readAfterPaintOf(QWidget* view);
+    // Reads the rows that view (a grid of the dataset's rows) shows, after
+    // the paint that shows them.
+    void readRowsInViewOf(QAbstractItemView* view);
+    // Reads every fetched row after a paint of widget.
+    void readAfterPaintOf(QWidget* widget);
     // What a failed reading does (it is not tried again until the rows are
     // read anew); without it the error goes to Qt's log.
     std::function<void(const std::exception&)> onError;
 
-    // Whether some fetched row still waits for its fields.
+    // Whether some row shown waits for its fields.
     bool pending() const;
-    // Reads now the fields of every fetched row that waits.
-    void read();
+    // Reads now the fields of the rows shown that wait; withAll, of every
+    // fetched row that waits (what prints them all, say).
+    void read(bool withAll = false);
 
 Q_SIGNALS:
     void fieldsRead();
@@ -44,6 +49,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isRead(int row) const { return row < int(read_.size()) && read_[size_t(row)]; }
+    void want(int first, int last);
     void scheduleRead();
 
     Dataset& rows_;
@@ -51,7 +58,10 @@ private:
     QStringList fields_;
     Prepare prepare_;
     Dataset reading_;
-    int rowsRead_ = 0; // the leading fetched rows whose fields are set
+    QAbstractItemView* view_ = nullptr;
+    QWidget* widget_ = nullptr;
+    std::vector<char> read_; // by fetched row: its fields are set
+    std::vector<int> wanted_; // rows shown, waiting
     bool failed_ = false;
     bool scheduled_ = false;
 };
