@@ -88,10 +88,15 @@ Field::Field(Dataset* dataset, int index, QString name, FieldType type, QString 
 {
 }
 
-QVariant Field::value() const
+QVariant Field::value() const { return current(); }
+
+const QVariant& Field::current() const
 {
+    // The readers below look at the value in place: a value copied for
+    // each field of each row costs a writer reading a large batch.
+    static const QVariant none;
     const auto* row = dataset_->currentRowPtr();
-    return row ? row->values.value(index_) : QVariant();
+    return row && index_ >= 0 && index_ < row->values.size() ? row->values[index_] : none;
 }
 
 QVariant Field::oldValue() const
@@ -100,13 +105,13 @@ QVariant Field::oldValue() const
     return row ? row->original.value(index_) : QVariant();
 }
 
-bool Field::isNull() const { return value().isNull(); }
+bool Field::isNull() const { return current().isNull(); }
 
-QString Field::asString() const { return valueToText(value()); }
+QString Field::asString() const { return valueToText(current()); }
 
 double Field::asFloat() const
 {
-    const QVariant v = value();
+    const QVariant& v = current();
     if (v.isNull())
         return 0.0;
     if (v.metaType().id() == QMetaType::QString)
@@ -116,7 +121,7 @@ double Field::asFloat() const
 
 qint64 Field::asInteger() const
 {
-    const QVariant v = value();
+    const QVariant& v = current();
     if (v.isNull())
         return 0;
     if (v.metaType().id() == QMetaType::Double)
@@ -131,7 +136,7 @@ qint64 Field::asInteger() const
 
 QDateTime Field::asDateTime() const
 {
-    const QVariant v = value();
+    const QVariant& v = current();
     if (v.isNull())
         return {};
     if (v.metaType().id() == QMetaType::QDateTime)
@@ -143,7 +148,7 @@ QDateTime Field::asDateTime() const
 
 QByteArray Field::asBytes() const
 {
-    const QVariant v = value();
+    const QVariant& v = current();
     if (v.metaType().id() == QMetaType::QString)
         return v.toString().toUtf8();
     return v.toByteArray();
@@ -151,7 +156,7 @@ QByteArray Field::asBytes() const
 
 QString Field::displayText() const
 {
-    const QVariant v = value();
+    const QVariant& v = current();
     if (v.metaType().id() == QMetaType::QDateTime)
         return formatDateTime(v.toDateTime());
     return valueToText(v);

@@ -48,6 +48,8 @@ public:
     bool dateOnly() const { return dateOnly_; }
 
     QVariant value() const;
+    // The same, in place (valid until the row changes).
+    const QVariant& current() const;
     // Value as read from the database (null for a row inserted here).
     QVariant oldValue() const;
     bool isNull() const;
