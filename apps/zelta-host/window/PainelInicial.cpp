@@ -256,7 +256,8 @@ void PainelInicial::montar()
 void PainelInicial::atualizar()
 {
     resumoPendente_ = false;
-    if (lerLotes() && lerTotais())
+    // The batches' totals follow the paint that shows them again.
+    if (lerLotes())
         lerResumoDaEmpresa();
 }
 
